@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace ft {
+
+// One HTTP request, shared between the client that performs it and whoever awaits it.
+class WebRequest {
+ public:
+  enum class Method { Get, Post };
+
+  WebRequest(Method method, std::string url, std::string body = "")
+      : method_(method), url_(std::move(url)), body_(std::move(body)) {}
+
+  bool isDone() const { return done_; }  // completed or failed
+  bool succeeded() const { return done_ && error_.empty(); }  // transport ok and HTTP status 2xx
+  long status() const { return status_; }                     // HTTP status, 0 on transport failure
+  const std::string& text() const { return text_; }           // reply body
+  const std::string& error() const { return error_; }         // "" on success, else why it failed
+  const std::string& url() const { return url_; }
+  Method method() const { return method_; }
+  const std::string& body() const { return body_; }  // the form body of a post
+  uint64_t completedFrame() const { return completedFrame_; }
+
+  // Records the outcome; the client calls it when the transfer ends (tests may call it to fake a reply).
+  // An empty `error` with a status outside 2xx becomes "HTTP <status>".
+  void Complete(long status, std::string text, std::string error, uint64_t frame);
+
+ private:
+  Method method_;
+  std::string url_;
+  std::string body_;
+  bool done_ = false;
+  long status_ = 0;
+  std::string text_;
+  std::string error_;
+  uint64_t completedFrame_ = 0;
+};
+
+using WebRequestPtr = std::shared_ptr<WebRequest>;
+
+}  // namespace ft
