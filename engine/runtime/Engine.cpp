@@ -1,0 +1,199 @@
+#include "engine/runtime/Engine.h"
+
+#include <cassert>
+#include <map>
+
+#include "engine/device/Debug.h"
+#include "engine/net/Web.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Scheduler.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+
+namespace ft {
+
+namespace {
+Engine* gCurrent = nullptr;
+
+std::map<std::string, SceneBuilder>& Registry() {
+  static std::map<std::string, SceneBuilder> r;
+  return r;
+}
+
+// Physics steps run while the accumulator holds a whole fixed step, within rounding.
+constexpr double kStepEpsilon = 1e-9;
+}  // namespace
+
+Engine::Engine(EngineConfig config) : config_(std::move(config)) {
+  previous_ = gCurrent;
+  gCurrent = this;
+  Time::state() = TimeState{};
+  Random::InitState(config_.seed);
+  prefs_ = std::make_unique<PrefStore>(config_.prefsPath);
+  if (!prefs_->warning().empty()) Debug::Log("prefs", prefs_->warning());
+  Prefs::Bind(prefs_.get());
+  http_ = std::make_unique<HttpClient>(config_.http);
+  Web::Bind(http_.get());
+  scripted_.SetScreen(config_.screenWidth, config_.screenHeight);
+  Input::frame() = InputFrame{};
+  Input::frame().screenWidth = config_.screenWidth;
+  Input::frame().screenHeight = config_.screenHeight;
+  scene_ = std::make_unique<Scene>("");
+}
+
+Engine::~Engine() {
+  staged_.reset();
+  scene_.reset();
+  prefs_->Flush();
+  Web::Bind(nullptr);
+  http_.reset();
+  Prefs::Bind(nullptr);
+  gCurrent = previous_;
+  if (gCurrent) {
+    Prefs::Bind(gCurrent->prefs_.get());
+    Web::Bind(gCurrent->http_.get());
+  }
+}
+
+Engine& Engine::Current() {
+  assert(gCurrent && "no engine is running");
+  return *gCurrent;
+}
+Engine* Engine::CurrentOrNull() { return gCurrent; }
+
+const std::string& Engine::sceneName() const { return scene_->name(); }
+
+void Engine::Step(double dt) {
+  inFrame_ = true;
+  TimeState& t = Time::state();
+  // 1. Input and time.
+  input_->Poll(Input::frame());
+  ++t.frameCount;
+  t.unscaledDeltaTime = dt;
+  t.realTime += dt;
+  t.deltaTime = dt * t.timeScale;
+  t.time += t.deltaTime;
+  http_->Poll(t.frameCount);
+
+  Scene& s = *scene_;
+  // 2. Start hooks of new components.
+  s.RunStarts();
+  // 3. Physics steps (none while the time scale is 0).
+  if (t.timeScale > 0.0f) {
+    accumulator_ += t.deltaTime;
+    while (accumulator_ >= Time::kFixedDeltaTime - kStepEpsilon) {
+      accumulator_ -= Time::kFixedDeltaTime;
+      t.inFixedStep = true;
+      s.RunFixedUpdates();
+      s.physics().Step(Time::kFixedDeltaTime);
+      t.fixedTime += Time::kFixedDeltaTime;
+      s.physics().DispatchTriggerEvents();
+      t.inFixedStep = false;
+    }
+    if (accumulator_ < 0.0) accumulator_ = 0.0;
+  }
+  // 4. Interface input, then frame updates.
+  EventSystem::Process(s);
+  s.RunUpdates();
+  // 5. Repeating invocations.
+  s.scheduler().RunInvocations();
+  // 6. Timed routines.
+  s.scheduler().ResumeDue();
+  // 7. Deferred destruction, then scene changes.
+  s.ProcessDestroys(t.time);
+  prefs_->Tick(t.realTime);
+  ProcessSceneLoads();
+  inFrame_ = false;
+  // 8. Render.
+  if (renderHook) renderHook(*scene_);
+}
+
+void Engine::BuildInto(Scene& scene, const std::string& name) {
+  auto it = Registry().find(name);
+  assert(it != Registry().end());
+  it->second(scene);
+}
+
+void Engine::SwitchTo(const std::string& name) {
+  scene_.reset();  // destroy hooks of the old scene run first
+  prefs_->Flush();
+  scene_ = std::make_unique<Scene>(name);
+  accumulator_ = 0.0;
+  Time::state().levelLoadTime = Time::state().time;
+  BuildInto(*scene_, name);
+}
+
+void Engine::ProcessSceneLoads() {
+  if (asyncLoad_) {
+    if (!staged_) {
+      staged_ = std::make_unique<Scene>(asyncLoad_->sceneName);
+      BuildInto(*staged_, asyncLoad_->sceneName);
+      asyncLoad_->progress = 0.9f;
+    } else if (asyncLoad_->allowSceneActivation) {
+      scene_.reset();
+      prefs_->Flush();
+      scene_ = std::move(staged_);
+      accumulator_ = 0.0;
+      Time::state().levelLoadTime = Time::state().time;
+      asyncLoad_->progress = 1.0f;
+      asyncLoad_->isDone = true;
+      asyncLoad_.reset();
+    }
+  }
+  if (!pendingLoad_.empty()) {
+    std::string name = std::move(pendingLoad_);
+    pendingLoad_.clear();
+    SwitchTo(name);
+  }
+}
+
+void Engine::LoadScene(const std::string& name) {
+  if (!Registry().count(name)) {
+    Debug::Log("scene", "no scene named \"" + name + "\"");
+    assert(false && "unknown scene");
+    return;
+  }
+  if (inFrame_)
+    pendingLoad_ = name;
+  else
+    SwitchTo(name);
+}
+
+std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncLoad>();
+  op->sceneName = name;
+  if (!Registry().count(name)) {
+    Debug::Log("scene", "no scene named \"" + name + "\"");
+    assert(false && "unknown scene");
+    return op;
+  }
+  staged_.reset();
+  asyncLoad_ = op;
+  return op;
+}
+
+// --- SceneManager facade -----------------------------------------------------------------------
+
+void SceneManager::Register(const std::string& name, SceneBuilder builder) { Registry()[name] = std::move(builder); }
+bool SceneManager::Exists(const std::string& name) { return Registry().count(name) != 0; }
+std::vector<std::string> SceneManager::Names() {
+  std::vector<std::string> out;
+  for (auto& [n, b] : Registry()) out.push_back(n);
+  return out;
+}
+const SceneBuilder* SceneManager::Builder(const std::string& name) {
+  auto it = Registry().find(name);
+  return it == Registry().end() ? nullptr : &it->second;
+}
+void SceneManager::LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
+std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name) {
+  return Engine::Current().LoadSceneAsync(name);
+}
+Scene& SceneManager::ActiveScene() { return Engine::Current().scene(); }
+const std::string& SceneManager::ActiveSceneName() { return Engine::Current().sceneName(); }
+
+}  // namespace ft

@@ -1,0 +1,40 @@
+#pragma once
+// Game time, real time and the time scale, as seen by the game's components.
+#include <cstdint>
+
+namespace ft {
+
+struct TimeState {
+  double time = 0.0;              // game time since start, seconds
+  double deltaTime = 0.0;         // game time of this frame
+  double realTime = 0.0;          // real time since start
+  double unscaledDeltaTime = 0.0;  // real time of this frame
+  double levelLoadTime = 0.0;     // game time when the scene was loaded
+  double fixedTime = 0.0;         // game time of the physics steps run so far
+  float timeScale = 1.0f;
+  uint64_t frameCount = 0;
+  bool inFixedStep = false;
+};
+
+struct Time {
+  static constexpr float kFixedDeltaTime = 0.02f;
+
+  static float time() { return static_cast<float>(state().time); }
+  static double timeAsDouble() { return state().time; }
+  // The frame's game time; inside a physics step, the fixed step.
+  static float deltaTime() {
+    return state().inFixedStep ? kFixedDeltaTime : static_cast<float>(state().deltaTime);
+  }
+  static float fixedDeltaTime() { return kFixedDeltaTime; }
+  static float unscaledDeltaTime() { return static_cast<float>(state().unscaledDeltaTime); }
+  static float realtimeSinceStartup() { return static_cast<float>(state().realTime); }
+  static double realtimeAsDouble() { return state().realTime; }
+  static float timeSinceLevelLoad() { return static_cast<float>(state().time - state().levelLoadTime); }
+  static float timeScale() { return state().timeScale; }
+  static void SetTimeScale(float s) { state().timeScale = s < 0.0f ? 0.0f : s; }
+  static uint64_t frameCount() { return state().frameCount; }
+
+  static TimeState& state();
+};
+
+}  // namespace ft

@@ -1,0 +1,152 @@
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/GameObject.h"
+
+namespace ft {
+
+namespace {
+float Wrap360(float deg) {
+  float r = std::fmod(deg, 360.0f);
+  if (r < 0) r += 360.0f;
+  if (r >= 360.0f) r -= 360.0f;
+  // Tiny negatives that round to 360 read as 0.
+  if (std::fabs(r - 360.0f) < 1e-4f) r = 0.0f;
+  return r;
+}
+}  // namespace
+
+Quaternion EulerToQuaternion(const Vector3& d) {
+  const Vector3 r = glm::radians(d);
+  const Quaternion qx = glm::angleAxis(r.x, Vector3(1, 0, 0));
+  const Quaternion qy = glm::angleAxis(r.y, Vector3(0, 1, 0));
+  const Quaternion qz = glm::angleAxis(r.z, Vector3(0, 0, 1));
+  return qy * qx * qz;
+}
+
+Vector3 QuaternionToEuler(const Quaternion& q) {
+  // M = Ry * Rx * Rz: row 1 is (cx sz, cx cz, -sx); column 2 is (sy cx, -sx, cy cx).
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));  // m[col][row]
+  const float m12 = m[2][1];
+  const float sx = std::clamp(-m12, -1.0f, 1.0f);
+  float x = std::asin(sx);
+  float y, z;
+  if (std::fabs(sx) < 0.9999f) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    // Gimbal lock: fold the whole yaw into y.
+    z = 0.0f;
+    y = std::atan2(-m[0][2], m[0][0]);
+  }
+  return Vector3(Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z)));
+}
+
+Transform::~Transform() {
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  }
+  for (Transform* c : children_) c->parent_ = nullptr;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                    glm::scale(glm::mat4(1.0f), localScale);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(const Vector3& world) {
+  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+  return parent_ ? parent_->rotation() * localRotation : localRotation;
+}
+
+void Transform::SetRotation(const Quaternion& world) {
+  localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+}
+
+Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+  return Vector3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+  return Vector3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
+  Vector3 f = target - position();
+  if (glm::length(f) < 1e-6f) return;
+  f = glm::normalize(f);
+  Vector3 r = glm::cross(worldUp, f);
+  if (glm::length(r) < 1e-6f) r = glm::cross(Vector3(0, 0, 1), f);  // looking straight up or down
+  r = glm::normalize(r);
+  const Vector3 u = glm::cross(f, r);
+  SetRotation(glm::normalize(glm::quat_cast(glm::mat3(r, u, f))));
+}
+
+void Transform::Translate(const Vector3& delta, Space space) {
+  SetPosition(position() + (space == Space::Self ? rotation() * delta : delta));
+}
+
+void Transform::Rotate(const Vector3& degrees, Space space) {
+  const Quaternion q = EulerToQuaternion(degrees);
+  if (space == Space::Self) {
+    localRotation = glm::normalize(localRotation * q);
+  } else {
+    SetRotation(glm::normalize(q * rotation()));
+  }
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this) return;
+  const Vector3 wp = position();
+  const Quaternion wr = rotation();
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  }
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    SetPosition(wp);
+    SetRotation(wr);
+  }
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (Transform* c : children_) {
+    if (c->gameObject()->name == head) {
+      if (slash == std::string_view::npos) return c;
+      if (Transform* t = c->Find(path.substr(slash + 1))) return t;
+    }
+  }
+  if (slash == std::string_view::npos) {
+    // A plain name also matches deeper descendants.
+    for (Transform* c : children_)
+      if (Transform* t = c->Find(path)) return t;
+  }
+  return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == other) return true;
+  return false;
+}
+
+}  // namespace ft

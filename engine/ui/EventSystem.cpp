@@ -1,0 +1,5 @@
+#include "engine/ui/EventSystem.h"
+
+namespace ft {
+void EventSystem::Process(Scene&) {}
+}  // namespace ft
