@@ -1,0 +1,376 @@
+#include "engine/prefs/PrefStore.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <limits>
+
+namespace ft {
+namespace {
+
+enum Kind : int { kText = 0, kInt = 1, kFloat = 2 };
+
+bool Exists(const std::string& p) {
+  struct stat st;
+  return ::lstat(p.c_str(), &st) == 0;
+}
+
+bool HasSqliteHeader(const std::string& p) {
+  static const char kMagic[16] = "SQLite format 3";  // with its terminating zero: 16 bytes
+  char head[16] = {};
+  std::FILE* f = std::fopen(p.c_str(), "rb");
+  if (!f) return true;  // unreadable: let SQLite report why
+  size_t n = std::fread(head, 1, sizeof head, f);
+  std::fclose(f);
+  return n == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0;
+}
+
+std::string UtcStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+  return buf;
+}
+
+// Same kind and same bits: an unchanged write need not reach the disk.
+bool SameValue(const auto& a, const auto& b) {
+  if (a.index() != b.index()) return false;
+  if (auto* fa = std::get_if<float>(&a)) {
+    return std::memcmp(fa, std::get_if<float>(&b), sizeof(float)) == 0;
+  }
+  return a == b;
+}
+
+std::string FloatText(float f) {
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, f);
+  return std::string(buf, res.ptr);
+}
+
+// Runs a statement that may return rows and hands back the first column of the first row.
+int ExecFirst(sqlite3* db, const char* sql, std::string* first, std::string& error) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  while (rc == SQLITE_OK) {
+    int step = sqlite3_step(st);
+    if (step == SQLITE_ROW) {
+      if (first && first->empty()) {
+        const unsigned char* t = sqlite3_column_text(st, 0);
+        *first = t ? reinterpret_cast<const char*>(t) : "";
+      }
+      continue;
+    }
+    if (step != SQLITE_DONE) rc = step;
+    break;
+  }
+  if (rc != SQLITE_OK) error = sqlite3_errmsg(db);
+  sqlite3_finalize(st);
+  return rc;
+}
+
+}  // namespace
+
+PrefStore::PrefStore(std::string path) : path_(std::move(path)) {
+  if (path_.empty()) return;
+  struct stat st;
+  bool existed = ::stat(path_.c_str(), &st) == 0;
+  if (existed && !S_ISREG(st.st_mode)) {
+    FallBackToMemory("it is not a regular file");
+    return;
+  }
+  // A file that is not SQLite at all is moved aside before SQLite opens it, because SQLite would
+  // discard the journal files beside it.
+  if (existed && st.st_size > 0 && !HasSqliteHeader(path_)) {
+    if (MoveAside("it is not a preference store file")) {
+      std::string error;
+      if (OpenDb(error) != SQLITE_OK) FallBackToMemory(error);
+    }
+    return;
+  }
+  std::string error;
+  int rc = OpenDb(error);
+  if (rc == SQLITE_OK) return;
+  int primary = rc & 0xff;
+  // A file that is locked by another process or write-protected may hold good data: never move it.
+  if (!existed || primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_READONLY ||
+      primary == SQLITE_NOMEM) {
+    FallBackToMemory(error);
+    return;
+  }
+  if (!MoveAside(error)) return;
+  std::string retryError;
+  if (OpenDb(retryError) != SQLITE_OK) FallBackToMemory(retryError);
+}
+
+PrefStore::~PrefStore() {
+  Flush();
+  CloseDb();
+}
+
+int PrefStore::OpenDb(std::string& error) {
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    CloseDb();
+    return rc;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, 100);
+  // Read-only checks first, so that a file that turns out not to be ours is left exactly as it was.
+  std::string check, ours, tables;
+  if ((rc = ExecFirst(db_, "PRAGMA quick_check", &check, error)) == SQLITE_OK && check != "ok") {
+    rc = SQLITE_CORRUPT;
+    error = "integrity check failed: " + check;
+  }
+  if (rc == SQLITE_OK &&
+      (rc = ExecFirst(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                      &ours, error)) == SQLITE_OK &&
+      (rc = ExecFirst(db_, "SELECT count(*) FROM sqlite_master", &tables, error)) == SQLITE_OK) {
+    sqlite3_stmt* probe = nullptr;
+    bool shapeOk = ours == "1" ? sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &probe,
+                                                    nullptr) == SQLITE_OK
+                               : tables == "0";
+    sqlite3_finalize(probe);
+    if (!shapeOk) {
+      rc = SQLITE_CORRUPT;
+      error = "it holds a database of another shape";
+    }
+  }
+  if (rc == SQLITE_OK && (rc = ExecFirst(db_, "PRAGMA journal_mode=WAL", nullptr, error)) == SQLITE_OK) {
+    rc = ExecFirst(db_, "PRAGMA synchronous=NORMAL", nullptr, error);
+  }
+  if (rc == SQLITE_OK) {
+    rc =
+        ExecFirst(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind INTEGER NOT NULL, value)",
+                  nullptr, error);
+  }
+  if (rc == SQLITE_OK && (rc = LoadAll()) != SQLITE_OK) error = sqlite3_errmsg(db_);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_prepare_v3(db_,
+                            "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                            "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                            -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+  }
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &erase_,
+                            nullptr);
+  }
+  if (rc != SQLITE_OK) {
+    if (error.empty()) error = sqlite3_errmsg(db_);
+    CloseDb();
+    entries_.clear();
+    dirty_.clear();
+  }
+  return rc;
+}
+
+int PrefStore::LoadAll() {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &st, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    if (!k) continue;
+    std::string key(k, sqlite3_column_bytes(st, 0));
+    Value v;
+    switch (sqlite3_column_int(st, 1)) {
+      case kText: {
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+        v = std::string(t ? t : "", t ? sqlite3_column_bytes(st, 2) : 0);
+        break;
+      }
+      case kInt: {
+        int64_t i = sqlite3_column_int64(st, 2);
+        if (i < std::numeric_limits<int32_t>::min() || i > std::numeric_limits<int32_t>::max()) continue;
+        v = static_cast<int32_t>(i);
+        break;
+      }
+      case kFloat:
+        // SQLite stores NaN as NULL.
+        v = sqlite3_column_type(st, 2) == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                                      : static_cast<float>(sqlite3_column_double(st, 2));
+        break;
+      default:
+        continue;  // a kind this build does not know: leave the row alone
+    }
+    entries_[std::move(key)] = Entry{std::move(v), false};
+  }
+  sqlite3_finalize(st);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool PrefStore::MoveAside(const std::string& reason) {
+  std::string aside = path_ + ".corrupt-" + UtcStamp();
+  for (int n = 2; Exists(aside); ++n) aside = path_ + ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
+  if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+    FallBackToMemory(reason + "; could not move it aside: " + std::strerror(errno));
+    return false;
+  }
+  // The journal files belong to the old file; a fresh store must not replay them.
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    std::string from = path_ + suffix;
+    if (Exists(from) && std::rename(from.c_str(), (aside + suffix).c_str()) != 0) {
+      FallBackToMemory(reason + "; could not move " + from + " aside: " + std::strerror(errno));
+      return false;
+    }
+  }
+  warning_ = "Preference store " + path_ + " could not be read (" + reason + "); moved it to " + aside +
+             " and started a fresh store.";
+  return true;
+}
+
+void PrefStore::FallBackToMemory(const std::string& why) {
+  CloseDb();
+  ok_ = false;
+  warning_ =
+      "Preference store " + path_ + " cannot be used (" + why + "); preferences are kept in memory only.";
+}
+
+void PrefStore::CloseDb() {
+  sqlite3_finalize(upsert_);
+  sqlite3_finalize(erase_);
+  upsert_ = erase_ = nullptr;
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+const PrefStore::Value* PrefStore::Find(std::string_view key) const {
+  auto it = entries_.find(key);
+  return it == entries_.end() ? nullptr : &it->second.value;
+}
+
+std::string PrefStore::GetString(std::string_view key, std::string_view fallback) const {
+  const Value* v = Find(key);
+  const auto* s = v ? std::get_if<std::string>(v) : nullptr;
+  return s ? *s : std::string(fallback);
+}
+
+int32_t PrefStore::GetInt(std::string_view key, int32_t fallback) const {
+  const Value* v = Find(key);
+  const auto* i = v ? std::get_if<int32_t>(v) : nullptr;
+  return i ? *i : fallback;
+}
+
+float PrefStore::GetFloat(std::string_view key, float fallback) const {
+  const Value* v = Find(key);
+  const auto* f = v ? std::get_if<float>(v) : nullptr;
+  return f ? *f : fallback;
+}
+
+bool PrefStore::HasKey(std::string_view key) const {
+  const Value* v = Find(key);
+  return v && !std::holds_alternative<std::monostate>(*v);
+}
+
+void PrefStore::Set(std::string_view key, Value value) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    it = entries_.emplace(std::string(key), Entry{}).first;
+  } else if (SameValue(it->second.value, value)) {
+    return;
+  }
+  it->second.value = std::move(value);
+  if (!it->second.dirty) {
+    it->second.dirty = true;
+    dirty_.push_back(it);
+  }
+}
+
+void PrefStore::SetString(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+}
+void PrefStore::SetInt(std::string_view key, int32_t value) {
+  Set(key, value);
+}
+void PrefStore::SetFloat(std::string_view key, float value) {
+  Set(key, value);
+}
+
+void PrefStore::DeleteKey(std::string_view key) {
+  if (HasKey(key)) Set(key, std::monostate{});
+}
+
+std::vector<std::string> PrefStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(entries_.size());
+  for (const auto& [key, entry] : entries_) {
+    if (!std::holds_alternative<std::monostate>(entry.value)) keys.push_back(key);
+  }
+  return keys;
+}
+
+std::string PrefStore::Describe(std::string_view key) const {
+  std::string out(key);
+  const Value* v = Find(key);
+  if (!v || std::holds_alternative<std::monostate>(*v)) return out + " (absent)";
+  if (const auto* s = std::get_if<std::string>(v)) return out + " = " + *s + " (text)";
+  if (const auto* i = std::get_if<int32_t>(v)) return out + " = " + std::to_string(*i) + " (int)";
+  return out + " = " + FloatText(std::get<float>(*v)) + " (float)";
+}
+
+void PrefStore::Flush() {
+  sinceFlush_ = 0.0;
+  if (dirty_.empty()) return;
+  if (db_) {
+    std::string error;
+    int rc = ExecFirst(db_, "BEGIN IMMEDIATE", nullptr, error);
+    for (size_t i = 0; rc == SQLITE_OK && i < dirty_.size(); ++i) {
+      const std::string& key = dirty_[i]->first;
+      const Value& v = dirty_[i]->second.value;
+      sqlite3_stmt* st = std::holds_alternative<std::monostate>(v) ? erase_ : upsert_;
+      sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      if (const auto* s = std::get_if<std::string>(&v)) {
+        sqlite3_bind_int(st, 2, kText);
+        sqlite3_bind_text(st, 3, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
+      } else if (const auto* n = std::get_if<int32_t>(&v)) {
+        sqlite3_bind_int(st, 2, kInt);
+        sqlite3_bind_int(st, 3, *n);
+      } else if (const auto* f = std::get_if<float>(&v)) {
+        sqlite3_bind_int(st, 2, kFloat);
+        sqlite3_bind_double(st, 3, *f);
+      }
+      int step = sqlite3_step(st);
+      sqlite3_reset(st);
+      sqlite3_clear_bindings(st);
+      if (step != SQLITE_DONE) {
+        rc = step;
+        error = sqlite3_errmsg(db_);
+      }
+    }
+    if (rc == SQLITE_OK) rc = ExecFirst(db_, "COMMIT", nullptr, error);
+    if (rc != SQLITE_OK) {
+      std::string ignored;
+      if (!sqlite3_get_autocommit(db_)) ExecFirst(db_, "ROLLBACK", nullptr, ignored);
+      ok_ = false;
+      warning_ = "Preference store " + path_ + " could not be saved (" + error + "); will retry.";
+      return;  // the keys stay dirty
+    }
+    ok_ = true;
+  }
+  for (auto it : dirty_) {
+    if (std::holds_alternative<std::monostate>(it->second.value)) {
+      entries_.erase(it);
+    } else {
+      it->second.dirty = false;
+    }
+  }
+  dirty_.clear();
+}
+
+void PrefStore::Tick(double realSeconds) {
+  assert(std::isfinite(realSeconds) && realSeconds >= 0.0);
+  if (!(realSeconds > 0.0) || !std::isfinite(realSeconds)) return;
+  sinceFlush_ += realSeconds;
+  // The tolerance lets sixty frames of 1/60 s count as one second.
+  if (sinceFlush_ >= 1.0 - 1e-9) Flush();
+}
+
+}  // namespace ft

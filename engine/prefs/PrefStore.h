@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ft {
+
+// Persistent key-value store of texts, 32-bit ints and 32-bit floats. Reads and writes go to an in-memory
+// map; changed keys reach the SQLite file only in Flush (one transaction), which Tick calls once a second.
+class PrefStore {
+ public:
+  // Opens the store file at `path` (created if absent; "" keeps values in memory only). A corrupt or
+  // unreadable file is moved aside to "<path>.corrupt-<UTC timestamp>" and reported through warning();
+  // a fresh store starts in its place. If the file cannot be opened or moved, values stay in memory only
+  // and ok() is false.
+  explicit PrefStore(std::string path = "");
+  ~PrefStore();  // flushes
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+
+  // Reads return the fallback when the key is absent or holds another kind of value.
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+  int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  // Writes are visible to the next read at once; a write of another kind replaces the key's kind.
+  void SetString(std::string_view key, std::string_view value);
+  void SetInt(std::string_view key, int32_t value);
+  void SetFloat(std::string_view key, float value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  std::vector<std::string> Keys() const;             // sorted
+  std::string Describe(std::string_view key) const;  // "key = value (text|int|float)"
+
+  // Writes all changed keys in one transaction; a no-op if nothing changed. On failure the keys stay
+  // changed (retried at the next flush), ok() turns false and warning() says why.
+  void Flush();
+  // Called every frame with real time; flushes when at least 1 s has passed since the last flush.
+  void Tick(double realSeconds);
+
+  const std::string& warning() const { return warning_; }  // non-empty after a problem with the file
+  bool ok() const { return ok_; }
+  const std::string& path() const { return path_; }
+
+ private:
+  using Value = std::variant<std::monostate, std::string, int32_t, float>;  // monostate: deleted
+  struct Entry {
+    Value value;
+    bool dirty = false;
+  };
+
+  void Set(std::string_view key, Value value);
+  const Value* Find(std::string_view key) const;
+  int OpenDb(std::string& error);
+  int LoadAll();
+  bool MoveAside(const std::string& reason);
+  void FallBackToMemory(const std::string& why);
+  void CloseDb();
+
+  std::string path_;
+  using Map = std::map<std::string, Entry, std::less<>>;
+  Map entries_;
+  std::vector<Map::iterator> dirty_;  // entries changed since the last flush, each once
+  double sinceFlush_ = 0.0;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* erase_ = nullptr;
+  std::string warning_;
+  bool ok_ = true;
+};
+
+}  // namespace ft

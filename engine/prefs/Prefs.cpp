@@ -1,0 +1,43 @@
+#include "engine/prefs/Prefs.h"
+
+#include <cassert>
+
+namespace ft {
+namespace {
+PrefStore* bound = nullptr;
+}
+
+void Prefs::Bind(PrefStore* store) {
+  bound = store;
+}
+
+PrefStore& Prefs::Store() {
+  assert(bound && "Prefs used before a store was bound");
+  if (bound) return *bound;
+  static PrefStore fallback;
+  return fallback;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+  return Store().GetString(key, fallback);
+}
+int32_t Prefs::GetInt(std::string_view key, int32_t fallback) {
+  return Store().GetInt(key, fallback);
+}
+float Prefs::GetFloat(std::string_view key, float fallback) {
+  return Store().GetFloat(key, fallback);
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+  Store().SetString(key, value);
+}
+void Prefs::SetInt(std::string_view key, int32_t value) {
+  Store().SetInt(key, value);
+}
+void Prefs::SetFloat(std::string_view key, float value) {
+  Store().SetFloat(key, value);
+}
+bool Prefs::HasKey(std::string_view key) {
+  return Store().HasKey(key);
+}
+
+}  // namespace ft

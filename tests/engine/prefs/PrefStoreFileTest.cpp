@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "PrefTestSupport.h"
+#include "engine/prefs/PrefStore.h"
+
+namespace ft {
+namespace {
+
+using test::FilesStartingWith;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+std::string GoodStoreBytes(const TempDir& dir) {
+  const std::string path = dir.File("good.db");
+  { PrefStore(path).SetInt("x", 1); }
+  return ReadBytes(path);
+}
+
+// Each case leaves a damaged file at the store's path before it opens.
+struct Damage {
+  const char* name;
+  std::string (*make)(const TempDir& dir);
+  bool notSqlite;  // SQLite never opens it, so its stale log is moved aside with it
+};
+
+const Damage kDamages[] = {
+    {"garbage bytes", [](const TempDir&) { return std::string(4096, '\x5a') + "not a database"; }, true},
+    {"truncated header", [](const TempDir& dir) { return GoodStoreBytes(dir).substr(0, 12); }, true},
+    {"damaged pages",
+     [](const TempDir& dir) {
+       std::string b = GoodStoreBytes(dir);
+       for (size_t i = 100; i < b.size(); i += 7) b[i] = char(~b[i]);
+       return b;
+     },
+     false},
+};
+
+class PrefStoreDamagedFile : public testing::TestWithParam<Damage> {};
+
+TEST_P(PrefStoreDamagedFile, IsMovedAsideWithAWarningAndAFreshStoreWorks) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  const std::string damaged = GetParam().make(dir);
+  WriteBytes(path, damaged);
+  if (GetParam().notSqlite) WriteBytes(path + "-wal", "stale log of the damaged file");
+  {
+    PrefStore store(path);
+    EXPECT_TRUE(store.ok());
+    EXPECT_NE(store.warning().find(path + ".corrupt-"), std::string::npos) << store.warning();
+    EXPECT_TRUE(store.Keys().empty());
+    store.SetString("UserName1", "Aoife");
+  }
+  auto aside = FilesStartingWith(dir.path(), "prefs.db.corrupt-");
+  ASSERT_EQ(aside.size(), GetParam().notSqlite ? 2u : 1u);  // the file and its log stay together
+  std::sort(aside.begin(), aside.end());
+  EXPECT_EQ(ReadBytes(aside[0]), damaged);
+  if (GetParam().notSqlite) {
+    EXPECT_EQ(ReadBytes(aside[1]), "stale log of the damaged file");
+  }
+
+  PrefStore reopened(path);
+  EXPECT_EQ(reopened.warning(), "");
+  EXPECT_EQ(reopened.GetString("UserName1"), "Aoife");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrefStoreDamagedFile, testing::ValuesIn(kDamages), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& c : n) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return n;
+});
+
+TEST(PrefStore, ForeignDatabaseIsMovedAsideNotAltered) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const std::string before = ReadBytes(path);
+
+  PrefStore store(path);
+  EXPECT_TRUE(store.ok());
+  EXPECT_NE(store.warning().find(".corrupt-"), std::string::npos);
+  auto aside = FilesStartingWith(dir.path(), "prefs.db.corrupt-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes(aside[0]), before);
+}
+
+TEST(PrefStore, UnusablePathIsReportedAndValuesStayInMemory) {
+  TempDir dir;
+  ::mkdir(dir.File("a directory").c_str(), 0755);
+  for (const std::string& path : {dir.File("a directory"), dir.File("missing/prefs.db")}) {
+    SCOPED_TRACE(path);
+    PrefStore store(path);
+    EXPECT_FALSE(store.ok());
+    EXPECT_NE(store.warning().find(path), std::string::npos) << store.warning();
+    EXPECT_NE(store.warning().find("in memory only"), std::string::npos) << store.warning();
+    store.SetInt("lives", 3);
+    store.Flush();
+    EXPECT_EQ(store.GetInt("lives"), 3);
+  }
+  struct stat st;
+  EXPECT_EQ(::stat(dir.File("a directory").c_str(), &st), 0);  // left where it was
+  EXPECT_TRUE(FilesStartingWith(dir.path(), "a directory.corrupt").empty());
+}
+
+}  // namespace
+}  // namespace ft

@@ -1,0 +1,206 @@
+#include "engine/prefs/PrefStore.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "PrefTestSupport.h"
+
+namespace ft {
+namespace {
+
+using test::OnDisk;
+using test::TempDir;
+using test::WalCommits;
+
+TEST(PrefStore, AbsentKeysReadDefaultsOrTheCallersFallback) {
+  PrefStore store;
+  EXPECT_EQ(store.GetString("UserName1"), "");
+  EXPECT_EQ(store.GetInt("CountyInt"), 0);
+  EXPECT_EQ(store.GetFloat("wind"), 0.0f);
+  EXPECT_EQ(store.GetString("UserName1", "Player1"), "Player1");
+  EXPECT_EQ(store.GetInt("CountyInt", -7), -7);
+  EXPECT_EQ(store.GetFloat("wind", 2.5f), 2.5f);
+  EXPECT_FALSE(store.HasKey("UserName1"));
+  EXPECT_TRUE(store.Keys().empty());
+  EXPECT_EQ(store.Describe("UserName1"), "UserName1 (absent)");
+  EXPECT_TRUE(store.ok());
+  EXPECT_EQ(store.warning(), "");
+}
+
+TEST(PrefStore, EachKeyHasOneKindAndOtherKindsReadTheFallback) {
+  PrefStore store;
+  store.SetString("t", "YES");
+  store.SetInt("i", 42);
+  store.SetFloat("f", 1.5f);
+
+  EXPECT_EQ(store.GetString("t"), "YES");
+  EXPECT_EQ(store.GetInt("t", 9), 9);
+  EXPECT_EQ(store.GetFloat("t", 9.0f), 9.0f);
+  EXPECT_EQ(store.GetInt("i"), 42);
+  EXPECT_EQ(store.GetString("i", "fb"), "fb");
+  EXPECT_EQ(store.GetFloat("i", 9.0f), 9.0f);
+  EXPECT_EQ(store.GetFloat("f"), 1.5f);
+  EXPECT_EQ(store.GetInt("f", 9), 9);
+  EXPECT_EQ(store.GetString("f", "fb"), "fb");
+
+  EXPECT_EQ(store.Describe("t"), "t = YES (text)");
+  EXPECT_EQ(store.Describe("i"), "i = 42 (int)");
+  EXPECT_EQ(store.Describe("f"), "f = 1.5 (float)");
+
+  store.SetInt("t", 3);  // a later write of another kind replaces the kind
+  EXPECT_EQ(store.GetInt("t"), 3);
+  EXPECT_EQ(store.GetString("t", "gone"), "gone");
+  EXPECT_EQ(store.Keys(), (std::vector<std::string>{"f", "i", "t"}));
+
+  store.DeleteKey("i");
+  EXPECT_FALSE(store.HasKey("i"));
+  EXPECT_EQ(store.GetInt("i"), 0);
+  EXPECT_EQ(store.Keys(), (std::vector<std::string>{"f", "t"}));
+}
+
+struct Stored {
+  std::string key;
+  enum { Text, Int, Float } kind;
+  std::string text;
+  int32_t i;
+  float f;
+};
+
+void Write(PrefStore& s, const Stored& v) {
+  if (v.kind == Stored::Text) s.SetString(v.key, v.text);
+  if (v.kind == Stored::Int) s.SetInt(v.key, v.i);
+  if (v.kind == Stored::Float) s.SetFloat(v.key, v.f);
+}
+
+TEST(PrefStore, ValuesSurviveReopenExactly) {
+  const std::vector<Stored> values = {
+      {"plain", Stored::Text, "YES", 0, 0},
+      {"empty text", Stored::Text, "", 0, 0},
+      {"utf8", Stored::Text, "D\xc3\xban na nGall", 0, 0},
+      {"with nul", Stored::Text, std::string("a\0b", 3), 0, 0},
+      {"multi-line", Stored::Text, "Live Stats Not Available\n\n", 0, 0},
+      {"'; DROP TABLE prefs; --", Stored::Text, "x'y\"z", 0, 0},
+      {"int max", Stored::Int, "", std::numeric_limits<int32_t>::max(), 0},
+      {"int min", Stored::Int, "", std::numeric_limits<int32_t>::min(), 0},
+      {"float small", Stored::Float, "", 0, std::numeric_limits<float>::denorm_min()},
+      {"float neg zero", Stored::Float, "", 0, -0.0f},
+      {"float inf", Stored::Float, "", 0, -std::numeric_limits<float>::infinity()},
+      {"float nan", Stored::Float, "", 0, std::numeric_limits<float>::quiet_NaN()},
+      {"float tenth", Stored::Float, "", 0, 0.1f},
+  };
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  {
+    PrefStore store(path);
+    ASSERT_TRUE(store.ok()) << store.warning();
+    for (const auto& v : values) Write(store, v);
+    store.SetString("deleted later", "x");
+    store.Flush();
+    store.DeleteKey("deleted later");
+    store.SetInt("written after the last flush", 5);  // the destructor flushes it
+  }
+  PrefStore store(path);
+  EXPECT_TRUE(store.ok());
+  EXPECT_EQ(store.warning(), "");
+  for (const auto& v : values) {
+    SCOPED_TRACE(v.key);
+    ASSERT_TRUE(store.HasKey(v.key));
+    if (v.kind == Stored::Text) {
+      EXPECT_EQ(store.GetString(v.key, "?"), v.text);
+    } else if (v.kind == Stored::Int) {
+      EXPECT_EQ(store.GetInt(v.key, 1), v.i);
+    } else {
+      float got = store.GetFloat(v.key, 1.0f);
+      if (std::isnan(v.f)) {
+        EXPECT_TRUE(std::isnan(got));
+      } else {
+        EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(v.f));
+      }
+    }
+  }
+  EXPECT_FALSE(store.HasKey("deleted later"));
+  EXPECT_EQ(store.GetInt("written after the last flush"), 5);
+}
+
+TEST(PrefStore, WritesReachTheDiskOnlyInFlushAsOneTransaction) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  PrefStore store(path);
+  const int atOpen = WalCommits(path);
+
+  for (int i = 0; i < 50; ++i) store.SetInt("key" + std::to_string(i), i);
+  store.SetString("key7", "now text");
+  EXPECT_EQ(WalCommits(path), atOpen);
+  EXPECT_FALSE(OnDisk(path, "key0"));
+  EXPECT_EQ(store.GetString("key7"), "now text");  // reads see writes at once
+
+  store.Flush();
+  EXPECT_EQ(WalCommits(path), atOpen + 1);
+  EXPECT_TRUE(OnDisk(path, "key49"));
+
+  store.Flush();            // nothing changed
+  store.SetInt("key3", 3);  // the same value again is no change either
+  store.Flush();
+  EXPECT_EQ(WalCommits(path), atOpen + 1);
+
+  store.DeleteKey("key3");
+  store.Flush();
+  EXPECT_EQ(WalCommits(path), atOpen + 2);
+  EXPECT_FALSE(OnDisk(path, "key3"));
+}
+
+TEST(PrefStore, TickFlushesOnceASecondHasPassedSinceTheLastFlush) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  PrefStore store(path);
+  const int atOpen = WalCommits(path);
+
+  store.SetString("a", "1");
+  for (int frame = 0; frame < 59; ++frame) store.Tick(1.0 / 60.0);
+  EXPECT_EQ(WalCommits(path), atOpen);
+  store.Tick(1.0 / 60.0);  // the sixtieth frame completes the second
+  EXPECT_EQ(WalCommits(path), atOpen + 1);
+  EXPECT_TRUE(OnDisk(path, "a"));
+
+  store.SetString("a", "2");
+  store.Tick(0.7);
+  store.Flush();  // an explicit flush (scene change) restarts the second
+  store.SetString("a", "3");
+  store.Tick(0.5);
+  EXPECT_EQ(WalCommits(path), atOpen + 2);
+  store.Tick(0.5);
+  EXPECT_EQ(WalCommits(path), atOpen + 3);
+  std::string v;
+  EXPECT_TRUE(OnDisk(path, "a", &v));
+  EXPECT_EQ(v, "3");
+
+  store.Tick(5.0);  // a second with no writes writes nothing
+  EXPECT_EQ(WalCommits(path), atOpen + 3);
+}
+
+TEST(PrefStore, FailedFlushKeepsTheKeysAndRetries) {
+  TempDir dir;
+  const std::string path = dir.File("prefs.db");
+  PrefStore store(path);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);  // holds the lock
+
+  store.SetString("name", "Player1");
+  store.Flush();
+  EXPECT_FALSE(store.ok());
+  EXPECT_NE(store.warning().find("could not be saved"), std::string::npos) << store.warning();
+  EXPECT_EQ(store.GetString("name"), "Player1");
+
+  ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  store.Flush();
+  EXPECT_TRUE(store.ok());
+  EXPECT_TRUE(OnDisk(path, "name"));
+}
+
+}  // namespace
+}  // namespace ft
