@@ -1,0 +1,102 @@
+#include "HttpServer.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/asio/strand.hpp>
+
+#include <iostream>
+
+#include "HttpSession.h"
+
+namespace freetaker::server {
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+
+HttpServer::HttpServer(const Router& router)
+    : router_(router), acceptor_(asio::make_strand(context_)), retryTimer_(acceptor_.get_executor()) {}
+
+HttpServer::~HttpServer() {
+  Stop();
+  Wait();
+}
+
+bool HttpServer::Listen(const std::string& address, uint16_t port, std::string& error) {
+  boost::system::error_code ec;
+  auto ip = asio::ip::make_address(address, ec);
+  if (ec) {
+    error = "\"" + address + "\" is not an IP address";
+    return false;
+  }
+  tcp::endpoint endpoint(ip, port);
+  const char* step = "open";
+  if (!acceptor_.open(endpoint.protocol(), ec)) {
+    step = "set options on";
+    if (!acceptor_.set_option(asio::socket_base::reuse_address(true), ec)) {
+      step = "bind";
+      if (!acceptor_.bind(endpoint, ec)) {
+        step = "listen on";
+        acceptor_.listen(asio::socket_base::max_listen_connections, ec);
+      }
+    }
+  }
+  if (ec) {
+    error = std::string("cannot ") + step + " " + address + ":" + std::to_string(port) + ": " + ec.message();
+    acceptor_.close(ec);
+    return false;
+  }
+  port_ = acceptor_.local_endpoint().port();
+  return true;
+}
+
+void HttpServer::Run(int threads) {
+  Accept();
+  for (int i = 0; i < std::max(1, threads); ++i) threads_.emplace_back([this] { context_.run(); });
+}
+
+void HttpServer::StopOnSignals() {
+  signals_.emplace(context_, SIGINT, SIGTERM);
+  signals_->async_wait([this](const boost::system::error_code& ec, int signal) {
+    if (ec) return;
+    std::cerr << "freetaker-server: signal " << signal << ", finishing requests under way and stopping"
+              << std::endl;
+    Stop();
+  });
+}
+
+void HttpServer::Accept() {
+  acceptor_.async_accept(
+      asio::make_strand(context_), [this](boost::system::error_code ec, tcp::socket socket) {
+        if (stopping_) return;
+        if (ec) {
+          // Out of descriptors and the like: pause briefly instead of spinning.
+          std::cerr << "freetaker-server: accept failed: " << ec.message() << std::endl;
+          retryTimer_.expires_after(std::chrono::milliseconds(100));
+          retryTimer_.async_wait([this](boost::system::error_code) {
+            if (!stopping_) Accept();
+          });
+          return;
+        }
+        std::make_shared<HttpSession>(std::move(socket), router_, registry_, stopping_)->Start();
+        Accept();
+      });
+}
+
+void HttpServer::Stop() {
+  if (stopping_.exchange(true)) return;
+  asio::post(acceptor_.get_executor(), [this] {
+    boost::system::error_code ignored;
+    acceptor_.close(ignored);
+    retryTimer_.cancel();
+    if (signals_) signals_->cancel(ignored);
+  });
+  for (auto& session : registry_.Live()) session->Stop();
+}
+
+void HttpServer::Wait() {
+  for (auto& thread : threads_) {
+    if (thread.joinable()) thread.join();
+  }
+  threads_.clear();
+}
+
+}  // namespace freetaker::server

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Router.h"
+#include "SessionRegistry.h"
+
+namespace freetaker::server {
+
+// The asynchronous HTTP/1.1 server: one acceptor and any number of keep-alive sessions served by a
+// small pool of threads, so idle polling clients cost no thread each.
+class HttpServer {
+ public:
+  explicit HttpServer(const Router& router);
+  ~HttpServer();
+
+  // Binds and listens; false with a message in error when the address cannot be used.
+  bool Listen(const std::string& address, uint16_t port, std::string& error);
+  uint16_t Port() const { return port_; }
+
+  // Starts accepting on the given number of threads; returns at once.
+  void Run(int threads);
+  // Ends the server on SIGINT or SIGTERM.
+  void StopOnSignals();
+  // Stops accepting and closes idle connections; requests under way are answered first. Returns at once.
+  void Stop();
+  // Blocks until every thread has finished (after Stop, or a signal).
+  void Wait();
+
+ private:
+  void Accept();
+
+  const Router& router_;
+  boost::asio::io_context context_;
+  boost::asio::ip::tcp::acceptor acceptor_;
+  boost::asio::steady_timer retryTimer_;
+  std::optional<boost::asio::signal_set> signals_;
+  SessionRegistry registry_;
+  std::atomic<bool> stopping_{false};
+  std::vector<std::thread> threads_;
+  uint16_t port_ = 0;
+};
+
+}  // namespace freetaker::server

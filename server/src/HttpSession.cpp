@@ -1,0 +1,117 @@
+#include "HttpSession.h"
+
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/post.hpp>
+
+#include <iostream>
+
+#include "FormCodec.h"
+#include "SessionRegistry.h"
+
+namespace freetaker::server {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+using Response = http::response<http::string_body>;
+
+HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, const Router& router, SessionRegistry& registry,
+                         const std::atomic<bool>& stopping)
+    : stream_(std::move(socket)), router_(router), registry_(registry), stopping_(stopping) {}
+
+HttpSession::~HttpSession() {
+  registry_.Remove(this);
+}
+
+void HttpSession::Start() {
+  registry_.Add(this, weak_from_this());
+  boost::asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->Read(); });
+}
+
+void HttpSession::Stop() {
+  boost::asio::post(stream_.get_executor(), [self = shared_from_this()] {
+    // An idle connection (no byte of a next request yet) is closed at once; a request under way
+    // is answered first, and OnWrite then closes.
+    if (self->reading_ && !(self->parser_ && self->parser_->got_some())) self->stream_.socket().cancel();
+  });
+}
+
+void HttpSession::Read() {
+  if (stopping_) return Close();
+  parser_.emplace();
+  parser_->header_limit(kHeaderLimit);
+  parser_->body_limit(kBodyLimit);
+  stream_.expires_after(kIdleTimeout);
+  reading_ = true;
+  http::async_read(stream_, buffer_, *parser_,
+                   [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
+}
+
+void HttpSession::OnRead(beast::error_code ec) {
+  reading_ = false;
+  if (ec == http::error::header_limit || ec == http::error::body_limit ||
+      ec == http::error::buffer_overflow) {
+    Response response{http::status::payload_too_large, 11};
+    response.set(http::field::connection, "close");
+    response.set("X-Error", "request too large");
+    response.keep_alive(false);
+    response.prepare_payload();
+    return Write(std::move(response));
+  }
+  if (ec) return Close();  // end of stream, timeout, cancel at shutdown, or a broken request
+  Write(Answer(parser_->get()));
+}
+
+Response HttpSession::Answer(const http::request<http::string_body>& request) {
+  Reply reply;
+  std::string allow;
+  std::string_view target = request.target();
+  size_t question = target.find('?');
+  auto path = FormCodec::DecodePath(target.substr(0, question));
+  auto query = FormCodec::ParseQuery(question == std::string_view::npos ? std::string_view()
+                                                                        : target.substr(question + 1));
+  if (!path || !query) {
+    reply = Reply::Refused(400, "broken escape in address");
+  } else {
+    Request parsed{std::string(request.method_string()), std::move(*path), std::move(*query),
+                   std::string(request[http::field::user_agent])};
+    try {
+      reply = router_.Handle(parsed, allow);
+    } catch (const std::exception& e) {
+      std::cerr << "freetaker-server: error answering " << parsed.path << ": " << e.what() << std::endl;
+      reply = Reply::Refused(500, "internal error");
+    }
+  }
+  Response response{static_cast<http::status>(reply.status), request.version()};
+  response.set(http::field::server, "freetaker-server");
+  response.set(http::field::content_type, "text/plain; charset=utf-8");
+  if (!reply.error.empty()) response.set("X-Error", reply.error);
+  if (!allow.empty()) response.set(http::field::allow, allow);
+  response.keep_alive(request.keep_alive() && !stopping_);
+  response.body() = std::move(reply.body);
+  response.prepare_payload();
+  return response;
+}
+
+void HttpSession::Write(Response response) {
+  auto held = std::make_shared<Response>(std::move(response));
+  pendingResponse_ = held;
+  const bool close = held->need_eof();
+  stream_.expires_after(kIdleTimeout);
+  http::async_write(stream_, *held, [self = shared_from_this(), close](beast::error_code ec, size_t) {
+    self->OnWrite(ec, close);
+  });
+}
+
+void HttpSession::OnWrite(beast::error_code ec, bool close) {
+  pendingResponse_.reset();
+  if (ec || close || stopping_) return Close();
+  Read();
+}
+
+void HttpSession::Close() {
+  beast::error_code ignored;
+  stream_.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+  stream_.socket().close(ignored);
+}
+
+}  // namespace freetaker::server

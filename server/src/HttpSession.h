@@ -1,0 +1,53 @@
+#pragma once
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+#include "Router.h"
+
+namespace freetaker::server {
+
+class SessionRegistry;
+
+// One keep-alive connection: reads a request, answers it through the router, and reads the next,
+// all asynchronously on the connection's own strand.
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+ public:
+  static constexpr std::chrono::seconds kIdleTimeout{60};
+  static constexpr size_t kHeaderLimit = 8 * 1024;
+  static constexpr size_t kBodyLimit = 4 * 1024;  // posts carry an empty form body
+
+  HttpSession(boost::asio::ip::tcp::socket socket, const Router& router, SessionRegistry& registry,
+              const std::atomic<bool>& stopping);
+  ~HttpSession();
+
+  void Start();
+  // Ends the connection once its current request, if any, has been answered.
+  void Stop();
+
+ private:
+  void Read();
+  void OnRead(boost::beast::error_code ec);
+  void Write(boost::beast::http::response<boost::beast::http::string_body> response);
+  void OnWrite(boost::beast::error_code ec, bool close);
+  void Close();
+  boost::beast::http::response<boost::beast::http::string_body> Answer(
+      const boost::beast::http::request<boost::beast::http::string_body>& request);
+
+  boost::beast::tcp_stream stream_;
+  boost::beast::flat_buffer buffer_;
+  std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
+  std::shared_ptr<void> pendingResponse_;
+  const Router& router_;
+  SessionRegistry& registry_;
+  const std::atomic<bool>& stopping_;
+  bool reading_ = false;
+};
+
+}  // namespace freetaker::server

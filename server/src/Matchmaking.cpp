@@ -1,0 +1,175 @@
+#include "Matchmaking.h"
+
+#include "CountyTable.h"
+#include "GameTag.h"
+#include "InputRules.h"
+#include "ReplyFields.h"
+
+namespace freetaker::server {
+namespace {
+
+// The slot index (0 or 1) of the request's "player" value "1" or "2".
+std::optional<int> SlotOf(const Request& request) {
+  auto player = request.query.Find("player");
+  if (player == "1") return 0;
+  if (player == "2") return 1;
+  return std::nullopt;
+}
+
+// A county of a head-to-head player: a county name, or empty when the player has none set.
+bool IsLobbyCounty(std::string_view county) {
+  return county.empty() || CountyTable::IsCounty(county);
+}
+
+std::string Pair(std::string_view first, std::string_view second) {
+  return ReplyFields(ReplyFields::kPairSeparator).Add(first).Add(second).Take();
+}
+
+Reply Waiting() {
+  return Reply::Ok("waiting");
+}
+
+}  // namespace
+
+void Matchmaking::PurgeNowAndThen(int64_t now) {
+  int64_t last = lastPurge_.load();
+  if (now - last < 60 || !lastPurge_.compare_exchange_strong(last, now)) return;
+  store_.PurgeMatches(now - kIdleTimeout);
+}
+
+Reply Matchmaking::FindWaitingGame() {
+  const int64_t now = clock_.NowSeconds();
+  PurgeNowAndThen(now);
+  auto tag = store_.ClaimWaitingMatch(now, now - kWaitingTimeout, now - kClaimTimeout);
+  return Reply::Ok(tag ? *tag : std::string(kNoGame));
+}
+
+Reply Matchmaking::CreateGame(const Request& request) {
+  auto name = request.query.Find("name");
+  auto county = request.query.Find("county");
+  if (!name || !InputRules::IsValidName(*name)) return Reply::Refused(400, "bad name");
+  if (!county || !IsLobbyCounty(*county)) return Reply::Refused(400, "unknown county");
+  MatchRecord match;
+  match.tag = GameTag::New();
+  match.createdAt = match.lastSeen = clock_.NowSeconds();
+  match.name[0] = *name;
+  match.county[0] = *county;
+  store_.InsertMatch(match);
+  return Reply::Ok(match.tag);
+}
+
+Reply Matchmaking::WithGame(const Request& request, const std::function<Reply(MatchRecord&)>& change) {
+  auto tag = request.query.Find("game_tag");
+  if (!tag || tag->empty()) return Reply::Refused(400, "missing game_tag");
+  if (!GameTag::IsWellFormed(*tag)) return Reply::Refused(404, "unknown game");
+  const int64_t now = clock_.NowSeconds();
+  Reply reply;
+  auto match = store_.UpdateMatch(std::string(*tag), [&](MatchRecord& m) {
+    m.lastSeen = now;
+    reply = change(m);
+    return true;
+  });
+  if (!match) return Reply::Refused(404, "unknown game");
+  return reply;
+}
+
+Reply Matchmaking::WaitForJoin(const Request& request) {
+  // The creator's first poll can go out before its tag has arrived: nobody has joined that yet.
+  if (auto tag = request.query.Find("game_tag"); !tag || tag->empty()) return Reply::Ok("");
+  return WithGame(request, [](MatchRecord& m) {
+    if (m.state == MatchState::Cancelled) return Reply::Refused(410, "game cancelled");
+    if (m.state != MatchState::Joined) return Reply::Ok("");
+    return Reply::Ok(Pair(m.name[1], m.county[1]));
+  });
+}
+
+Reply Matchmaking::Join(const Request& request) {
+  auto name = request.query.Find("name");
+  auto county = request.query.Find("county");
+  if (!name || !InputRules::IsValidName(*name)) return Reply::Refused(400, "bad name");
+  if (!county || !IsLobbyCounty(*county)) return Reply::Refused(400, "unknown county");
+  return WithGame(request, [&](MatchRecord& m) {
+    const bool sameJoiner = m.state == MatchState::Joined && m.name[1] == *name && m.county[1] == *county;
+    if (m.state == MatchState::Cancelled) return Reply::Refused(410, "game cancelled");
+    if (m.state == MatchState::Joined && !sameJoiner) return Reply::Refused(409, "game already joined");
+    m.state = MatchState::Joined;
+    m.name[1] = *name;
+    m.county[1] = *county;
+    return Reply::Ok(Pair(m.name[0], m.county[0]));
+  });
+}
+
+Reply Matchmaking::Cancel(const Request& request) {
+  return WithGame(request, [](MatchRecord& m) {
+    if (m.state == MatchState::Joined) return Reply::Refused(409, "game already joined");
+    m.state = MatchState::Cancelled;
+    return Reply::Ok("OK");
+  });
+}
+
+Reply Matchmaking::Ready(const Request& request) {
+  auto slot = SlotOf(request);
+  if (!slot) return Reply::Refused(400, "bad player");
+  return WithGame(request, [&](MatchRecord& m) {
+    if (m.state == MatchState::Cancelled) return Reply::Refused(410, "game cancelled");
+    // A joiner whose join request was lost still plays: its readiness makes the game joined.
+    if (*slot == 1 && m.state != MatchState::Joined) m.state = MatchState::Joined;
+    m.ready[*slot] = true;
+    return Reply::Ok("OK");
+  });
+}
+
+Reply Matchmaking::WaitForReady(const Request& request) {
+  return WithGame(request, [](MatchRecord& m) {
+    return m.state == MatchState::Joined && m.ready[0] && m.ready[1] ? Reply::Ok("ready") : Waiting();
+  });
+}
+
+Reply Matchmaking::OpponentScore(const Request& request) {
+  auto slot = SlotOf(request);
+  if (!slot) return Reply::Refused(400, "bad player");
+  auto goalsText = request.query.Find("goals");
+  auto pointsText = request.query.Find("points");
+  std::optional<int64_t> goals, points;
+  if (goalsText || pointsText) {
+    if (goalsText) goals = InputRules::ParseInt(*goalsText, 0, InputRules::kMaxGoals);
+    if (pointsText) points = InputRules::ParseInt(*pointsText, 0, InputRules::kMaxPoints);
+    if (!goals || !points) return Reply::Refused(400, "bad goals or points");
+  }
+  return WithGame(request, [&](MatchRecord& m) {
+    // A finished slot keeps its final score; late running scores do not overwrite it.
+    if (goals && !m.finished[*slot]) {
+      m.goals[*slot] = static_cast<int>(*goals);
+      m.points[*slot] = static_cast<int>(*points);
+    }
+    const int other = 1 - *slot;
+    return Reply::Ok(Pair(std::to_string(m.goals[other]), std::to_string(m.points[other])));
+  });
+}
+
+Reply Matchmaking::Finish(const Request& request) {
+  auto slot = SlotOf(request);
+  if (!slot) return Reply::Refused(400, "bad player");
+  auto goalsText = request.query.Find("goals");
+  auto pointsText = request.query.Find("points");
+  auto goals = goalsText ? InputRules::ParseInt(*goalsText, 0, InputRules::kMaxGoals) : std::nullopt;
+  auto points = pointsText ? InputRules::ParseInt(*pointsText, 0, InputRules::kMaxPoints) : std::nullopt;
+  if (!goals || !points) return Reply::Refused(400, "bad goals or points");
+  return WithGame(request, [&](MatchRecord& m) {
+    if (m.state == MatchState::Cancelled) return Reply::Refused(410, "game cancelled");
+    if (!m.finished[*slot]) {
+      m.finished[*slot] = true;
+      m.goals[*slot] = static_cast<int>(*goals);
+      m.points[*slot] = static_cast<int>(*points);
+    }
+    return Reply::Ok("OK");
+  });
+}
+
+Reply Matchmaking::WaitForFinish(const Request& request) {
+  return WithGame(request, [](MatchRecord& m) {
+    return m.finished[0] && m.finished[1] ? Reply::Ok("finished") : Waiting();
+  });
+}
+
+}  // namespace freetaker::server

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace freetaker::server {
+
+// What a handler answers. A refused request has an empty body (clients read bodies as data: a tag,
+// names, rows) and says why in the X-Error header.
+struct Reply {
+  int status = 200;
+  std::string body;
+  std::string error;
+
+  static Reply Ok(std::string body) { return Reply{200, std::move(body), {}}; }
+  static Reply Refused(int status, std::string why) { return Reply{status, {}, std::move(why)}; }
+};
+
+}  // namespace freetaker::server

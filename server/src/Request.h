@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "QueryParams.h"
+
+namespace freetaker::server {
+
+// The parts of an HTTP request the handlers look at.
+struct Request {
+  std::string method;  // "GET", "POST", ...
+  std::string path;    // percent-decoded
+  QueryParams query;
+  std::string userAgent;
+};
+
+}  // namespace freetaker::server

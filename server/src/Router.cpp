@@ -1,0 +1,45 @@
+#include "Router.h"
+
+namespace freetaker::server {
+
+Router::Router(Leaderboard& leaderboard, LiveStats& liveStats, Matchmaking& matchmaking) {
+  auto& mm = matchmaking;
+  routes_ = {
+      {"/master/add_score_master.php", {"POST", [&](const Request& r) { return leaderboard.Post(r); }}},
+      {"/master/get_score_master(1).php",
+       {"GET", [&](const Request& r) { return leaderboard.Fetch(r, true); }}},
+      {"/master/get_score_master.php",
+       {"GET", [&](const Request& r) { return leaderboard.Fetch(r, false); }}},
+      {"/master/increment_running_stats.php",
+       {"POST", [&](const Request& r) { return liveStats.Increment(r); }}},
+      {"/master/get_points_running.php", {"GET", [&](const Request&) { return liveStats.Today(); }}},
+      {"/multiplayer/insert_or_update_game.php",
+       {"GET", [&](const Request&) { return mm.FindWaitingGame(); }}},
+      {"/multiplayer/insert_new_game.php", {"GET", [&](const Request& r) { return mm.CreateGame(r); }}},
+      {"/multiplayer/wait_for_player_2_to_join.php",
+       {"GET", [&](const Request& r) { return mm.WaitForJoin(r); }}},
+      {"/multiplayer/join_game.php", {"GET", [&](const Request& r) { return mm.Join(r); }}},
+      {"/multiplayer/cancel_game.php", {"GET", [&](const Request& r) { return mm.Cancel(r); }}},
+      {"/multiplayer/update_status_to_ready.php", {"GET", [&](const Request& r) { return mm.Ready(r); }}},
+      {"/multiplayer/wait_for_other_player_to_be_ready.php",
+       {"GET", [&](const Request& r) { return mm.WaitForReady(r); }}},
+      {"/multiplayer/get_opponents_score.php",
+       {"GET", [&](const Request& r) { return mm.OpponentScore(r); }}},
+      {"/multiplayer/update_status_to_finished.php", {"GET", [&](const Request& r) { return mm.Finish(r); }}},
+      {"/multiplayer/wait_for_other_player_to_be_finished.php",
+       {"GET", [&](const Request& r) { return mm.WaitForFinish(r); }}},
+      {std::string(kHealthPath), {"GET", [](const Request&) { return Reply::Ok("ok\n"); }}},
+  };
+}
+
+Reply Router::Handle(const Request& request, std::string& allow) const {
+  auto it = routes_.find(request.path);
+  if (it == routes_.end()) return Reply::Refused(404, "unknown path");
+  if (request.method != it->second.method) {
+    allow = it->second.method;
+    return Reply::Refused(405, "method not allowed");
+  }
+  return it->second.handler(request);
+}
+
+}  // namespace freetaker::server

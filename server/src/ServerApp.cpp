@@ -1,0 +1,38 @@
+#include "ServerApp.h"
+
+#include "SqliteStore.h"
+
+namespace freetaker::server {
+
+ServerApp::ServerApp(std::unique_ptr<Store> store, LocalCalendar calendar, const ServerConfig& config,
+                     const Clock& clock)
+    : store_(std::move(store)),
+      calendar_(std::move(calendar)),
+      leaderboard_(*store_, clock, calendar_, config.secret),
+      liveStats_(*store_, clock, calendar_),
+      matchmaking_(*store_, clock),
+      router_(leaderboard_, liveStats_, matchmaking_),
+      http_(std::make_unique<HttpServer>(router_)) {}
+
+ServerApp::~ServerApp() {
+  // The HTTP front goes first: its threads call into everything else.
+  http_.reset();
+}
+
+std::unique_ptr<ServerApp> ServerApp::Start(const ServerConfig& config, const Clock& clock,
+                                            std::string& error) {
+  if (config.secret.empty()) {
+    error = "no shared secret: set FREETAKER_SECRET or give --secret-file";
+    return nullptr;
+  }
+  auto calendar = LocalCalendar::Open(config.timeZone, error);
+  if (!calendar) return nullptr;
+  auto store = SqliteStore::Open(config.dbPath, error);
+  if (!store) return nullptr;
+  std::unique_ptr<ServerApp> app(new ServerApp(std::move(store), std::move(*calendar), config, clock));
+  if (!app->http_->Listen(config.bind, config.port, error)) return nullptr;
+  app->http_->Run(config.threads);
+  return app;
+}
+
+}  // namespace freetaker::server

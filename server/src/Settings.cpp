@@ -1,0 +1,190 @@
+#include "Settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <fstream>
+#include <sstream>
+
+#include "InputRules.h"
+
+namespace freetaker::server {
+namespace {
+
+// Where the secret comes from, as the last source read said.
+struct SecretSource {
+  bool isFile = false;
+  std::string text;
+};
+
+struct Pending {
+  ServerConfig config;
+  std::optional<SecretSource> secret;
+};
+
+using Setter = bool (*)(Pending&, const std::string& value, std::string& error);
+
+bool SetInt(const std::string& value, int64_t lo, int64_t hi, int64_t& out, const char* what,
+            std::string& error) {
+  auto parsed = InputRules::ParseInt(value, lo, hi);
+  if (!parsed) {
+    error = std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " +
+            std::to_string(hi) + ", not \"" + value + "\"";
+    return false;
+  }
+  out = *parsed;
+  return true;
+}
+
+struct Option {
+  const char* flag;
+  const char* env;
+  const char* jsonKey;
+  Setter set;
+};
+
+const std::array<Option, 7> kOptions = {{
+    {"--bind", "FREETAKER_BIND", "bind",
+     [](Pending& p, const std::string& v, std::string&) {
+       p.config.bind = v;
+       return true;
+     }},
+    {"--port", "FREETAKER_PORT", "port",
+     [](Pending& p, const std::string& v, std::string& e) {
+       int64_t n;
+       if (!SetInt(v, 0, 65535, n, "the port", e)) return false;
+       p.config.port = static_cast<uint16_t>(n);
+       return true;
+     }},
+    {"--db", "FREETAKER_DB", "db",
+     [](Pending& p, const std::string& v, std::string&) {
+       p.config.dbPath = v;
+       return true;
+     }},
+    {"--secret-file", "FREETAKER_SECRET_FILE", "secret_file",
+     [](Pending& p, const std::string& v, std::string&) {
+       p.secret = SecretSource{true, v};
+       return true;
+     }},
+    {nullptr, "FREETAKER_SECRET", nullptr,
+     [](Pending& p, const std::string& v, std::string&) {
+       p.secret = SecretSource{false, v};
+       return true;
+     }},
+    {"--threads", "FREETAKER_THREADS", "threads",
+     [](Pending& p, const std::string& v, std::string& e) {
+       int64_t n;
+       if (!SetInt(v, 1, 256, n, "the thread count", e)) return false;
+       p.config.threads = static_cast<int>(n);
+       return true;
+     }},
+    {"--time-zone", "FREETAKER_TIME_ZONE", "time_zone",
+     [](Pending& p, const std::string& v, std::string&) {
+       p.config.timeZone = v;
+       return true;
+     }},
+}};
+
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  out = text.str();
+  return true;
+}
+
+bool ApplyJsonFile(const std::string& path, Pending& pending, std::string& error) {
+  std::string text;
+  if (!ReadFile(path, text)) {
+    error = "cannot read settings file " + path;
+    return false;
+  }
+  auto json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    error = "settings file " + path + " is not a JSON object";
+    return false;
+  }
+  for (auto& [key, value] : json.items()) {
+    const Option* option = nullptr;
+    for (const auto& o : kOptions) {
+      if (o.jsonKey && key == o.jsonKey) option = &o;
+    }
+    if (!option) continue;  // the file may also hold the game's settings
+    std::string v = value.is_string() ? value.get<std::string>() : value.dump();
+    if (!option->set(pending, v, error)) {
+      error = "settings file " + path + ": " + error;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<ServerConfig> Settings::Load(const std::vector<std::string>& args, const Environment& env,
+                                           std::string& error, bool& help) {
+  help = false;
+  Pending pending;
+  // The settings file comes first whatever its place among the flags.
+  for (size_t i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] == "--settings" && !ApplyJsonFile(args[i + 1], pending, error)) return std::nullopt;
+  }
+  for (const auto& option : kOptions) {
+    if (auto value = env(option.env); value && !option.set(pending, *value, error)) {
+      error = std::string(option.env) + ": " + error;
+      return std::nullopt;
+    }
+  }
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      help = true;
+      return std::nullopt;
+    }
+    const Option* option = nullptr;
+    for (const auto& o : kOptions) {
+      if (o.flag && args[i] == o.flag) option = &o;
+    }
+    if (!option && args[i] != "--settings") {
+      error = "unknown argument \"" + args[i] + "\" (see --help)";
+      return std::nullopt;
+    }
+    if (i + 1 >= args.size()) {
+      error = args[i] + " needs a value";
+      return std::nullopt;
+    }
+    if (option && !option->set(pending, args[i + 1], error)) return std::nullopt;
+    ++i;
+  }
+  if (pending.secret && pending.secret->isFile) {
+    std::string text;
+    if (!ReadFile(pending.secret->text, text)) {
+      error = "cannot read secret file " + pending.secret->text;
+      return std::nullopt;
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+      text.pop_back();
+    pending.config.secret = text;
+  } else if (pending.secret) {
+    pending.config.secret = pending.secret->text;
+  }
+  if (pending.config.secret.empty()) {
+    error = "no shared secret: set FREETAKER_SECRET or give --secret-file (the game must use the same one)";
+    return std::nullopt;
+  }
+  return pending.config;
+}
+
+std::string Settings::Usage() {
+  return "usage: freetaker-server [--settings FILE] [--bind ADDR] [--port N] [--db PATH]\n"
+         "                        [--secret-file FILE] [--threads N] [--time-zone ZONE]\n"
+         "The leaderboard secret comes from --secret-file or FREETAKER_SECRET; it is never built in.\n"
+         "Defaults: --bind 127.0.0.1 --port 8080 --db freetaker-server.db --threads 4 --time-zone "
+         "Europe/Dublin\n"
+         "Environment: FREETAKER_BIND, FREETAKER_PORT, FREETAKER_DB, FREETAKER_SECRET_FILE, "
+         "FREETAKER_SECRET,\n"
+         "FREETAKER_THREADS, FREETAKER_TIME_ZONE. Flags override the environment, which overrides "
+         "--settings.\n";
+}
+
+}  // namespace freetaker::server

@@ -1,0 +1,336 @@
+#include "SqliteStore.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace freetaker::server {
+namespace {
+
+// Each entry moves the schema up one version; user_version records how many have run.
+constexpr std::array<const char*, 1> kMigrations = {
+    R"sql(
+CREATE TABLE scores(
+  id INTEGER PRIMARY KEY,
+  mode TEXT NOT NULL, name TEXT NOT NULL, county TEXT NOT NULL,
+  goals INTEGER NOT NULL, points INTEGER NOT NULL, combined INTEGER NOT NULL,
+  os INTEGER NOT NULL, posted_at INTEGER NOT NULL);
+CREATE TABLE bests(
+  mode TEXT NOT NULL, span INTEGER NOT NULL, period TEXT NOT NULL,
+  name TEXT NOT NULL, county TEXT NOT NULL,
+  combined INTEGER NOT NULL, goals INTEGER NOT NULL, points INTEGER NOT NULL, os INTEGER NOT NULL,
+  posted_at INTEGER NOT NULL, score_id INTEGER NOT NULL,
+  PRIMARY KEY(mode, span, period, name, county)) WITHOUT ROWID;
+CREATE INDEX bests_rank ON bests(mode, span, period, combined DESC, posted_at, score_id);
+CREATE TABLE county_totals(
+  span INTEGER NOT NULL, period TEXT NOT NULL, county TEXT NOT NULL,
+  total INTEGER NOT NULL, games INTEGER NOT NULL, first_at INTEGER NOT NULL,
+  PRIMARY KEY(span, period, county)) WITHOUT ROWID;
+CREATE TABLE running_totals(
+  day TEXT PRIMARY KEY, games INTEGER NOT NULL, shots INTEGER NOT NULL, points INTEGER NOT NULL);
+CREATE TABLE matches(
+  tag TEXT PRIMARY KEY, state INTEGER NOT NULL,
+  created_at INTEGER NOT NULL, last_seen INTEGER NOT NULL, claimed_at INTEGER NOT NULL,
+  name1 TEXT NOT NULL, county1 TEXT NOT NULL, name2 TEXT NOT NULL, county2 TEXT NOT NULL,
+  ready1 INTEGER NOT NULL, ready2 INTEGER NOT NULL, finished1 INTEGER NOT NULL, finished2 INTEGER NOT NULL,
+  goals1 INTEGER NOT NULL, points1 INTEGER NOT NULL, goals2 INTEGER NOT NULL, points2 INTEGER NOT NULL);
+CREATE INDEX matches_by_state ON matches(state, created_at);
+)sql"};
+
+constexpr const char* kMatchColumns =
+    "tag, state, created_at, last_seen, claimed_at, name1, county1, name2, county2, ready1, ready2, "
+    "finished1, finished2, goals1, points1, goals2, points2";
+
+constexpr std::array<Span, 4> kAllSpans = {Span::Today, Span::Week, Span::Month, Span::AllTime};
+
+// Runs the statements between BEGIN IMMEDIATE and COMMIT, rolling back if one throws.
+template <typename Body>
+auto InTransaction(SqliteStatement& begin, SqliteStatement& commit, SqliteStatement& rollback, Body body) {
+  begin.Reset().Run();
+  try {
+    if constexpr (std::is_void_v<decltype(body())>) {
+      body();
+      commit.Reset().Run();
+    } else {
+      auto result = body();
+      commit.Reset().Run();
+      return result;
+    }
+  } catch (...) {
+    rollback.Reset().Run();
+    throw;
+  }
+}
+
+}  // namespace
+
+int SqliteStore::SchemaVersion() {
+  return static_cast<int>(kMigrations.size());
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string& error) {
+  sqlite3* db = nullptr;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    error = "cannot open database " + path + ": " + (db ? sqlite3_errmsg(db) : "out of memory");
+    sqlite3_close(db);
+    return nullptr;
+  }
+  std::unique_ptr<SqliteStore> store(new SqliteStore(db));
+  try {
+    sqlite3_busy_timeout(db, 5000);
+    store->Exec("PRAGMA journal_mode=WAL");
+    store->Exec("PRAGMA synchronous=NORMAL");
+    store->Exec("PRAGMA foreign_keys=ON");
+    int version = 0;
+    {
+      SqliteStatement read(db, "PRAGMA user_version");
+      if (read.Step()) version = static_cast<int>(read.Int(0));
+    }
+    if (version > SchemaVersion()) {
+      error = "database " + path + " has schema version " + std::to_string(version) +
+              ", newer than this server knows (" + std::to_string(SchemaVersion()) + ")";
+      return nullptr;
+    }
+    for (int v = version; v < SchemaVersion(); ++v) {
+      store->Exec("BEGIN IMMEDIATE");
+      store->Exec(kMigrations[v]);
+      store->Exec(("PRAGMA user_version=" + std::to_string(v + 1)).c_str());
+      store->Exec("COMMIT");
+    }
+    store->PrepareStatements();
+  } catch (const std::exception& e) {
+    error = "database " + path + ": " + e.what();
+    return nullptr;
+  }
+  return store;
+}
+
+SqliteStore::~SqliteStore() {
+  begin_.reset(), commit_.reset(), rollback_.reset();
+  insertScore_.reset(), upsertBest_.reset(), upsertCounty_.reset(), topPlayers_.reset(), topCounties_.reset();
+  addTotals_.reset(), getTotals_.reset();
+  insertMatch_.reset(), loadMatch_.reset(), saveMatch_.reset(), findClaimable_.reset(), claim_.reset();
+  purge_.reset();
+  sqlite3_close(db_);
+}
+
+void SqliteStore::Exec(const char* sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    std::string text = message ? message : "unknown error";
+    sqlite3_free(message);
+    throw std::runtime_error(text);
+  }
+}
+
+void SqliteStore::PrepareStatements() {
+  auto make = [this](const std::string& sql) { return std::make_unique<SqliteStatement>(db_, sql); };
+  begin_ = make("BEGIN IMMEDIATE");
+  commit_ = make("COMMIT");
+  rollback_ = make("ROLLBACK");
+  insertScore_ = make(
+      "INSERT INTO scores(mode, name, county, goals, points, combined, os, posted_at) "
+      "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+  upsertBest_ = make(
+      "INSERT INTO bests(mode, span, period, name, county, combined, goals, points, os, posted_at, score_id) "
+      "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) "
+      "ON CONFLICT(mode, span, period, name, county) DO UPDATE SET combined = excluded.combined, "
+      "goals = excluded.goals, points = excluded.points, os = excluded.os, posted_at = excluded.posted_at, "
+      "score_id = excluded.score_id WHERE excluded.combined > bests.combined");
+  upsertCounty_ = make(
+      "INSERT INTO county_totals(span, period, county, total, games, first_at) VALUES(?1, ?2, ?3, ?4, 1, ?5) "
+      "ON CONFLICT(span, period, county) DO UPDATE SET total = total + excluded.total, games = games + 1");
+  topPlayers_ = make(
+      "SELECT name, county, goals, points, os FROM bests WHERE mode = ?1 AND span = ?2 AND period = ?3 "
+      "ORDER BY combined DESC, posted_at, score_id LIMIT ?4");
+  topCounties_ = make(
+      "SELECT county, total, games FROM county_totals WHERE span = ?1 AND period = ?2 "
+      "ORDER BY total DESC, first_at, county LIMIT ?3");
+  addTotals_ = make(
+      "INSERT INTO running_totals(day, games, shots, points) VALUES(?1, ?2, ?3, ?4) "
+      "ON CONFLICT(day) DO UPDATE SET games = games + excluded.games, shots = shots + excluded.shots, "
+      "points = points + excluded.points");
+  getTotals_ = make("SELECT games, shots, points FROM running_totals WHERE day = ?1");
+  insertMatch_ = make(std::string("INSERT INTO matches(") + kMatchColumns +
+                      ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)");
+  loadMatch_ = make(std::string("SELECT ") + kMatchColumns + " FROM matches WHERE tag = ?1");
+  saveMatch_ = make(std::string("REPLACE INTO matches(") + kMatchColumns +
+                    ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)");
+  findClaimable_ = make(
+      "SELECT tag FROM matches WHERE last_seen >= ?1 AND "
+      "(state = 0 OR (state = 1 AND claimed_at < ?2)) ORDER BY created_at, tag LIMIT 1");
+  claim_ = make("UPDATE matches SET state = 1, claimed_at = ?2 WHERE tag = ?1");
+  purge_ = make("DELETE FROM matches WHERE last_seen < ?1");
+}
+
+void SqliteStore::AddScore(const ScorePost& post, const PeriodKeys& periods) {
+  std::lock_guard lock(mutex_);
+  const int64_t combined = 3 * post.goals + post.points;
+  InTransaction(*begin_, *commit_, *rollback_, [&] {
+    insertScore_->Reset()
+        .Bind(1, post.modeId)
+        .Bind(2, post.name)
+        .Bind(3, post.county)
+        .Bind(4, post.goals)
+        .Bind(5, post.points)
+        .Bind(6, combined)
+        .Bind(7, post.os)
+        .Bind(8, post.postedAt)
+        .Run();
+    const int64_t scoreId = sqlite3_last_insert_rowid(db_);
+    for (Span span : kAllSpans) {
+      const std::string& period = periods.Of(span);
+      upsertBest_->Reset()
+          .Bind(1, post.modeId)
+          .Bind(2, static_cast<int64_t>(span))
+          .Bind(3, period)
+          .Bind(4, post.name)
+          .Bind(5, post.county)
+          .Bind(6, combined)
+          .Bind(7, post.goals)
+          .Bind(8, post.points)
+          .Bind(9, post.os)
+          .Bind(10, post.postedAt)
+          .Bind(11, scoreId)
+          .Run();
+      upsertCounty_->Reset()
+          .Bind(1, static_cast<int64_t>(span))
+          .Bind(2, period)
+          .Bind(3, post.county)
+          .Bind(4, combined)
+          .Bind(5, post.postedAt)
+          .Run();
+    }
+  });
+}
+
+std::vector<PlayerRow> SqliteStore::TopPlayers(const std::string& modeId, Span span,
+                                               const std::string& period, int limit) {
+  std::lock_guard lock(mutex_);
+  std::vector<PlayerRow> rows;
+  auto& q =
+      topPlayers_->Reset().Bind(1, modeId).Bind(2, static_cast<int64_t>(span)).Bind(3, period).Bind(4, limit);
+  while (q.Step()) {
+    rows.push_back(PlayerRow{q.Text(0), q.Text(1), static_cast<int>(q.Int(2)), static_cast<int>(q.Int(3)),
+                             static_cast<int>(q.Int(4))});
+  }
+  q.Reset();
+  return rows;
+}
+
+std::vector<CountyRow> SqliteStore::TopCounties(Span span, const std::string& period, int limit) {
+  std::lock_guard lock(mutex_);
+  std::vector<CountyRow> rows;
+  auto& q = topCounties_->Reset().Bind(1, static_cast<int64_t>(span)).Bind(2, period).Bind(3, limit);
+  while (q.Step()) rows.push_back(CountyRow{q.Text(0), q.Int(1), q.Int(2)});
+  q.Reset();
+  return rows;
+}
+
+void SqliteStore::AddRunningTotals(const std::string& day, const RunningTotals& delta) {
+  std::lock_guard lock(mutex_);
+  addTotals_->Reset()
+      .Bind(1, day)
+      .Bind(2, delta.gamesPlayed)
+      .Bind(3, delta.shotsTaken)
+      .Bind(4, delta.pointsScored)
+      .Run();
+}
+
+RunningTotals SqliteStore::GetRunningTotals(const std::string& day) {
+  std::lock_guard lock(mutex_);
+  RunningTotals totals;
+  auto& q = getTotals_->Reset().Bind(1, day);
+  if (q.Step()) totals = RunningTotals{q.Int(0), q.Int(1), q.Int(2)};
+  q.Reset();
+  return totals;
+}
+
+namespace {
+
+void BindMatch(SqliteStatement& s, const MatchRecord& m) {
+  s.Reset()
+      .Bind(1, m.tag)
+      .Bind(2, static_cast<int64_t>(m.state))
+      .Bind(3, m.createdAt)
+      .Bind(4, m.lastSeen)
+      .Bind(5, m.claimedAt)
+      .Bind(6, m.name[0])
+      .Bind(7, m.county[0])
+      .Bind(8, m.name[1])
+      .Bind(9, m.county[1])
+      .Bind(10, int64_t{m.ready[0]})
+      .Bind(11, int64_t{m.ready[1]})
+      .Bind(12, int64_t{m.finished[0]})
+      .Bind(13, int64_t{m.finished[1]})
+      .Bind(14, m.goals[0])
+      .Bind(15, m.points[0])
+      .Bind(16, m.goals[1])
+      .Bind(17, m.points[1]);
+}
+
+}  // namespace
+
+void SqliteStore::InsertMatch(const MatchRecord& match) {
+  std::lock_guard lock(mutex_);
+  BindMatch(*insertMatch_, match);
+  insertMatch_->Run();
+}
+
+std::optional<MatchRecord> SqliteStore::LoadMatch(const std::string& tag) {
+  auto& q = loadMatch_->Reset().Bind(1, tag);
+  if (!q.Step()) return std::nullopt;
+  MatchRecord m;
+  m.tag = q.Text(0);
+  m.state = static_cast<MatchState>(q.Int(1));
+  m.createdAt = q.Int(2);
+  m.lastSeen = q.Int(3);
+  m.claimedAt = q.Int(4);
+  for (int slot = 0; slot < 2; ++slot) {
+    m.name[slot] = q.Text(5 + 2 * slot);
+    m.county[slot] = q.Text(6 + 2 * slot);
+    m.ready[slot] = q.Int(9 + slot) != 0;
+    m.finished[slot] = q.Int(11 + slot) != 0;
+    m.goals[slot] = static_cast<int>(q.Int(13 + 2 * slot));
+    m.points[slot] = static_cast<int>(q.Int(14 + 2 * slot));
+  }
+  q.Reset();
+  return m;
+}
+
+void SqliteStore::SaveMatch(const MatchRecord& match) {
+  BindMatch(*saveMatch_, match);
+  saveMatch_->Run();
+}
+
+std::optional<std::string> SqliteStore::ClaimWaitingMatch(int64_t now, int64_t aliveSince,
+                                                          int64_t claimStaleBefore) {
+  std::lock_guard lock(mutex_);
+  return InTransaction(*begin_, *commit_, *rollback_, [&]() -> std::optional<std::string> {
+    auto& q = findClaimable_->Reset().Bind(1, aliveSince).Bind(2, claimStaleBefore);
+    if (!q.Step()) return std::nullopt;
+    std::string tag = q.Text(0);
+    q.Reset();
+    claim_->Reset().Bind(1, tag).Bind(2, now).Run();
+    return tag;
+  });
+}
+
+std::optional<MatchRecord> SqliteStore::UpdateMatch(const std::string& tag,
+                                                    const std::function<bool(MatchRecord&)>& change) {
+  std::lock_guard lock(mutex_);
+  return InTransaction(*begin_, *commit_, *rollback_, [&]() -> std::optional<MatchRecord> {
+    auto match = LoadMatch(tag);
+    if (!match) return std::nullopt;
+    if (change(*match)) SaveMatch(*match);
+    return match;
+  });
+}
+
+int SqliteStore::PurgeMatches(int64_t staleBefore) {
+  std::lock_guard lock(mutex_);
+  purge_->Reset().Bind(1, staleBefore).Run();
+  return sqlite3_changes(db_);
+}
+
+}  // namespace freetaker::server

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BoardCatalogue.h"
+#include "LocalCalendar.h"
+
+namespace freetaker::server {
+
+struct ScorePost {
+  std::string modeId;
+  std::string name;
+  std::string county;
+  int goals = 0;
+  int points = 0;
+  int os = 0;
+  int64_t postedAt = 0;
+};
+
+// A player's best post in one board's period.
+struct PlayerRow {
+  std::string name;
+  std::string county;
+  int goals = 0;
+  int points = 0;
+  int os = 0;
+};
+
+struct CountyRow {
+  std::string county;
+  int64_t total = 0;  // combined scores of every post from the county in the period
+  int64_t games = 0;  // number of those posts
+};
+
+struct RunningTotals {
+  int64_t gamesPlayed = 0;
+  int64_t shotsTaken = 0;
+  int64_t pointsScored = 0;
+};
+
+enum class MatchState { Waiting = 0, Claimed = 1, Joined = 2, Cancelled = 3 };
+
+// One head-to-head game; slot index 0 is player "1" (the creator), 1 is player "2".
+struct MatchRecord {
+  std::string tag;
+  MatchState state = MatchState::Waiting;
+  int64_t createdAt = 0;
+  int64_t lastSeen = 0;   // last request about this game from either player
+  int64_t claimedAt = 0;  // when a joiner was handed the tag
+  std::string name[2];
+  std::string county[2];
+  bool ready[2] = {false, false};
+  bool finished[2] = {false, false};
+  int goals[2] = {0, 0};
+  int points[2] = {0, 0};
+};
+
+// Persistent storage for scores, running totals and head-to-head games. Implementations are
+// safe to call from several threads at once; each call is atomic.
+class Store {
+ public:
+  virtual ~Store() = default;
+
+  // Records a post and folds it into the bests and county totals of its day, week, month and all time.
+  virtual void AddScore(const ScorePost& post, const PeriodKeys& periods) = 0;
+
+  // Each player's best post for the mode in the period, best first, ties to the earlier post.
+  virtual std::vector<PlayerRow> TopPlayers(const std::string& modeId, Span span, const std::string& period,
+                                            int limit) = 0;
+
+  // County totals over every mode of both sports, highest first.
+  virtual std::vector<CountyRow> TopCounties(Span span, const std::string& period, int limit) = 0;
+
+  virtual void AddRunningTotals(const std::string& day, const RunningTotals& delta) = 0;
+  virtual RunningTotals GetRunningTotals(const std::string& day) = 0;
+
+  virtual void InsertMatch(const MatchRecord& match) = 0;
+
+  // Atomically hands out the oldest waiting game whose creator was seen at or after aliveSince, or
+  // a claimed one whose joiner never arrived (claimed before claimStaleBefore). The game becomes
+  // Claimed at now. Returns its tag.
+  virtual std::optional<std::string> ClaimWaitingMatch(int64_t now, int64_t aliveSince,
+                                                       int64_t claimStaleBefore) = 0;
+
+  // Atomically reads a game, lets change() edit it, and writes it back when change() returns true.
+  // Returns the game as it stands afterwards, or nullopt for an unknown tag.
+  virtual std::optional<MatchRecord> UpdateMatch(const std::string& tag,
+                                                 const std::function<bool(MatchRecord&)>& change) = 0;
+
+  // Deletes games nobody has asked about since before staleBefore. Returns how many.
+  virtual int PurgeMatches(int64_t staleBefore) = 0;
+};
+
+}  // namespace freetaker::server
