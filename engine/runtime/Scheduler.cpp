@@ -47,6 +47,8 @@ struct Scheduler::Invocation {
 
 Scheduler* Scheduler::Active() { return gActive; }
 
+Scheduler::Scheduler() = default;
+
 Scheduler::~Scheduler() {
   for (auto& e : entries_)
     if (e->h) e->h.destroy();

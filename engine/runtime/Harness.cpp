@@ -1,0 +1,120 @@
+#include "engine/runtime/Harness.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "engine/scene/Scene.h"
+#if __has_include("engine/ui/Button.h") && __has_include("engine/ui/Text.h")
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#define FT_HARNESS_UI 1
+#endif
+
+namespace ft {
+
+Harness::Harness(EngineConfig config) : engine_(std::make_unique<Engine>(std::move(config))) {}
+Harness::~Harness() = default;
+
+void Harness::SetFrameRate(double fps) { dt_ = 1.0 / std::max(1.0, fps); }
+
+bool Harness::Load(const std::string& scene) {
+  if (!SceneManager::Exists(scene)) return false;
+  engine_->LoadScene(scene);
+  return true;
+}
+
+void Harness::Frames(int n) {
+  for (int i = 0; i < n; ++i) engine_->Step(dt_);
+}
+
+void Harness::Seconds(double seconds) {
+  const int n = static_cast<int>(std::ceil(seconds / dt_ - 1e-9));
+  Frames(std::max(0, n));
+}
+
+bool Harness::RunUntil(const std::function<bool()>& done, double maxSeconds) {
+  const int n = static_cast<int>(std::ceil(maxSeconds / dt_));
+  for (int i = 0; i < n; ++i) {
+    engine_->Step(dt_);
+    if (done()) return true;
+  }
+  return done();
+}
+
+void Harness::Press(Vector2 px, int finger) {
+  input().Press(finger, px);
+  Frames(1);
+}
+
+void Harness::Move(Vector2 px, int finger) {
+  input().MoveTo(finger, px);
+  Frames(1);
+}
+
+void Harness::Release(int finger) {
+  input().Release(finger);
+  Frames(1);
+}
+
+void Harness::Tap(Vector2 px, int finger) {
+  Press(px, finger);
+  Release(finger);
+}
+
+void Harness::Swipe(Vector2 from, Vector2 to, double seconds, int finger) {
+  Press(from, finger);
+  const int steps = std::max(1, static_cast<int>(std::lround(seconds / dt_)));
+  for (int i = 1; i <= steps; ++i) Move(from + (to - from) * (static_cast<float>(i) / steps), finger);
+  Release(finger);
+}
+
+void Harness::Key(KeyCode key) {
+  input().PressKey(key);
+  Frames(2);  // down, then up
+}
+
+void Harness::Type(const std::string& text) {
+  input().Type(text);
+  Frames(1);
+}
+
+#ifdef FT_HARNESS_UI
+bool Harness::PressButton(const std::string& objectName) {
+  GameObject* o = scene().Find(objectName);
+  Button* b = o ? o->GetComponent<Button>() : nullptr;
+  if (!b || !b->interactable || !b->isActiveAndEnabled()) return false;
+  b->Click();
+  Frames(1);
+  return true;
+}
+
+std::string Harness::LabelText(const std::string& objectName) const {
+  GameObject* o = engine_->scene().Find(objectName, true);
+  const Text* t = o ? o->GetComponent<Text>() : nullptr;
+  return t ? t->text : std::string();
+}
+#else
+bool Harness::PressButton(const std::string&) { return false; }
+std::string Harness::LabelText(const std::string&) const { return {}; }
+#endif
+
+KeyCode KeyFromName(const std::string& raw) {
+  std::string n = raw;
+  std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
+  static const std::pair<const char*, KeyCode> named[] = {
+      {"space", KeyCode::Space},        {"return", KeyCode::Return},   {"enter", KeyCode::Return},
+      {"escape", KeyCode::Escape},      {"back", KeyCode::Escape},     {"backspace", KeyCode::Backspace},
+      {"tab", KeyCode::Tab},            {"left", KeyCode::LeftArrow},  {"right", KeyCode::RightArrow},
+      {"up", KeyCode::UpArrow},         {"down", KeyCode::DownArrow},
+  };
+  for (auto& [name, key] : named)
+    if (n == name) return key;
+  if (n.size() == 1 && n[0] >= 'a' && n[0] <= 'z')
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (n[0] - 'a'));
+  if (n.size() == 1 && n[0] >= '0' && n[0] <= '9')
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (n[0] - '0'));
+  return KeyCode::None;
+}
+
+}  // namespace ft

@@ -1,0 +1,57 @@
+#pragma once
+// Drives an engine headless, frame by frame, with scripted input: the runner, scenario tests and
+// bots use it. Gestures step the frames they take (a tap is a Began frame and an Ended frame).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Transform.h"
+
+namespace ft {
+
+class Harness {
+ public:
+  explicit Harness(EngineConfig config = {});
+  ~Harness();
+
+  Engine& engine() { return *engine_; }
+  Scene& scene() { return engine_->scene(); }
+  PrefStore& prefs() { return engine_->prefs(); }
+  ScriptedInput& input() { return engine_->scriptedInput(); }
+
+  void SetFrameRate(double fps);
+  double frameTime() const { return dt_; }
+  // Loads a registered scene at once; false (and nothing changes) when no scene has that name.
+  bool Load(const std::string& scene);
+
+  void Frames(int n);
+  // Steps whole frames until at least `seconds` of real time have passed.
+  void Seconds(double seconds);
+  // Steps frames until `done()` holds (checked after each frame) or `maxSeconds` of real time pass.
+  bool RunUntil(const std::function<bool()>& done, double maxSeconds);
+
+  void Press(Vector2 px, int finger = 0);
+  void Move(Vector2 px, int finger = 0);
+  void Release(int finger = 0);
+  void Tap(Vector2 px, int finger = 0);
+  // Press at `from`, move linearly to `to` over `seconds` (one Moved frame at least), release.
+  void Swipe(Vector2 from, Vector2 to, double seconds, int finger = 0);
+  void Key(KeyCode key);
+  void Type(const std::string& text);
+
+  // Clicks the button of the active object with that name (as a player's tap would); false when there
+  // is none, it is inactive or not interactable. Runs one frame first so the click happens in a frame.
+  bool PressButton(const std::string& objectName);
+  // The text of the named object's label ("" when there is none).
+  std::string LabelText(const std::string& objectName) const;
+
+ private:
+  std::unique_ptr<Engine> engine_;
+  double dt_ = 1.0 / 60.0;
+};
+
+// Key names of scripts and flags ("r", "escape", "space", "a".."z", "0".."9"); None when unknown.
+KeyCode KeyFromName(const std::string& name);
+
+}  // namespace ft
