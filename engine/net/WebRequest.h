@@ -14,7 +14,7 @@ class WebRequest {
   WebRequest(Method method, std::string url, std::string body = "")
       : method_(method), url_(std::move(url)), body_(std::move(body)) {}
 
-  bool isDone() const { return done_; }  // completed or failed
+  bool isDone() const { return done_; }                       // completed or failed
   bool succeeded() const { return done_ && error_.empty(); }  // transport ok and HTTP status 2xx
   long status() const { return status_; }                     // HTTP status, 0 on transport failure
   const std::string& text() const { return text_; }           // reply body
