@@ -1,0 +1,22 @@
+#pragma once
+// An axis-aligned rectangle in screen pixels, origin bottom left.
+#include <glm/glm.hpp>
+
+namespace ft {
+
+struct Rect {
+  float x = 0.0f;
+  float y = 0.0f;
+  float width = 0.0f;
+  float height = 0.0f;
+
+  glm::vec2 min() const { return {x, y}; }
+  glm::vec2 max() const { return {x + width, y + height}; }
+  glm::vec2 size() const { return {width, height}; }
+  glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  // Edges included, so a tap on a shared border reaches the topmost of both.
+  bool Contains(glm::vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  bool operator==(const Rect&) const = default;
+};
+
+}  // namespace ft
