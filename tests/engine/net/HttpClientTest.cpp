@@ -1,5 +1,6 @@
 #include "engine/net/HttpClient.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -90,6 +91,21 @@ TEST(HttpClient, FailuresCarryTheirReason) {
     EXPECT_NE(r->error().find(cases[i].errorPart), std::string::npos) << r->error();
     EXPECT_EQ(r->text(), cases[i].text);
   }
+}
+
+TEST(HttpClient, ConnectTimeoutFails) {
+  test::StalledListener stalled;
+  HttpClient client({.connectTimeoutMs = 200, .totalTimeoutMs = 10000});
+  auto r = client.Get("http://127.0.0.1:" + std::to_string(stalled.port()) + "/");
+  client.WaitAll(10);
+  ASSERT_TRUE(r->isDone());
+  EXPECT_EQ(r->status(), 0);
+  EXPECT_NE(r->error().find("Timeout"), std::string::npos) << r->error();
+}
+
+// Name lookups must not stall Poll: libcurl has to resolve in the background.
+TEST(HttpClient, LibcurlResolvesNamesAsynchronously) {
+  EXPECT_TRUE(curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_ASYNCHDNS);
 }
 
 TEST(HttpClient, PollNeverWaitsForASlowServer) {

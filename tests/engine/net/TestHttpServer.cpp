@@ -146,6 +146,25 @@ void TestHttpServer::Serve(int fd) {
   ::close(fd);
 }
 
+StalledListener::StalledListener() {
+  listenFd_ = BindLoopback(&port_);
+  ::listen(listenFd_, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  addr.sin_port = htons(uint16_t(port_));
+  for (int i = 0; i < 4; ++i) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    fillers_.push_back(fd);
+  }
+}
+
+StalledListener::~StalledListener() {
+  for (int fd : fillers_) ::close(fd);
+  ::close(listenFd_);
+}
+
 int ClosedPort() {
   int port = 0;
   int fd = BindLoopback(&port);

@@ -48,4 +48,18 @@ class TestHttpServer {
 // A loopback port that nothing listens on.
 int ClosedPort();
 
+// A loopback listener that never accepts, with its queue filled so that a new connection hangs in the
+// handshake. Closes its sockets when it goes.
+class StalledListener {
+ public:
+  StalledListener();
+  ~StalledListener();
+  int port() const { return port_; }
+
+ private:
+  int listenFd_ = -1;
+  int port_ = 0;
+  std::vector<int> fillers_;
+};
+
 }  // namespace ft::test
