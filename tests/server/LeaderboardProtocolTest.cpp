@@ -1,0 +1,201 @@
+// Score posts and board fetches over HTTP against a real server.
+#include <gtest/gtest.h>
+
+#include "FormCodec.h"
+#include "support/TestServer.h"
+
+namespace {
+
+const std::string kSep = "*************************";  // 25 asterisks
+
+std::string Board(const std::string& mode, const std::string& span, bool withOs = true) {
+  return std::string(withOs ? "/master/get_score_master(1).php" : "/master/get_score_master.php") +
+         "?mode=" + mode + "&version=94&timespan=" + span;
+}
+
+class LeaderboardProtocol : public ::testing::Test {
+ protected:
+  // Posts a valid score and expects it to be stored.
+  void PostOk(const std::string& name, int goals, int points, const std::string& county = "Cork",
+              const std::string& mode = "timed_game_paid", const std::string& agent = "") {
+    auto r = client.Post(TestServer::PostQuery(name, goals, points, county, mode), agent);
+    ASSERT_EQ(r.status, 200) << name << ": " << r.error;
+  }
+  std::string Fetch(const std::string& mode, const std::string& span, bool withOs = true) {
+    auto r = client.Get(Board(mode, span, withOs));
+    EXPECT_EQ(r.status, 200) << r.error;
+    return r.body;
+  }
+
+  TestServer server;
+  HttpClient client = server.Client();
+};
+
+TEST_F(LeaderboardProtocol, EmptyBoardsAreEmptyBodies) {
+  EXPECT_EQ(Fetch("main_game_free", "today"), "");
+  EXPECT_EQ(Fetch("long_range_paid_football", "all_time", false), "");
+  EXPECT_EQ(Fetch("county_total", "county_month"), "");
+}
+
+TEST_F(LeaderboardProtocol, PlayerRowsHaveFiveFieldsAndTheShortBoardFour) {
+  PostOk("Player1", 4, 5, "Cork", "timed_game_paid", "Mozilla/5.0 (Linux; Android 13)");
+  PostOk("Mary Kate", 5, 3, "Kilkenny", "timed_game_paid", "Mozilla/5.0 (iPhone; CPU iPhone OS 17_0)");
+  EXPECT_EQ(Fetch("timed_game_paid", "today"),
+            "1" + kSep + "Mary Kate" + kSep + "Kilkenny" + kSep + "5-3" + kSep + "2" + kSep +  //
+                "2" + kSep + "Player1" + kSep + "Cork" + kSep + "4-5" + kSep + "1");
+  EXPECT_EQ(Fetch("timed_game_paid", "today", false), "1" + kSep + "Mary Kate" + kSep + "Kilkenny" + kSep +
+                                                          "5-3" + kSep + "2" + kSep + "Player1" + kSep +
+                                                          "Cork" + kSep + "4-5");
+  EXPECT_EQ(Fetch("timed_game_paid_football", "today"), "") << "each sport has its own boards";
+}
+
+TEST_F(LeaderboardProtocol, EachPlayerShowsOnceWithTheBestScoreAndTiesGoToTheEarlierPost) {
+  PostOk("Aoife", 1, 10);  // 13
+  server.Clock().Advance(60);
+  PostOk("Brian", 4, 1);  // 13, later
+  server.Clock().Advance(60);
+  PostOk("Aoife", 0, 12);          // 12: not better
+  PostOk("Ciara", 2, 0);           // 6
+  PostOk("Ciara", 0, 9);           // 9: better
+  PostOk("Ciara", 3, 0);           // 9 again: the earlier 0-9 stays
+  PostOk("Aoife", 0, 0, "Kerry");  // same name, other county: another player
+  EXPECT_EQ(Fetch("timed_game_paid", "all_time", false),
+            "1" + kSep + "Aoife" + kSep + "Cork" + kSep + "1-10" + kSep + "2" + kSep + "Brian" + kSep +
+                "Cork" + kSep + "4-1" + kSep + "3" + kSep + "Ciara" + kSep + "Cork" + kSep + "0-9" + kSep +
+                "4" + kSep + "Aoife" + kSep + "Kerry" + kSep + "0-0");
+}
+
+TEST_F(LeaderboardProtocol, BoardsStopAtAThousandRows) {
+  for (int i = 0; i < 1001; ++i) PostOk("p" + std::to_string(i), 0, i);
+  std::string body = Fetch("timed_game_paid", "today");
+  size_t fields = 1;
+  for (size_t at = body.find(kSep); at != std::string::npos; at = body.find(kSep, at + kSep.size())) ++fields;
+  EXPECT_EQ(fields, 5u * 1000);
+  EXPECT_TRUE(body.starts_with("1" + kSep + "p1000" + kSep + "Cork" + kSep + "0-1000" + kSep));
+  EXPECT_NE(body.find("1000" + kSep + "p1" + kSep), std::string::npos) << "rank 1000 is p1";
+  EXPECT_EQ(body.find(kSep + "p0" + kSep), std::string::npos) << "p0 is rank 1001";
+}
+
+TEST_F(LeaderboardProtocol, CountyBoardSumsBothSportsAsPlainIntegers) {
+  PostOk("a", 10, 4, "Kerry", "main_game_free");           // 34
+  PostOk("b", 2, 1, "Kerry", "timed_game_paid_football");  // 7
+  PostOk("c", 0, 7, "Cork", "sudden_death_paid");          // 7
+  for (int i = 0; i < 4; ++i)
+    PostOk("d" + std::to_string(i), 999, 0, "Dublin", "long_range_paid");  // 4 x 2997
+  // The total is a bare integer ("11988"); grouping it as "11,988 POINTS" is the client's job.
+  EXPECT_EQ(Fetch("county_total", "county_today"), "1" + kSep + "11988" + kSep + "Dublin" + kSep + "4" +
+                                                       kSep +  //
+                                                       "2" + kSep + "41" + kSep + "Kerry" + kSep + "2" +
+                                                       kSep + "3" + kSep + "7" + kSep + "Cork" + kSep + "1");
+}
+
+TEST_F(LeaderboardProtocol, SpansFollowTheLocalCalendar) {
+  // Tuesday 2026-12-22 noon, then Wednesday: this week has both, today only Wednesday's.
+  server.Clock().Set(TestServer::kNoonWednesday - 86400);
+  PostOk("Tuesday", 2, 2);
+  server.Clock().Set(TestServer::kNoonWednesday);
+  PostOk("Wednesday", 1, 1);
+  auto names = [&](const std::string& span) {
+    std::string body = Fetch("timed_game_paid", span, false);
+    std::string out;
+    for (const char* n : {"Tuesday", "Wednesday"})
+      if (body.find(n) != std::string::npos) out += std::string(n) + " ";
+    return out;
+  };
+  EXPECT_EQ(names("today"), "Wednesday ");
+  EXPECT_EQ(names("week"), "Tuesday Wednesday ");
+  // Monday 2026-12-28: a new week, still December.
+  server.Clock().Set(TestServer::kNoonWednesday + 5 * 86400);
+  EXPECT_EQ(names("today"), "");
+  EXPECT_EQ(names("week"), "");
+  EXPECT_EQ(names("this_month"), "Tuesday Wednesday ");
+  // 2027-01-01: a new month; all time keeps everything.
+  server.Clock().Set(1798761600);
+  EXPECT_EQ(names("this_month"), "");
+  EXPECT_EQ(names("all_time"), "Tuesday Wednesday ");
+  EXPECT_EQ(Fetch("county_total", "county_week"), "");
+  EXPECT_NE(Fetch("county_total", "county_all_time"), "");
+}
+
+TEST_F(LeaderboardProtocol, RefusedPostsAreNotStored) {
+  const std::string good = TestServer::PostQuery("Player1", 4, 5, "Cork", "timed_game_paid");
+  // The good query with each (from, to) pair replaced once.
+  auto replace = [&](std::initializer_list<std::pair<std::string, std::string>> edits) {
+    std::string q = good;
+    for (const auto& [from, to] : edits) q.replace(q.find(from), from.size(), to);
+    return q;
+  };
+  struct Case {
+    std::string query;
+    long status;
+  } cases[] = {
+      {replace({{"hash=6c37", "hash=7c37"}}), 403},  // one digit of the digest changed
+      {TestServer::PostQuery("Player1", 4, 5, "Cork", "timed_game_paid", "wrong-secret"), 403},
+      {replace({{"score=17", "score=18"}, {"points=5", "points=6"}}), 403},  // digest no longer fits
+      {replace({{"name=Player1", "name=Player2"}}), 403},                    // digest no longer fits
+      {replace({{"goals=4", "goals=3"}}), 400},          // 3 x goals + points must be the score
+      {replace({{"county=Cork", "county=cork"}}), 400},  // display names only
+      {replace({{"county=Cork", "county=Atlantis"}}), 400},
+      {replace({{"gamemode=timed_game_paid", "gamemode=training"}}), 400},
+      {replace({{"score=17", "score=seventeen"}}), 400},
+      {replace({{"points=5", "points=-5"}}), 400},
+      {replace({{"&hash=", "&hush="}}), 400},
+      {TestServer::PostQuery("a*b", 4, 5, "Cork", "timed_game_paid"), 400},
+      {TestServer::PostQuery(std::string(200, 'x'), 4, 5, "Cork", "timed_game_paid"), 400},
+      {TestServer::PostQuery("line\nbreak", 4, 5, "Cork", "timed_game_paid"), 400},
+      {TestServer::PostQuery("Hero", 1000, 0, "Cork", "timed_game_paid"), 400},  // beyond the sane range
+      {"/master/add_score_master.php?name=%C3&score=17", 400},
+  };
+  for (const auto& c : cases) {
+    auto r = client.Post(c.query);
+    EXPECT_EQ(r.status, c.status) << c.query;
+    EXPECT_EQ(r.body, "") << c.query;
+    EXPECT_FALSE(r.error.empty()) << c.query;
+  }
+  EXPECT_EQ(Fetch("timed_game_paid", "all_time"), "");
+  EXPECT_EQ(Fetch("county_total", "county_all_time"), "");
+  EXPECT_EQ(client.Get(good).status, 405) << "posts must be POST";
+  EXPECT_EQ(Fetch("timed_game_paid", "all_time"), "");
+}
+
+TEST_F(LeaderboardProtocol, HostileNamesAreStoredVerbatimAndHarmless) {
+  const std::string names[] = {
+      "'; DROP TABLE scores;--", "Robert\" OR 1=1", "[b]Bold[/b]", "100% <b>", "Seán Óg",
+      "\xF0\x9F\x8F\x91 hurler"};
+  int points = 1;
+  for (const auto& name : names) PostOk(name, 0, points++);
+  std::string body = Fetch("timed_game_paid", "today", false);
+  for (const auto& name : names) EXPECT_NE(body.find(kSep + name + kSep), std::string::npos) << name;
+  PostOk("after", 0, 0);  // the tables are still there
+  EXPECT_NE(Fetch("timed_game_paid", "today").find("after"), std::string::npos);
+}
+
+TEST_F(LeaderboardProtocol, BadFetchesAndPathsAreRefused) {
+  struct Case {
+    std::string target;
+    long status;
+  } cases[] = {
+      {Board("main_game", "today"), 400},
+      {Board("main_game_free", "county_today"), 400},
+      {Board("county_total", "today"), 400},
+      {Board("main_game_free';--", "today"), 400},
+      {"/master/get_score_master(1).php?mode=main_game_free", 400},
+      {"/master/get_score_master(2).php?mode=main_game_free&version=1&timespan=today", 404},
+      {"/../etc/passwd", 404},
+      {"/master/get_score_master(1).php?mode=%zz", 400},
+  };
+  for (const auto& c : cases) EXPECT_EQ(client.Get(c.target).status, c.status) << c.target;
+  EXPECT_EQ(
+      client.Get("/master/get_score_master%281%29.php?mode=main_game_free&version=94&timespan=today").status,
+      200);
+}
+
+TEST_F(LeaderboardProtocol, ScoresSurviveARestart) {
+  PostOk("Kept", 2, 3, "Mayo", "main_game_free_football");
+  server.Restart();
+  HttpClient fresh = server.Client();
+  EXPECT_EQ(fresh.Get(Board("main_game_free_football", "all_time")).body,
+            "1" + kSep + "Kept" + kSep + "Mayo" + kSep + "2-3" + kSep + "0");
+}
+
+}  // namespace

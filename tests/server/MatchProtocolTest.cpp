@@ -1,0 +1,212 @@
+// The head-to-head protocol: pairing, readiness, scores, cancel and expiry.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+#include "FormCodec.h"
+#include "GameTag.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using freetaker::server::FormCodec;
+using freetaker::server::GameTag;
+
+const std::string kNoGame = "next_game_available";
+
+class MatchProtocol : public ::testing::Test {
+ protected:
+  std::string Get(const std::string& target) { return client->Get(target).body; }
+  std::string FindGame() { return Get("/multiplayer/insert_or_update_game.php"); }
+  std::string Create(const std::string& name, const std::string& county) {
+    return Get("/multiplayer/insert_new_game.php?name=" + FormCodec::Encode(name) +
+               "&county=" + FormCodec::Encode(county));
+  }
+  HttpClient::Result Join(const std::string& name, const std::string& county, const std::string& tag) {
+    return client->Get("/multiplayer/join_game.php?name=" + FormCodec::Encode(name) +
+                       "&county=" + FormCodec::Encode(county) + "&game_tag=" + tag);
+  }
+  std::string WaitForJoin(const std::string& tag) {
+    return Get("/multiplayer/wait_for_player_2_to_join.php?game_tag=" + tag);
+  }
+  std::string Ready(int slot, const std::string& tag) {
+    return Get("/multiplayer/update_status_to_ready.php?player=" + std::to_string(slot) + "&game_tag=" + tag);
+  }
+  std::string WaitReady(const std::string& tag) {
+    return Get("/multiplayer/wait_for_other_player_to_be_ready.php?&game_tag=" + tag);
+  }
+  std::string Score(int slot, const std::string& tag, const std::string& extra = "") {
+    return Get("/multiplayer/get_opponents_score.php?player=" + std::to_string(slot) + "&game_tag=" + tag +
+               extra);
+  }
+  std::string Finish(int slot, const std::string& tag, int goals, int points) {
+    return Get("/multiplayer/update_status_to_finished.php?player=" + std::to_string(slot) +
+               "&game_tag=" + tag + "&goals=" + std::to_string(goals) + "&points=" + std::to_string(points));
+  }
+  std::string WaitFinish(const std::string& tag) {
+    return Get("/multiplayer/wait_for_other_player_to_be_finished.php?&game_tag=" + tag);
+  }
+
+  // A game created by "Niamh" of Westmeath and joined by "Séan" of Cork.
+  std::string PairedGame() {
+    EXPECT_EQ(FindGame(), kNoGame);
+    std::string tag = Create("Niamh", "Westmeath");
+    EXPECT_EQ(FindGame(), tag);
+    EXPECT_EQ(Join("Séan", "Cork", tag).body, "Niamh*****Westmeath");
+    return tag;
+  }
+
+  TestServer server;
+  std::unique_ptr<HttpClient> client = std::make_unique<HttpClient>(server.Base());
+};
+
+TEST_F(MatchProtocol, AWholeMatchFromLobbyToResult) {
+  EXPECT_EQ(FindGame(), kNoGame);
+  EXPECT_EQ(WaitForJoin(""), "") << "the creator's first poll may carry no tag";
+  std::string tag = Create("Niamh", "Westmeath");
+  EXPECT_TRUE(GameTag::IsWellFormed(tag)) << tag;
+  EXPECT_EQ(WaitForJoin(tag), "");
+  EXPECT_EQ(FindGame(), tag);
+  EXPECT_EQ(FindGame(), kNoGame) << "a claimed game is handed out once";
+  EXPECT_EQ(Join("Séan", "Cork", tag).body, "Niamh*****Westmeath");
+  EXPECT_EQ(WaitForJoin(tag), "Séan*****Cork");
+
+  EXPECT_EQ(Ready(1, tag), "OK");
+  EXPECT_NE(WaitReady(tag), "ready");
+  EXPECT_EQ(Ready(2, tag), "OK");
+  EXPECT_EQ(WaitReady(tag), "ready");
+
+  EXPECT_EQ(Score(1, tag), "0*****0");
+  EXPECT_EQ(Score(2, tag, "&goals=1&points=4"), "0*****0");
+  EXPECT_EQ(Score(1, tag, "&goals=0&points=2"), "1*****4");
+  EXPECT_EQ(Score(2, tag), "0*****2");
+
+  EXPECT_EQ(Finish(1, tag, 2, 3), "OK");
+  EXPECT_NE(WaitFinish(tag), "finished");
+  EXPECT_EQ(Score(2, tag, "&goals=2&points=0"), "2*****3");
+  EXPECT_EQ(Score(1, tag), "2*****0");
+  EXPECT_EQ(Finish(2, tag, 2, 1), "OK");
+  EXPECT_EQ(Score(2, tag, "&goals=9&points=9"), "2*****3") << "late running scores do not move a final one";
+  EXPECT_EQ(Score(1, tag), "2*****1");
+  EXPECT_EQ(WaitFinish(tag), "finished");
+}
+
+TEST_F(MatchProtocol, ManyClientsAskingAtOnceGetOneWaitingGameExactlyOnce) {
+  std::string tag = Create("Solo", "Clare");
+  constexpr int kClients = 32;
+  std::vector<std::string> replies(kClients);
+  std::vector<std::thread> threads;
+  std::atomic<int> arrived{0};
+  for (int i = 0; i < kClients; ++i) {
+    threads.emplace_back([&, i] {
+      HttpClient own = server.Client();
+      own.Get("/health");  // connect first so the requests below start together
+      ++arrived;
+      while (arrived < kClients) std::this_thread::yield();
+      replies[i] = own.Get("/multiplayer/insert_or_update_game.php").body;
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(std::count(replies.begin(), replies.end(), tag), 1);
+  EXPECT_EQ(std::count(replies.begin(), replies.end(), kNoGame), kClients - 1);
+}
+
+TEST_F(MatchProtocol, TagsAreUnguessableAndUrlSafe) {
+  std::set<std::string> tags;
+  for (int i = 0; i < 50; ++i) tags.insert(Create("p" + std::to_string(i), ""));
+  EXPECT_EQ(tags.size(), 50u);
+  for (const auto& tag : tags) {
+    EXPECT_TRUE(GameTag::IsWellFormed(tag)) << tag;
+    EXPECT_EQ(FormCodec::Encode(tag), tag);
+  }
+}
+
+TEST_F(MatchProtocol, SecondJoinerIsTurnedAwayAndRetryOfTheSameJoinIsAnswered) {
+  std::string tag = PairedGame();
+  EXPECT_EQ(Join("Séan", "Cork", tag).body, "Niamh*****Westmeath");
+  auto other = Join("Intruder", "Mayo", tag);
+  EXPECT_EQ(other.status, 409);
+  EXPECT_EQ(other.body, "");
+  EXPECT_EQ(WaitForJoin(tag), "Séan*****Cork");
+}
+
+TEST_F(MatchProtocol, CancelledGamesAreNotHandedOut) {
+  std::string tag = Create("Leaving", "Laois");
+  EXPECT_EQ(Get("/multiplayer/cancel_game.php?game_tag=" + tag), "OK");
+  EXPECT_EQ(FindGame(), kNoGame);
+  EXPECT_EQ(Join("Late", "Louth", tag).status, 410);
+  std::string joined = PairedGame();
+  EXPECT_EQ(client->Get("/multiplayer/cancel_game.php?game_tag=" + joined).status, 409);
+}
+
+TEST_F(MatchProtocol, GamesWhoseCreatorStopsPollingExpire) {
+  std::string quiet = Create("Quiet", "Sligo");
+  std::string polling = Create("Polling", "Kerry");
+  for (int s = 0; s < 40; s += 10) {
+    server.Clock().Advance(10);
+    EXPECT_EQ(WaitForJoin(polling), "");
+  }
+  EXPECT_EQ(FindGame(), polling) << "the older game stopped polling 40 s ago";
+  EXPECT_EQ(FindGame(), kNoGame);
+}
+
+TEST_F(MatchProtocol, AClaimWithoutAJoinLapsesAndTheGameIsOfferedAgain) {
+  std::string tag = Create("Patient", "Galway");
+  EXPECT_EQ(FindGame(), tag);
+  for (int s = 0; s < 25; s += 5) {
+    server.Clock().Advance(5);
+    WaitForJoin(tag);
+  }
+  EXPECT_EQ(FindGame(), tag);
+}
+
+TEST_F(MatchProtocol, AJoinerWhoseJoinWasLostStillMakesTheGameReady) {
+  std::string tag = Create("Creator", "Down");
+  EXPECT_EQ(FindGame(), tag);
+  EXPECT_EQ(Ready(2, tag), "OK");
+  EXPECT_EQ(WaitForJoin(tag), "*****") << "joined, with no name known";
+  EXPECT_EQ(Ready(1, tag), "OK");
+  EXPECT_EQ(WaitReady(tag), "ready");
+}
+
+TEST_F(MatchProtocol, BadRequestsAreRefusedWithEmptyBodies) {
+  std::string tag = PairedGame();
+  const std::string unknown(GameTag::kLength, 'A');
+  struct Case {
+    std::string target;
+    long status;
+  } cases[] = {
+      {"/multiplayer/insert_new_game.php?name=a*b&county=Cork", 400},
+      {"/multiplayer/insert_new_game.php?name=ok&county=Narnia", 400},
+      {"/multiplayer/insert_new_game.php?county=Cork", 400},
+      {"/multiplayer/join_game.php?name=x&county=Cork&game_tag=" + unknown, 404},
+      {"/multiplayer/join_game.php?name=x&county=Cork&game_tag='%20OR%201=1", 404},
+      {"/multiplayer/update_status_to_ready.php?player=3&game_tag=" + tag, 400},
+      {"/multiplayer/update_status_to_ready.php?player=1&game_tag=", 400},
+      {"/multiplayer/update_status_to_ready.php?player=1&game_tag=" + unknown, 404},
+      {"/multiplayer/get_opponents_score.php?player=1&game_tag=" + tag + "&goals=1", 400},
+      {"/multiplayer/get_opponents_score.php?player=1&game_tag=" + tag + "&goals=x&points=1", 400},
+      {"/multiplayer/update_status_to_finished.php?player=1&game_tag=" + tag + "&goals=1", 400},
+      {"/multiplayer/update_status_to_finished.php?player=1&game_tag=" + tag + "&goals=1&points=99999", 400},
+      {"/multiplayer/wait_for_other_player_to_be_finished.php?&game_tag=" + unknown, 404},
+  };
+  for (const auto& c : cases) {
+    auto r = client->Get(c.target);
+    EXPECT_EQ(r.status, c.status) << c.target;
+    EXPECT_EQ(r.body, "") << c.target;
+  }
+  EXPECT_EQ(client->Post("/multiplayer/insert_or_update_game.php").status, 405);
+  EXPECT_EQ(Score(2, tag), "0*****0") << "nothing above changed the game";
+}
+
+TEST_F(MatchProtocol, GamesSurviveARestart) {
+  std::string tag = PairedGame();
+  EXPECT_EQ(Ready(1, tag), "OK");
+  server.Restart();
+  client = std::make_unique<HttpClient>(server.Base());
+  EXPECT_EQ(Ready(2, tag), "OK");
+  EXPECT_EQ(WaitReady(tag), "ready");
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <string>
+
+// A small blocking HTTP client over libcurl that keeps its connection alive between requests.
+class HttpClient {
+ public:
+  struct Result {
+    long status = 0;  // 0 when the request failed outright
+    std::string body;
+    std::string error;  // the server's X-Error header
+  };
+
+  explicit HttpClient(std::string base);
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  Result Get(const std::string& pathAndQuery, const std::string& userAgent = "");
+  Result Post(const std::string& pathAndQuery, const std::string& userAgent = "");
+
+ private:
+  Result Perform(const std::string& pathAndQuery, bool post, const std::string& userAgent);
+  std::string base_;
+  CURL* curl_;
+};

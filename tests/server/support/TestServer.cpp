@@ -1,0 +1,57 @@
+#include "TestServer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "Digest.h"
+#include "FormCodec.h"
+
+using namespace freetaker::server;
+
+TestServer::TestServer() {
+  static std::atomic<int> counter{0};
+  dir_ = std::filesystem::temp_directory_path() /
+         ("freetaker-server-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::create_directories(dir_);
+  Restart();
+}
+
+TestServer::~TestServer() {
+  Stop();
+  std::error_code ignored;
+  std::filesystem::remove_all(dir_, ignored);
+}
+
+void TestServer::Restart() {
+  Stop();
+  ServerConfig config;
+  config.port = 0;
+  config.dbPath = (dir_ / "scores.db").string();
+  config.secret = kSecret;
+  config.threads = 4;
+  std::string error;
+  app_ = ServerApp::Start(config, clock_, error);
+  if (!app_) ADD_FAILURE() << "server did not start: " << error;
+}
+
+void TestServer::Stop() {
+  if (!app_) return;
+  app_->Stop();
+  app_->Wait();
+  app_.reset();
+}
+
+std::string TestServer::Base() const {
+  return "http://127.0.0.1:" + std::to_string(app_ ? app_->Port() : 0);
+}
+
+std::string TestServer::PostQuery(const std::string& name, int goals, int points, const std::string& county,
+                                  const std::string& mode, const std::string& secret) {
+  const int score = 3 * goals + points;
+  std::string hash = Digest::ForPost(name, score, county, mode, secret).value_or("");
+  return "/master/add_score_master.php?name=" + FormCodec::Encode(name) + "&score=" + std::to_string(score) +
+         "&county=" + FormCodec::Encode(county) + "&gamemode=" + FormCodec::Encode(mode) + "&hash=" + hash +
+         "&goals=" + std::to_string(goals) + "&points=" + std::to_string(points) + "&version=0";
+}

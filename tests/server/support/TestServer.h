@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "HttpClient.h"
+#include "ManualClock.h"
+#include "ServerApp.h"
+
+// A server on 127.0.0.1 with a free port, a fresh database in a temporary folder and a clock the
+// test sets. Restart() keeps the database.
+class TestServer {
+ public:
+  static constexpr const char* kSecret = "test-secret";
+  // 2026-12-23 12:00:00 UTC, a Wednesday (noon in Dublin, GMT in winter).
+  static constexpr int64_t kNoonWednesday = 1798027200;
+
+  TestServer();
+  ~TestServer();
+
+  void Restart();
+  void Stop();
+  std::string Base() const;
+  HttpClient Client() const { return HttpClient(Base()); }
+  freetaker::server::ManualClock& Clock() { return clock_; }
+
+  // The query of a valid post for these values, with its digest.
+  static std::string PostQuery(const std::string& name, int goals, int points, const std::string& county,
+                               const std::string& mode, const std::string& secret = kSecret);
+
+ private:
+  std::filesystem::path dir_;
+  freetaker::server::ManualClock clock_{kNoonWednesday};
+  std::unique_ptr<freetaker::server::ServerApp> app_;
+};
