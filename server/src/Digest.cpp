@@ -24,12 +24,22 @@ std::string Digest::Md5Hex(std::string_view bytes) {
 }
 
 std::optional<std::string> Digest::ForPost(std::string_view name, int score, std::string_view county,
-                                           std::string_view modeId, std::string_view secret) {
+                                           std::string_view modeId, std::string_view secret,
+                                           Utf8Text::Astral astral) {
   std::string message = std::string(name) + std::to_string(score) + std::string(county) +
                         std::string(modeId) + std::string(secret);
-  auto folded = Utf8Text::FoldToAscii(message);
+  auto folded = Utf8Text::FoldToAscii(message, astral);
   if (!folded) return std::nullopt;
   return Md5Hex(*folded);
+}
+
+bool Digest::VerifyPost(std::string_view received, std::string_view name, int score, std::string_view county,
+                        std::string_view modeId, std::string_view secret) {
+  auto single = ForPost(name, score, county, modeId, secret, Utf8Text::Astral::OneCharacter);
+  if (!single) return false;
+  if (Matches(*single, received)) return true;
+  auto pairs = ForPost(name, score, county, modeId, secret, Utf8Text::Astral::TwoUnits);
+  return pairs && Matches(*pairs, received);
 }
 
 bool Digest::Matches(std::string_view expected, std::string_view received) {

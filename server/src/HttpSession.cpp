@@ -29,9 +29,14 @@ void HttpSession::Start() {
 
 void HttpSession::Stop() {
   boost::asio::post(stream_.get_executor(), [self = shared_from_this()] {
-    // An idle connection (no byte of a next request yet) is closed at once; a request under way
-    // is answered first, and OnWrite then closes.
-    if (self->reading_ && !(self->parser_ && self->parser_->got_some())) self->stream_.socket().cancel();
+    // An idle connection (no byte of a next request yet) is closed at once. A request under way is
+    // answered first and OnWrite then closes; one still arriving gets a short grace to finish.
+    if (!self->reading_) return;
+    if (self->parser_ && self->parser_->got_some()) {
+      self->stream_.expires_after(kShutdownGrace);
+    } else {
+      self->stream_.socket().cancel();
+    }
   });
 }
 

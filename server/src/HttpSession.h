@@ -20,6 +20,7 @@ class SessionRegistry;
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
  public:
   static constexpr std::chrono::seconds kIdleTimeout{60};
+  static constexpr std::chrono::seconds kShutdownGrace{5};  // for a request half-received at shutdown
   static constexpr size_t kHeaderLimit = 8 * 1024;
   static constexpr size_t kBodyLimit = 4 * 1024;  // posts carry an empty form body
 

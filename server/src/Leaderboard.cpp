@@ -45,8 +45,8 @@ Reply Leaderboard::Post(const Request& request) {
   if (auto version = q.Find("version"); version && !InputRules::ParseInt(*version, INT32_MIN, INT32_MAX))
     return Reply::Refused(400, "bad version");
   if (!IsHexDigest(*hash)) return Reply::Refused(403, "bad digest");
-  auto expected = Digest::ForPost(*name, static_cast<int>(*score), *county, *mode, secret_);
-  if (!expected || !Digest::Matches(*expected, *hash)) return Reply::Refused(403, "bad digest");
+  if (!Digest::VerifyPost(*hash, *name, static_cast<int>(*score), *county, *mode, secret_))
+    return Reply::Refused(403, "bad digest");
 
   ScorePost post{std::string(*mode),       std::string(*name),        std::string(*county),
                  static_cast<int>(*goals), static_cast<int>(*points), UserAgentOs::Number(request.userAgent),

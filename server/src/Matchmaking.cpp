@@ -112,8 +112,8 @@ Reply Matchmaking::Ready(const Request& request) {
   if (!slot) return Reply::Refused(400, "bad player");
   return WithGame(request, [&](MatchRecord& m) {
     if (m.state == MatchState::Cancelled) return Reply::Refused(410, "game cancelled");
-    // A joiner whose join request was lost still plays: its readiness makes the game joined.
-    if (*slot == 1 && m.state != MatchState::Joined) m.state = MatchState::Joined;
+    // A joiner whose join request was lost still plays: its readiness makes the claimed game joined.
+    if (*slot == 1 && m.state == MatchState::Claimed) m.state = MatchState::Joined;
     m.ready[*slot] = true;
     return Reply::Ok("OK");
   });

@@ -34,12 +34,18 @@ std::optional<std::u32string> Utf8Text::Decode(std::string_view bytes) {
   return out;
 }
 
-std::optional<std::string> Utf8Text::FoldToAscii(std::string_view bytes) {
+std::optional<std::string> Utf8Text::FoldToAscii(std::string_view bytes, Astral astral) {
   auto codePoints = Decode(bytes);
   if (!codePoints) return std::nullopt;
   std::string out;
   out.reserve(codePoints->size());
-  for (char32_t cp : *codePoints) out.push_back(cp < 0x80 ? static_cast<char>(cp) : '?');
+  for (char32_t cp : *codePoints) {
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+    } else {
+      out.append(cp > 0xFFFF && astral == Astral::TwoUnits ? "??" : "?");
+    }
+  }
   return out;
 }
 

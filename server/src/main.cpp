@@ -1,4 +1,6 @@
 // freetaker-server: the game's web server (leaderboards, live statistics, head-to-head).
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -7,6 +9,23 @@
 #include "SystemClock.h"
 
 using namespace freetaker::server;
+
+namespace {
+
+// Each keep-alive client holds a descriptor; lift the soft limit to the hard one so that thousands
+// of polling clients fit. Returns the limit in force.
+rlim_t RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+  if (limit.rlim_cur < limit.rlim_max) {
+    rlimit raised = limit;
+    raised.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+  }
+  return limit.rlim_cur;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -25,6 +44,7 @@ int main(int argc, char** argv) {
     std::cerr << "freetaker-server: " << error << std::endl;
     return 2;
   }
+  const rlim_t descriptors = RaiseDescriptorLimit();
   SystemClock clock;
   auto app = ServerApp::Start(*config, clock, error);
   if (!app) {
@@ -33,8 +53,8 @@ int main(int argc, char** argv) {
   }
   app->StopOnSignals();
   std::cout << "freetaker-server: listening on http://" << config->bind << ":" << app->Port() << " (database "
-            << config->dbPath << ", time zone " << config->timeZone << ", " << config->threads << " threads)"
-            << std::endl;
+            << config->dbPath << ", time zone " << config->timeZone << ", " << config->threads
+            << " threads, open-file limit " << descriptors << ")" << std::endl;
   app->Wait();
   std::cout << "freetaker-server: stopped" << std::endl;
   return 0;
