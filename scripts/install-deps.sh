@@ -3,7 +3,7 @@
 # apt-get skips what is already installed, and the package index is refreshed only when stale.
 set -euo pipefail
 packages=(
-  build-essential cmake pkg-config git ca-certificates clang-format
+  build-essential cmake ninja-build pkg-config git ca-certificates clang-format
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libbullet-dev
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsqlite3-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libboost-system-dev

@@ -5,18 +5,17 @@
 #include <cmath>
 
 #include "engine/scene/Scene.h"
-#if __has_include("engine/ui/Button.h") && __has_include("engine/ui/Text.h")
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#define FT_HARNESS_UI 1
-#endif
 
 namespace ft {
 
 Harness::Harness(EngineConfig config) : engine_(std::make_unique<Engine>(std::move(config))) {}
 Harness::~Harness() = default;
 
-void Harness::SetFrameRate(double fps) { dt_ = 1.0 / std::max(1.0, fps); }
+void Harness::SetFrameRate(double fps) {
+  dt_ = 1.0 / std::max(1.0, fps);
+}
 
 bool Harness::Load(const std::string& scene) {
   if (!SceneManager::Exists(scene)) return false;
@@ -79,7 +78,6 @@ void Harness::Type(const std::string& text) {
   Frames(1);
 }
 
-#ifdef FT_HARNESS_UI
 bool Harness::PressButton(const std::string& objectName) {
   GameObject* o = scene().Find(objectName);
   Button* b = o ? o->GetComponent<Button>() : nullptr;
@@ -94,19 +92,15 @@ std::string Harness::LabelText(const std::string& objectName) const {
   const Text* t = o ? o->GetComponent<Text>() : nullptr;
   return t ? t->text : std::string();
 }
-#else
-bool Harness::PressButton(const std::string&) { return false; }
-std::string Harness::LabelText(const std::string&) const { return {}; }
-#endif
 
 KeyCode KeyFromName(const std::string& raw) {
   std::string n = raw;
   std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return std::tolower(c); });
   static const std::pair<const char*, KeyCode> named[] = {
-      {"space", KeyCode::Space},        {"return", KeyCode::Return},   {"enter", KeyCode::Return},
-      {"escape", KeyCode::Escape},      {"back", KeyCode::Escape},     {"backspace", KeyCode::Backspace},
-      {"tab", KeyCode::Tab},            {"left", KeyCode::LeftArrow},  {"right", KeyCode::RightArrow},
-      {"up", KeyCode::UpArrow},         {"down", KeyCode::DownArrow},
+      {"space", KeyCode::Space},   {"return", KeyCode::Return},  {"enter", KeyCode::Return},
+      {"escape", KeyCode::Escape}, {"back", KeyCode::Escape},    {"backspace", KeyCode::Backspace},
+      {"tab", KeyCode::Tab},       {"left", KeyCode::LeftArrow}, {"right", KeyCode::RightArrow},
+      {"up", KeyCode::UpArrow},    {"down", KeyCode::DownArrow},
   };
   for (auto& [name, key] : named)
     if (n == name) return key;

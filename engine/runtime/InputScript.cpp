@@ -30,7 +30,9 @@ std::string Trim(const std::string& s) {
 }
 
 // Everything after the command word, trimmed.
-std::string Rest(const std::string& line, const std::string& cmd) { return Trim(Trim(line).substr(cmd.size())); }
+std::string Rest(const std::string& line, const std::string& cmd) {
+  return Trim(Trim(line).substr(cmd.size()));
+}
 
 bool ParseDouble(const std::string& s, double* out) {
   char* end = nullptr;
@@ -48,6 +50,23 @@ bool ParseInt(const std::string& s, int* out) {
 }
 
 }  // namespace
+
+std::string EscapeNewlines(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '\\')
+      out += "\\\\";
+    else
+      out += c;
+  }
+  return out;
+}
+
+std::string DescribeLabel(const std::string& name, const std::string& text) {
+  return name + ": " + EscapeNewlines(text);
+}
 
 std::string DescribePref(const std::string& key) {
   if (!Prefs::HasKey(key)) return key + " = (absent)";
@@ -74,7 +93,9 @@ ScriptResult InputScript::RunLine(const std::string& raw) {
   const std::vector<std::string> w = Words(line);
   const std::string& cmd = w[0];
   auto fail = [&](const std::string& why) { return ScriptResult{false, 0, why}; };
-  auto needArgs = [&](size_t minArgs, size_t maxArgs) { return w.size() >= minArgs + 1 && w.size() <= maxArgs + 1; };
+  auto needArgs = [&](size_t minArgs, size_t maxArgs) {
+    return w.size() >= minArgs + 1 && w.size() <= maxArgs + 1;
+  };
   auto num = [&](size_t i, double* out) { return i < w.size() && ParseDouble(w[i], out); };
 
   if (cmd == "wait" || cmd == "hold") {
@@ -92,7 +113,8 @@ ScriptResult InputScript::RunLine(const std::string& raw) {
   }
   if (cmd == "tap" || cmd == "press" || cmd == "move") {
     double x, y;
-    if (!needArgs(2, 3) || !num(1, &x) || !num(2, &y)) return fail(cmd + " takes X Y" + (cmd == "tap" ? "" : " [FINGER]"));
+    if (!needArgs(2, 3) || !num(1, &x) || !num(2, &y))
+      return fail(cmd + " takes X Y" + (cmd == "tap" ? "" : " [FINGER]"));
     int finger = 0;
     if (w.size() == 4 && !ParseInt(w[3], &finger)) return fail("bad finger \"" + w[3] + "\"");
     const Vector2 p(static_cast<float>(x), static_cast<float>(y));
@@ -109,7 +131,8 @@ ScriptResult InputScript::RunLine(const std::string& raw) {
   }
   if (cmd == "swipe") {
     double x1, y1, x2, y2, s;
-    if (!needArgs(5, 5) || !num(1, &x1) || !num(2, &y1) || !num(3, &x2) || !num(4, &y2) || !num(5, &s) || s < 0)
+    if (!needArgs(5, 5) || !num(1, &x1) || !num(2, &y1) || !num(3, &x2) || !num(4, &y2) || !num(5, &s) ||
+        s < 0)
       return fail("swipe takes X1 Y1 X2 Y2 SECONDS");
     harness_.Swipe({x1, y1}, {x2, y2}, s);
     return {};
@@ -161,7 +184,7 @@ ScriptResult InputScript::RunLine(const std::string& raw) {
   }
   if (cmd == "print-label") {
     const std::string name = Rest(line, cmd);
-    out_ << name << ": " << harness_.LabelText(name) << "\n";
+    out_ << DescribeLabel(name, harness_.LabelText(name)) << "\n";
     return {};
   }
   if (cmd == "expect-label") {
@@ -169,7 +192,7 @@ ScriptResult InputScript::RunLine(const std::string& raw) {
     const size_t eq = rest.find(" = ");
     if (eq == std::string::npos) return fail("expect-label takes OBJECT NAME = TEXT");
     const std::string name = Trim(rest.substr(0, eq)), want = rest.substr(eq + 3);
-    const std::string got = harness_.LabelText(name);
+    const std::string got = EscapeNewlines(harness_.LabelText(name));
     if (got != want) return fail("label \"" + name + "\" reads \"" + got + "\", expected \"" + want + "\"");
     return {};
   }

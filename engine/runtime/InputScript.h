@@ -11,7 +11,7 @@
 //   pref KEY VALUE | pref-int KEY N | pref-float KEY X      write a preference
 //   scene NAME                      load a scene
 //   print-pref KEY | print-label OBJECT NAME              print now
-//   expect-label OBJECT NAME = TEXT fail unless the label reads TEXT
+//   expect-label OBJECT NAME = TEXT fail unless the label reads TEXT (a line break written as \n)
 // Unknown commands and malformed arguments stop the script with an error naming the line.
 #include <functional>
 #include <iosfwd>
@@ -41,5 +41,8 @@ class InputScript {
 
 // "key = value" for the named preference, as the runner prints it ("key = (absent)" when absent).
 std::string DescribePref(const std::string& key);
+// "name: text" with line breaks shown as \n and backslashes doubled, one line per label.
+std::string DescribeLabel(const std::string& name, const std::string& text);
+std::string EscapeNewlines(const std::string& text);
 
 }  // namespace ft
