@@ -16,6 +16,12 @@ struct Rect {
   glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   // Edges included, so a tap on a shared border reaches the topmost of both.
   bool Contains(glm::vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  // The overlap of both rectangles (zero size when they do not overlap).
+  Rect Intersect(const Rect& o) const {
+    const glm::vec2 lo = glm::max(min(), o.min());
+    const glm::vec2 hi = glm::max(lo, glm::min(max(), o.max()));
+    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  }
   bool operator==(const Rect&) const = default;
 };
 

@@ -29,6 +29,8 @@ class UiBehaviour : public Component {
   // Keyboard focus: the element last pressed is selected until another press elsewhere.
   virtual void OnSelect() {}
   virtual void OnDeselect() {}
+  // Once a frame while selected, after the touches (text fields read the typed text here).
+  virtual void OnUpdateSelected() {}
 };
 
 }  // namespace ft
