@@ -6,6 +6,8 @@
 
 namespace {
 
+using freetaker::server::FormCodec;
+
 const std::string kSep = "*************************";  // 25 asterisks
 
 std::string Board(const std::string& mode, const std::string& span, bool withOs = true) {
@@ -117,6 +119,40 @@ TEST_F(LeaderboardProtocol, SpansFollowTheLocalCalendar) {
   EXPECT_NE(Fetch("county_total", "county_all_time"), "");
 }
 
+TEST_F(LeaderboardProtocol, PostsSignedAsTheClientSignsThemAreStored) {
+  // Digests worked out with md5sum over the folded text, e.g. "S?an5Kerrymain_game_free" + secret.
+  struct Case {
+    std::string name;
+    int goals, points;
+    std::string county, mode, hash;
+  } cases[] = {
+      {"Player1", 4, 5, "Cork", "timed_game_paid", "6c375bafe1ca588ce5a10aad0de3f230"},
+      {"Player1", 4, 5, "Cork", "timed_game_paid_football", "D0652E2BF5D87E8E081A19094B3AD476"},
+      {"S\xC3\xA9"
+       "an",
+       1, 2, "Kerry", "main_game_free", "6133156f5d998dbc5152d31c9f166d67"},
+      // An emoji folded to one '?' and, as a UTF-16 walker sees it, to two.
+      {"\xF0\x9F\x8F\x91 Hurler", 1, 1, "Clare", "sudden_death_paid_football",
+       "05b354e141f44dc4cfeaeeeddbeac35e"},
+      {"\xF0\x9F\x8F\x91 Hurler", 1, 1, "Clare", "sudden_death_paid_football",
+       "ff303e5d76f870df925eae9098adacd6"},
+  };
+  for (const auto& c : cases) {
+    const int score = 3 * c.goals + c.points;
+    auto r = client.Post("/master/add_score_master.php?name=" + FormCodec::Encode(c.name) +
+                         "&score=" + std::to_string(score) + "&county=" + c.county + "&gamemode=" + c.mode +
+                         "&hash=" + c.hash + "&goals=" + std::to_string(c.goals) +
+                         "&points=" + std::to_string(c.points) + "&version=0");
+    EXPECT_EQ(r.status, 200) << c.name << " " << c.mode << ": " << r.error;
+  }
+  EXPECT_EQ(Fetch("main_game_free", "today"), "1" + kSep +
+                                                  "S\xC3\xA9"
+                                                  "an" +
+                                                  kSep + "Kerry" + kSep + "1-2" + kSep + "0");
+  EXPECT_EQ(Fetch("timed_game_paid_football", "today", false),
+            "1" + kSep + "Player1" + kSep + "Cork" + kSep + "4-5");
+}
+
 TEST_F(LeaderboardProtocol, RefusedPostsAreNotStored) {
   const std::string good = TestServer::PostQuery("Player1", 4, 5, "Cork", "timed_game_paid");
   // The good query with each (from, to) pair replaced once.
@@ -145,6 +181,7 @@ TEST_F(LeaderboardProtocol, RefusedPostsAreNotStored) {
       {TestServer::PostQuery("line\nbreak", 4, 5, "Cork", "timed_game_paid"), 400},
       {TestServer::PostQuery("Hero", 1000, 0, "Cork", "timed_game_paid"), 400},  // beyond the sane range
       {"/master/add_score_master.php?name=%C3&score=17", 400},
+      {good + "&pad=" + std::string(9000, 'x'), 413},  // larger than any header the game sends
   };
   for (const auto& c : cases) {
     auto r = client.Post(c.query);

@@ -92,24 +92,42 @@ TEST_F(MatchProtocol, AWholeMatchFromLobbyToResult) {
   EXPECT_EQ(WaitFinish(tag), "finished");
 }
 
-TEST_F(MatchProtocol, ManyClientsAskingAtOnceGetOneWaitingGameExactlyOnce) {
-  std::string tag = Create("Solo", "Clare");
-  constexpr int kClients = 32;
-  std::vector<std::string> replies(kClients);
+// Sends request 1 from kClients connections at once and returns every reply.
+std::vector<std::string> ClaimAtOnce(TestServer& server, int clients) {
+  std::vector<std::string> replies(clients);
   std::vector<std::thread> threads;
   std::atomic<int> arrived{0};
-  for (int i = 0; i < kClients; ++i) {
+  for (int i = 0; i < clients; ++i) {
     threads.emplace_back([&, i] {
       HttpClient own = server.Client();
       own.Get("/health");  // connect first so the requests below start together
       ++arrived;
-      while (arrived < kClients) std::this_thread::yield();
+      while (arrived < clients) std::this_thread::yield();
       replies[i] = own.Get("/multiplayer/insert_or_update_game.php").body;
     });
   }
   for (auto& t : threads) t.join();
-  EXPECT_EQ(std::count(replies.begin(), replies.end(), tag), 1);
-  EXPECT_EQ(std::count(replies.begin(), replies.end(), kNoGame), kClients - 1);
+  return replies;
+}
+
+TEST_F(MatchProtocol, ManyClientsAskingAtOnceNeverShareAGame) {
+  struct Case {
+    int games;
+    int clients;
+  } cases[] = {{1, 32}, {5, 64}, {40, 40}};
+  for (const auto& c : cases) {
+    std::set<std::string> waiting;
+    for (int g = 0; g < c.games; ++g) waiting.insert(Create("Host" + std::to_string(g), "Clare"));
+    auto replies = ClaimAtOnce(server, c.clients);
+    std::multiset<std::string> handedOut;
+    for (const auto& reply : replies) {
+      if (reply != kNoGame) handedOut.insert(reply);
+    }
+    EXPECT_EQ(std::set<std::string>(handedOut.begin(), handedOut.end()), waiting)
+        << c.games << " games: each handed out";
+    EXPECT_EQ(handedOut.size(), waiting.size()) << c.games << " games: none handed out twice";
+    EXPECT_EQ(FindGame(), kNoGame);
+  }
 }
 
 TEST_F(MatchProtocol, TagsAreUnguessableAndUrlSafe) {
