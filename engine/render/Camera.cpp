@@ -30,13 +30,14 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, int screenWidth, in
   const glm::vec4 clip = ProjectionMatrix(vh > 0 ? vw / vh : 1.0f) * eye;
   const float w = clip.w != 0.0f ? clip.w : 1e-6f;
   const glm::vec2 ndc(clip.x / w, clip.y / w);
-  return {rect.x * screenWidth + (ndc.x * 0.5f + 0.5f) * vw, rect.y * screenHeight + (ndc.y * 0.5f + 0.5f) * vh,
-          -eye.z};
+  return {rect.x * screenWidth + (ndc.x * 0.5f + 0.5f) * vw,
+          rect.y * screenHeight + (ndc.y * 0.5f + 0.5f) * vh, -eye.z};
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& pixel, int screenWidth, int screenHeight) const {
   const float vw = rect.z * screenWidth, vh = rect.w * screenHeight;
-  const glm::vec2 ndc((pixel.x - rect.x * screenWidth) / vw * 2 - 1, (pixel.y - rect.y * screenHeight) / vh * 2 - 1);
+  const glm::vec2 ndc((pixel.x - rect.x * screenWidth) / vw * 2 - 1,
+                      (pixel.y - rect.y * screenHeight) / vh * 2 - 1);
   const glm::mat4 inv = glm::inverse(ProjectionMatrix(vh > 0 ? vw / vh : 1.0f) * ViewMatrix());
   glm::vec4 nearP = inv * glm::vec4(ndc, -1, 1), farP = inv * glm::vec4(ndc, 1, 1);
   nearP /= nearP.w;

@@ -28,7 +28,7 @@ class Camera : public Component {
   glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height
   uint32_t cullingMask = 0xffffffffu;      // bit n: renderers of layer n are drawn
   bool orthographic = false;
-  float orthographicSize = 5.0f;           // half the view's height, metres
+  float orthographicSize = 5.0f;  // half the view's height, metres
 
   // World to eye space (OpenGL convention: the eye looks along -z, x right, y up).
   glm::mat4 ViewMatrix() const;

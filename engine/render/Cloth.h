@@ -18,7 +18,7 @@ class Cloth : public Component {
   glm::vec3 externalAcceleration{0.0f};  // world axes, m/s^2 (wind)
   glm::vec3 randomAcceleration{0.0f};    // flutter amplitude on each world axis
   ClothPinning pinning = ClothPinning::LeftEdge;
-  float stiffness = 1.0f;                // higher moves less
+  float stiffness = 1.0f;  // higher moves less
 };
 
 }  // namespace ft

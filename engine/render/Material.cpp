@@ -15,7 +15,9 @@ float Material::GetFloat(std::string_view property) const {
   return it == floats_.end() ? 0.0f : it->second;
 }
 
-bool Material::HasFloat(std::string_view property) const { return floats_.find(property) != floats_.end(); }
+bool Material::HasFloat(std::string_view property) const {
+  return floats_.find(property) != floats_.end();
+}
 
 void Material::SetColor(std::string_view property, glm::vec4 value) {
   auto it = colors_.find(property);

@@ -31,10 +31,10 @@ class Material {
   glm::vec4 color{1.0f};
   ShaderKind shader = ShaderKind::Lit;
   std::shared_ptr<Texture> mainTexture;
-  glm::vec2 textureScale{1.0f};   // tiling of the texture coordinates
+  glm::vec2 textureScale{1.0f};  // tiling of the texture coordinates
   glm::vec2 textureOffset{0.0f};
-  bool transparent = false;       // blended and drawn after opaque meshes, far to near
-  bool doubleSided = false;       // both faces drawn (nets, flags)
+  bool transparent = false;  // blended and drawn after opaque meshes, far to near
+  bool doubleSided = false;  // both faces drawn (nets, flags)
 
   void SetFloat(std::string_view property, float value);
   // The property's value; 0 when never set.

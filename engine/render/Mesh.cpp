@@ -40,8 +40,8 @@ void AddLathe(Mesh& m, const std::vector<glm::vec2>& profile, const std::vector<
       const float a = glm::two_pi<float>() * s / slices;
       const float cs = std::cos(a), sn = std::sin(a);
       m.positions.push_back({profile[r].x * cs, profile[r].y, profile[r].x * sn});
-      m.normals.push_back(glm::normalize(glm::vec3(profileNormals[r].x * cs, profileNormals[r].y,
-                                                   profileNormals[r].x * sn)));
+      m.normals.push_back(
+          glm::normalize(glm::vec3(profileNormals[r].x * cs, profileNormals[r].y, profileNormals[r].x * sn)));
       m.uvs.push_back({float(s) / slices, rings > 1 ? float(r) / (rings - 1) : 0.0f});
     }
   for (int r = 0; r + 1 < rings; ++r)
@@ -102,12 +102,12 @@ std::shared_ptr<Mesh> Mesh::Box(const glm::vec3& size) {
   auto m = Named("Box");
   const glm::vec3 h = size * 0.5f;
   const glm::vec3 X(size.x, 0, 0), Y(0, size.y, 0), Z(0, 0, size.z);
-  AddGrid(*m, {h.x, -h.y, -h.z}, Y, Z, 1, 1);    // +x
-  AddGrid(*m, {-h.x, -h.y, -h.z}, Z, Y, 1, 1);   // -x
-  AddGrid(*m, {-h.x, h.y, -h.z}, Z, X, 1, 1);    // +y
-  AddGrid(*m, {-h.x, -h.y, -h.z}, X, Z, 1, 1);   // -y
-  AddGrid(*m, {-h.x, -h.y, h.z}, X, Y, 1, 1);    // +z
-  AddGrid(*m, {-h.x, -h.y, -h.z}, Y, X, 1, 1);   // -z
+  AddGrid(*m, {h.x, -h.y, -h.z}, Y, Z, 1, 1);   // +x
+  AddGrid(*m, {-h.x, -h.y, -h.z}, Z, Y, 1, 1);  // -x
+  AddGrid(*m, {-h.x, h.y, -h.z}, Z, X, 1, 1);   // +y
+  AddGrid(*m, {-h.x, -h.y, -h.z}, X, Z, 1, 1);  // -y
+  AddGrid(*m, {-h.x, -h.y, h.z}, X, Y, 1, 1);   // +z
+  AddGrid(*m, {-h.x, -h.y, -h.z}, Y, X, 1, 1);  // -z
   return m;
 }
 

@@ -1,0 +1,107 @@
+#include "engine/platform/GameWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/platform/GpuCache.h"
+#include "engine/platform/PngWriter.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+
+namespace ft {
+
+GameWindow::GameWindow() = default;
+
+GameWindow::~GameWindow() {
+  Detach();
+  // GL objects go before their context.
+  scene_.reset();
+  cache_.reset();
+  window_.Close();
+}
+
+bool GameWindow::Open(const WindowConfig& config, std::string& error) {
+  if (!window_.Open(config)) {
+    error = window_.error();
+    return false;
+  }
+  cache_ = std::make_unique<GpuCache>();
+  scene_ = std::make_unique<SceneRenderer>(*cache_);
+  if (!scene_->Init(error)) {
+    scene_.reset();
+    cache_.reset();
+    window_.Close();
+    return false;
+  }
+  UpdateScreenSize();
+  return true;
+}
+
+void GameWindow::Attach(Engine& engine) {
+  engine_ = &engine;
+  engine.SetInputBackend(&input_);
+  engine.renderHook = [this](Scene& s) { Draw(s); };
+}
+
+void GameWindow::Detach() {
+  if (!engine_) return;
+  if (Engine::CurrentOrNull() == engine_) {
+    engine_->SetInputBackend(nullptr);
+    engine_->renderHook = nullptr;
+  }
+  engine_ = nullptr;
+}
+
+void GameWindow::UpdateScreenSize() {
+  const glm::ivec2 px = window_.pixelSize();
+  input_.SetScreen(px.x, px.y, window_.pixelsPerPoint());
+}
+
+bool GameWindow::PumpEvents() {
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+          UpdateScreenSize();
+        break;
+      default:
+        input_.HandleEvent(e);
+        break;
+    }
+  }
+  return open;
+}
+
+void GameWindow::Draw(Scene& scene) {
+  if (!scene_) return;
+  const glm::ivec2 px = window_.pixelSize();
+  stats_ = scene_->Render(scene, px.x, px.y, Time::realtimeSinceStartup());
+  if (++frames_ % 120 == 0) cache_->Sweep();
+}
+
+std::vector<uint8_t> GameWindow::ReadPixels(int& width, int& height) const {
+  const glm::ivec2 px = window_.pixelSize();
+  width = px.x;
+  height = px.y;
+  std::vector<uint8_t> rgba(size_t(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return rgba;
+}
+
+bool GameWindow::SaveScreenshot(const std::string& path, std::string& error) const {
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba = ReadPixels(w, h);
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window is opaque
+  return WritePng(path, w, h, rgba, error);
+}
+
+}  // namespace ft

@@ -1,0 +1,58 @@
+#pragma once
+// Everything the game needs of a real window, in one piece: the SDL window with its GL context,
+// the SDL input backend, the scene and interface renderers and the sound device. The windowed main,
+// the window tests and the frame-rate benchmark drive an engine through it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/SceneRenderer.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/platform/SdlWindow.h"
+
+namespace ft {
+
+class Engine;
+class GpuCache;
+class Scene;
+
+class GameWindow {
+ public:
+  GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+  ~GameWindow();
+
+  // Opens the window and builds the renderers; false with `error` when no display or GL 3.3 is there.
+  bool Open(const WindowConfig& config, std::string& error);
+  // Makes the engine read this window's input and draw through Draw() at the end of each frame.
+  void Attach(Engine& engine);
+  void Detach();
+
+  // Handles the window's pending events; false once the player has closed the window.
+  bool PumpEvents();
+  // Draws the scene, 3D then interface, into the back buffer.
+  void Draw(Scene& scene);
+  void Present() { window_.Present(); }
+  // The back buffer's pixels, rows bottom to top (call after Draw, before Present).
+  std::vector<uint8_t> ReadPixels(int& width, int& height) const;
+  bool SaveScreenshot(const std::string& path, std::string& error) const;
+
+  SdlInput& input() { return input_; }
+  SdlWindow& window() { return window_; }
+  glm::ivec2 pixelSize() const { return window_.pixelSize(); }
+  const RenderStats& lastStats() const { return stats_; }
+
+ private:
+  void UpdateScreenSize();
+
+  SdlWindow window_;
+  SdlInput input_;
+  std::unique_ptr<GpuCache> cache_;
+  std::unique_ptr<SceneRenderer> scene_;
+  Engine* engine_ = nullptr;
+  RenderStats stats_;
+  int frames_ = 0;
+};
+
+}  // namespace ft

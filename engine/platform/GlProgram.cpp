@@ -1,0 +1,76 @@
+#include "engine/platform/GlProgram.h"
+
+#include <epoxy/gl.h>
+
+namespace ft {
+
+namespace {
+
+GLuint Compile(GLenum kind, const char* body, std::string& error) {
+  GLuint s = glCreateShader(kind);
+  const char* parts[] = {kShaderHeader, body};
+  glShaderSource(s, 2, parts, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {0};
+    glGetShaderInfoLog(s, sizeof(log) - 1, nullptr, log);
+    error = log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+}  // namespace
+
+GlProgram::~GlProgram() {
+  if (program_) glDeleteProgram(program_);
+}
+
+bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody,
+                      std::string& error) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, error);
+  if (!vs) {
+    error = std::string(name) + " vertex shader: " + error;
+    return false;
+  }
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, error);
+  if (!fs) {
+    glDeleteShader(vs);
+    error = std::string(name) + " fragment shader: " + error;
+    return false;
+  }
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {0};
+    glGetProgramInfoLog(program_, sizeof(log) - 1, nullptr, log);
+    error = std::string(name) + " link: " + log;
+    glDeleteProgram(program_);
+    program_ = 0;
+    return false;
+  }
+  return true;
+}
+
+void GlProgram::Use() const {
+  glUseProgram(program_);
+}
+
+int GlProgram::Uniform(const char* name) {
+  auto it = uniforms_.find(std::string_view(name));
+  if (it != uniforms_.end()) return it->second;
+  const int loc = glGetUniformLocation(program_, name);
+  uniforms_.emplace(name, loc);
+  return loc;
+}
+
+}  // namespace ft

@@ -1,0 +1,31 @@
+#pragma once
+// A linked GLSL program with cached uniform locations. Shader bodies get the version header of
+// the target (desktop GL 3.3 core here; a GLES 3.0 backend swaps kShaderHeader only).
+#include <map>
+#include <string>
+
+namespace ft {
+
+inline constexpr const char* kShaderHeader = "#version 330 core\n";
+// For OpenGL ES 3.0 / WebGL 2: "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+
+class GlProgram {
+ public:
+  GlProgram() = default;
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+  ~GlProgram();
+
+  // Compiles and links; false with the compiler's log in `error` on failure.
+  bool Build(const char* name, const char* vertexBody, const char* fragmentBody, std::string& error);
+  void Use() const;
+  // Location of a uniform (-1 when the program has none of that name; setting -1 is a no-op in GL).
+  int Uniform(const char* name);
+  unsigned id() const { return program_; }
+
+ private:
+  unsigned program_ = 0;
+  std::map<std::string, int, std::less<>> uniforms_;
+};
+
+}  // namespace ft

@@ -1,0 +1,136 @@
+#include "engine/platform/ShaderSources.h"
+
+namespace ft::shaders {
+
+// Meshes. uCloth waves the vertices of a cloth: xyz the world acceleration, w the time;
+// uClothParams: x on/off, y pinning (0 left edge, 1 border), z flutter, w stiffness.
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvTransform;
+uniform vec4 uCloth;
+uniform vec4 uClothParams;
+out vec3 vNormal;
+out vec2 vUv;
+out vec2 vRawUv;
+out vec3 vWorld;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  if (uClothParams.x > 0.5) {
+    float freedom = uClothParams.y < 0.5 ? aUv.x : sin(3.14159 * aUv.x) * sin(3.14159 * aUv.y);
+    float t = uCloth.w;
+    float strength = length(uCloth.xyz);
+    float wave = sin(t * 5.0 + aUv.x * 9.0 + aUv.y * 2.0) + 0.5 * sin(t * 8.3 + aUv.y * 7.0);
+    vec3 offset = uCloth.xyz * 0.015 + n * wave * (0.02 + 0.004 * strength + 0.02 * uClothParams.z);
+    world.xyz += offset * freedom / max(uClothParams.w, 0.05);
+  }
+  vNormal = n;
+  vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+  vRawUv = aUv;
+  vWorld = world.xyz;
+  gl_Position = uViewProj * world;
+}
+)";
+
+// uMode: 0 lit, 1 unlit, 2 radial fill (unlit, clockwise from the top up to uProgress of a turn).
+const char* const kMeshFragment = R"(
+in vec3 vNormal;
+in vec2 vUv;
+in vec2 vRawUv;
+in vec3 vWorld;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform float uUseTexture;
+uniform int uMode;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uProgress;
+uniform float uAlphaClip;
+uniform vec4 uFog;
+uniform vec3 uEye;
+void main() {
+  vec4 c = uColor;
+  if (uUseTexture > 0.5) c *= texture(uTexture, vUv);
+  if (uMode == 2) {
+    vec2 d = vRawUv - vec2(0.5);
+    float a = atan(d.x, d.y);
+    if (a < 0.0) a += 6.2831853;
+    if (a > uProgress * 6.2831853) discard;
+  }
+  if (c.a < uAlphaClip) discard;
+  if (uMode == 0) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float diffuse = max(dot(n, uLightDir), 0.0);
+    c.rgb *= uAmbient + uLightColor * diffuse;
+  }
+  if (uFog.a > 0.0) {
+    float f = 1.0 - exp(-uFog.a * length(vWorld - uEye));
+    c.rgb = mix(c.rgb, uFog.rgb, f);
+  }
+  fragColor = c;
+}
+)";
+
+// The sky: one triangle over the viewport, coloured by the height of the view direction.
+const char* const kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vNdc = p * 2.0 - 1.0;
+  gl_Position = vec4(vNdc, 0.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInvViewProj;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+void main() {
+  vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(p.xyz / p.w);
+  float h = dir.y;
+  vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.55)) : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+// Interface quads in screen pixels; uAlphaOnly reads a one-channel glyph atlas as coverage.
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform float uAlphaOnly;
+void main() {
+  vec4 t = texture(uTexture, vUv);
+  if (uAlphaOnly > 0.5) t = vec4(1.0, 1.0, 1.0, t.r);
+  fragColor = t * vColor;
+}
+)";
+
+}  // namespace ft::shaders

@@ -1,0 +1,173 @@
+// The 3D renderer draws what the scene says: ground below, post in the middle, sky above, cameras
+// in depth order into their rects, culling masks, transparency and the radial fill.
+#include "WindowFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using ft::Material;
+using ft::Mesh;
+using ft::MeshRenderer;
+using ft::Scene;
+using ft::ShaderKind;
+
+bool Green(glm::vec3 c) {
+  return c.g > c.r + 0.1f && c.g > c.b + 0.1f;
+}
+bool Sky(glm::vec3 c) {
+  return c.b > c.r + 0.15f && c.b > 0.5f;
+}
+bool White(glm::vec3 c) {
+  return c.r > 0.7f && c.g > 0.7f && c.b > 0.7f;
+}
+bool Red(glm::vec3 c) {
+  return c.r > 0.6f && c.g < 0.3f && c.b < 0.3f;
+}
+bool Blue(glm::vec3 c) {
+  return c.b > 0.6f && c.r < 0.3f && c.g < 0.3f;
+}
+bool Magenta(glm::vec3 c) {
+  return c.r > 0.8f && c.b > 0.8f && c.g < 0.2f;
+}
+bool Yellow(glm::vec3 c) {
+  return c.r > 0.8f && c.g > 0.8f && c.b < 0.2f;
+}
+
+ft::GameObject* AddMesh(Scene& s, const char* name, std::shared_ptr<Mesh> mesh, glm::vec4 color, glm::vec3 at,
+                        ShaderKind kind = ShaderKind::Lit) {
+  ft::GameObject* o = s.CreateObject(name);
+  o->transform().localPosition = at;
+  o->AddComponent<MeshRenderer>(std::move(mesh), Material::Make(color, kind));
+  return o;
+}
+
+ft::Camera* AddCamera(Scene& s, const char* name, glm::vec3 at, glm::vec3 lookAt) {
+  ft::GameObject* o = s.CreateObject(name);
+  o->transform().localPosition = at;
+  o->transform().LookAt(lookAt);
+  return o->AddComponent<ft::Camera>();
+}
+
+// Ground, a white post in the middle, a blue box to the right, sky: the picture's basic layout.
+void BuildPitch(Scene& s) {
+  ft::RenderSettings::Reset();
+  auto sky = Material::Make({0.2f, 0.4f, 0.9f, 1.0f}, ShaderKind::Sky);
+  sky->SetColor("_HorizonColor", {0.6f, 0.75f, 0.95f, 1.0f});
+  ft::RenderSettings::skybox = sky;
+  ft::Camera* cam = AddCamera(s, "Main Camera", {0, 1.5f, -8}, {0, 1.2f, 0});
+  cam->gameObject()->tag = "MainCamera";
+  ft::GameObject* sun = s.CreateObject("Sun");
+  sun->transform().SetEulerAngles({50, 30, 0});
+  sun->AddComponent<ft::Light>();
+  AddMesh(s, "Ground", Mesh::Plane(200, 200), {0.2f, 0.6f, 0.2f, 1}, {0, 0, 0});
+  AddMesh(s, "Post", Mesh::Box({0.25f, 3, 0.25f}), {1, 1, 1, 1}, {0, 1.5f, 0}, ShaderKind::Unlit);
+  AddMesh(s, "Right box", Mesh::Box({0.8f, 0.8f, 0.8f}), {0.1f, 0.1f, 0.9f, 1}, {2.5f, 1.2f, 0},
+          ShaderKind::Unlit);
+}
+
+TEST_F(WindowFixture, GroundBelowPostInTheMiddleSkyAboveAndPlusXOnTheRight) {
+  LoadScene("render pitch", BuildPitch);
+  Frames(3);
+  const Picture p = Grab();
+  ASSERT_EQ(p.width, 540);
+  ASSERT_EQ(p.height, 960);
+  EXPECT_GT(p.Share(0, 0, 1, 0.3f, Green), 0.9);
+  EXPECT_GT(p.Share(0, 0.85f, 1, 1, Sky), 0.9);
+  EXPECT_GT(p.Share(0.49f, 0.4f, 0.51f, 0.6f, White), 0.9);
+  EXPECT_EQ(p.Share(0.2f, 0.4f, 0.3f, 0.6f, White), 0.0);
+  // The box at +x shows in the right half only.
+  EXPECT_GT(p.Share(0.5f, 0.3f, 1, 0.7f, Blue), 0.02);
+  EXPECT_EQ(p.Share(0, 0.3f, 0.5f, 0.7f, Blue), 0.0);
+}
+
+TEST_F(WindowFixture, CamerasDrawInDepthOrderIntoTheirRectsAndDisabledOnesNot) {
+  LoadScene("render cameras", [](Scene& s) {
+    BuildPitch(s);
+    // A red box on layer 3, which the main camera leaves out.
+    ft::GameObject* hidden =
+        AddMesh(s, "Hidden", Mesh::Box(glm::vec3(1.5f)), {1, 0, 0, 1}, {-1.5f, 1.2f, 0}, ShaderKind::Unlit);
+    hidden->GetComponent<MeshRenderer>()->layer = 3;
+    s.Find("Main Camera")->GetComponent<ft::Camera>()->cullingMask = ~(1u << 3);
+    // Drawn after the main camera, in the top-right corner only.
+    ft::Camera* corner = AddCamera(s, "Corner", {0, 1, -5}, {0, 1, 0});
+    corner->depth = 1;
+    corner->rect = {0.75f, 0.75f, 0.25f, 0.25f};
+    corner->clearFlags = ft::CameraClearFlags::SolidColor;
+    corner->backgroundColor = {1, 0, 1, 1};
+    corner->cullingMask = 0;
+    // Would cover everything, but is disabled.
+    ft::Camera* off = AddCamera(s, "Off", {0, 1, -5}, {0, 1, 0});
+    off->depth = 2;
+    off->clearFlags = ft::CameraClearFlags::SolidColor;
+    off->backgroundColor = {1, 1, 0, 1};
+    off->cullingMask = 0;
+    off->enabled = false;
+  });
+  Frames(2);
+  const Picture p = Grab();
+  EXPECT_GT(p.Share(0.77f, 0.77f, 1, 1, Magenta), 0.99);
+  EXPECT_EQ(p.Share(0, 0, 0.7f, 0.7f, Magenta), 0.0);
+  EXPECT_EQ(p.Share(0, 0, 1, 1, Yellow), 0.0);
+  EXPECT_EQ(p.Share(0, 0, 1, 1, Red), 0.0);
+  EXPECT_GT(p.Share(0, 0, 1, 0.3f, Green), 0.9);  // the main camera still drew the rest
+
+  // Once enabled, the last camera covers the screen.
+  engine_->scene().Find("Off")->GetComponent<ft::Camera>()->enabled = true;
+  Frames(1);
+  EXPECT_GT(Grab().Share(0, 0, 1, 1, Yellow), 0.99);
+}
+
+// A flat-lit quad filling most of an orthographic view.
+void BuildQuadScene(Scene& s, std::shared_ptr<Material> front, float z) {
+  ft::RenderSettings::Reset();
+  ft::Camera* cam = AddCamera(s, "Main Camera", {0, 0, -5}, {0, 0, 0});
+  cam->orthographic = true;
+  cam->orthographicSize = 1.0f;
+  cam->clearFlags = ft::CameraClearFlags::SolidColor;
+  cam->backgroundColor = {0, 0, 0, 1};
+  ft::GameObject* q = s.CreateObject("Quad");
+  q->transform().localPosition = {0, 0, z};
+  q->AddComponent<MeshRenderer>(Mesh::Quad(1.0f, 1.0f), std::move(front));
+}
+
+TEST_F(WindowFixture, RadialFillDrawsClockwiseFromTheTopUpToProgress) {
+  auto ring = Material::Make({1, 1, 0, 1}, ShaderKind::RadialFill);
+  ring->SetFloat("_Progress", 0.25f);
+  LoadScene("render radial", [ring](Scene& s) { BuildQuadScene(s, ring, 0); });
+  Frames(2);
+  Picture p = Grab();
+  // The quad spans the middle half of the width; a quarter turn from the top is its top-right quarter.
+  const float x0 = 0.25f, x1 = 0.75f, cy = 0.5f, hy = 0.25f * 540.0f / 960.0f;
+  EXPECT_GT(p.Share(0.52f, cy + 0.01f, x1 - 0.01f, cy + hy - 0.01f, Yellow), 0.95);
+  EXPECT_EQ(p.Share(x0 + 0.01f, cy + 0.01f, 0.48f, cy + hy - 0.01f, Yellow), 0.0);
+  EXPECT_EQ(p.Share(x0 + 0.01f, cy - hy + 0.01f, x1 - 0.01f, cy - 0.01f, Yellow), 0.0);
+
+  ring->SetFloat("_Progress", 0.75f);
+  Frames(1);
+  p = Grab();
+  EXPECT_GT(p.Share(0.52f, cy - hy + 0.01f, x1 - 0.01f, cy - 0.01f, Yellow), 0.95);  // bottom right
+  EXPECT_GT(p.Share(x0 + 0.01f, cy - hy + 0.01f, 0.48f, cy - 0.01f, Yellow), 0.95);  // bottom left
+  EXPECT_EQ(p.Share(x0 + 0.01f, cy + 0.01f, 0.48f, cy + hy - 0.01f, Yellow), 0.0);   // top left
+}
+
+TEST_F(WindowFixture, TransparentMaterialsBlendOverWhatIsBehind) {
+  auto glass = Material::Make({1, 0, 0, 0.5f}, ShaderKind::Unlit);
+  glass->transparent = true;
+  LoadScene("render glass", [glass](Scene& s) {
+    BuildQuadScene(s, glass, -1);
+    AddMesh(s, "Wall", Mesh::Quad(4, 4), {0, 0, 1, 1}, {0, 0, 1}, ShaderKind::Unlit);
+  });
+  Frames(2);
+  const glm::vec3 c = Grab().At(270, 480);
+  EXPECT_NEAR(c.r, 0.5f, 0.05f);
+  EXPECT_NEAR(c.b, 0.5f, 0.05f);
+  EXPECT_LT(c.g, 0.05f);
+}
+
+}  // namespace

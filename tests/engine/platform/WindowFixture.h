@@ -1,0 +1,86 @@
+#pragma once
+// A 540 x 960 game window with an engine attached, for tests that build a small scene, step frames
+// and look at the picture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestDisplay.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;  // rows bottom to top
+
+  glm::vec3 At(int x, int y) const {
+    const uint8_t* p = &rgba[(size_t(y) * width + x) * 4];
+    return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+  }
+  // Fraction of the pixels of a region (fractions of the picture, origin bottom left) that pass.
+  double Share(float x0, float y0, float x1, float y1, const std::function<bool(glm::vec3)>& test) const {
+    const int ax = int(x0 * width), bx = std::max(ax + 1, int(x1 * width));
+    const int ay = int(y0 * height), by = std::max(ay + 1, int(y1 * height));
+    int pass = 0, all = 0;
+    for (int y = ay; y < by && y < height; ++y)
+      for (int x = ax; x < bx && x < width; ++x, ++all) pass += test(At(x, y)) ? 1 : 0;
+    return all ? double(pass) / all : 0.0;
+  }
+};
+
+class WindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    if (!testing_display::EnsureDisplay(why)) GTEST_SKIP() << why;
+    ft::WindowConfig config;
+    config.vsync = false;
+    window_ = std::make_unique<ft::GameWindow>();
+    std::string error;
+    if (!window_->Open(config, error)) GTEST_SKIP() << "no GL window: " << error;
+    ft::EngineConfig ec;
+    ec.screenWidth = window_->pixelSize().x;
+    ec.screenHeight = window_->pixelSize().y;
+    engine_ = std::make_unique<ft::Engine>(ec);
+    window_->Attach(*engine_);
+  }
+  void TearDown() override {
+    if (window_) window_->Detach();
+    engine_.reset();
+    window_.reset();
+  }
+
+  // Registers `build` under a fresh name and loads it.
+  void LoadScene(const std::string& name, ft::SceneBuilder build) {
+    ft::SceneManager::Register(name, std::move(build));
+    engine_->LoadScene(name);
+  }
+  // Window events, then one engine frame of 1/60 s (which draws), then the buffers swap.
+  void Frames(int n, bool present = true) {
+    for (int i = 0; i < n; ++i) {
+      window_->PumpEvents();
+      engine_->Step(1.0 / 60.0);
+      if (present && i + 1 < n) window_->Present();
+    }
+  }
+  // The picture of the last frame drawn (also saved as a PNG into FREETAKER_TEST_SHOTS, if set).
+  Picture Grab() {
+    Picture p;
+    p.rgba = window_->ReadPixels(p.width, p.height);
+    if (const char* dir = std::getenv("FREETAKER_TEST_SHOTS")) {
+      std::string error;
+      window_->SaveScreenshot(
+          std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png",
+          error);
+    }
+    return p;
+  }
+
+  std::unique_ptr<ft::GameWindow> window_;
+  std::unique_ptr<ft::Engine> engine_;
+};
