@@ -1,0 +1,93 @@
+// The game in a window: opens the SDL window, runs the engine with real frame times until the
+// player closes it (or the game quits), then flushes the preference store. With --screenshot it
+// renders a fixed number of 1/60 s frames, writes the last one as a PNG and exits.
+#include <algorithm>
+#include <iostream>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/AppScenes.h"
+#include "app/StartupPrefs.h"
+#include "engine/platform/FrameClock.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+
+namespace {
+
+constexpr double kScreenshotFrameTime = 1.0 / 60.0;
+// Longest frame time handed to the game: a stall (window dragged, machine asleep) must not fire a
+// burst of physics steps.
+constexpr double kMaxFrameTime = 0.1;
+// Frame pacing when the display gives no vertical sync.
+constexpr double kPacedFrameTime = 1.0 / 60.0;
+
+int TakeScreenshot(ft::GameWindow& window, ft::Engine& engine, const AppOptions& o) {
+  const int frames = std::max(1, o.frames);
+  for (int i = 0; i < frames && !engine.quitRequested(); ++i) {
+    window.PumpEvents();
+    engine.Step(kScreenshotFrameTime);
+    if (i + 1 < frames) window.Present();
+  }
+  std::string error;
+  if (!window.SaveScreenshot(o.screenshotPath, error)) {
+    std::cerr << "freetaker: " << error << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+void Play(ft::GameWindow& window, ft::Engine& engine) {
+  ft::FrameClock clock;
+  double dt = kPacedFrameTime;
+  while (!engine.quitRequested()) {
+    if (!window.PumpEvents()) break;
+    window.input().WantTextInput(ft::EventSystem::textInputWanted());
+    engine.Step(dt);
+    window.Present();
+    dt = clock.Tick(window.window().vsync() ? 0.0 : kPacedFrameTime, kMaxFrameTime);
+  }
+}
+
+}  // namespace
+
+int RunWindowed(const AppOptions& o) {
+  RegisterAppScenes();
+  if (!ft::SceneManager::Exists(o.scene)) {
+    std::cerr << "freetaker: no scene named \"" << o.scene << "\"\n";
+    return 2;
+  }
+  ft::WindowConfig wc;
+  wc.width = o.width;
+  wc.height = o.height;
+  wc.fullscreen = o.fullscreen;
+  wc.vsync = o.screenshotPath.empty();
+  ft::GameWindow window;
+  std::string error;
+  if (!window.Open(wc, error)) {
+    std::cerr << "freetaker: " << error << "\n";
+    return 1;
+  }
+  ft::EngineConfig config;
+  config.prefsPath = o.prefsPath;
+  config.seed = o.seed;
+  config.screenWidth = window.pixelSize().x;
+  config.screenHeight = window.pixelSize().y;
+  int status = 0;
+  {
+    ft::Engine engine(config);
+    if (!engine.prefs().warning().empty()) std::cerr << "freetaker: " << engine.prefs().warning() << "\n";
+    window.Attach(engine);
+    ApplyStartupPrefs(o);
+    engine.LoadScene(o.scene);
+    if (!o.screenshotPath.empty())
+      status = TakeScreenshot(window, engine, o);
+    else
+      Play(window, engine);
+    window.Detach();
+    engine.prefs().Flush();
+  }  // the engine's destructor flushes the store once more after the scene's destroy hooks
+  return status;
+}
