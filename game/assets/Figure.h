@@ -1,0 +1,63 @@
+#pragma once
+// Simple articulated people (goalkeeper, umpires): capsule limbs and torso as child objects with
+// their pivots at the joints, so that clips can turn "UpperArmL" about the shoulder and so on.
+//
+// Hierarchy (names in figure_parts), the root standing on its local y = 0 facing local +z:
+//   root
+//     Hips (shorts or trousers)                     pivot at the hips
+//       ThighL, ThighR -> ShinL, ShinR -> FootL, FootR
+//     Torso (jersey or coat)                        pivot at the waist
+//       Head (with Hair, and Helmet or Hat)
+//       UpperArmL, UpperArmR -> ForearmL, ForearmR -> HandL, HandR (empty anchors at the palms)
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace game::assets {
+
+namespace figure_parts {
+inline constexpr const char* kHips = "Hips";
+inline constexpr const char* kTorso = "Torso";
+inline constexpr const char* kHead = "Head";
+inline constexpr const char* kUpperArmL = "UpperArmL";
+inline constexpr const char* kUpperArmR = "UpperArmR";
+inline constexpr const char* kForearmL = "ForearmL";
+inline constexpr const char* kForearmR = "ForearmR";
+inline constexpr const char* kHandL = "HandL";
+inline constexpr const char* kHandR = "HandR";
+inline constexpr const char* kThighL = "ThighL";
+inline constexpr const char* kThighR = "ThighR";
+inline constexpr const char* kShinL = "ShinL";
+inline constexpr const char* kShinR = "ShinR";
+}  // namespace figure_parts
+
+struct Kit {
+  glm::vec4 jersey{1.0f};
+  glm::vec4 sleeves{1.0f};
+  glm::vec4 shorts{1.0f};
+  glm::vec4 socks{1.0f};
+  glm::vec4 skin{0.93f, 0.75f, 0.62f, 1.0f};
+  glm::vec4 hair{0.28f, 0.19f, 0.12f, 1.0f};
+  glm::vec4 boots{0.08f, 0.08f, 0.09f, 1.0f};
+  bool helmet = false;  // hurling helmet with its face guard
+  glm::vec4 helmetColour{0.1f, 0.1f, 0.12f, 1.0f};
+  bool coat = false;  // a long coat from the shoulders to the knees
+  bool hat = false;   // a flat cap
+};
+
+// A goalkeeper's kit: a bright jersey that stands out from the posts and the crowd; helmet in hurling.
+Kit KeeperKit(bool hurling);
+// The umpires' white coats over dark trousers, with caps.
+Kit UmpireKit();
+
+enum class Stance { Standing, Ready };  // Ready: knees bent, arms spread (a goalkeeper waiting)
+
+// Adds the figure's parts as children of `root` (whose transform stays as it is).
+void BuildFigure(ft::GameObject& root, const Kit& kit, Stance stance = Stance::Standing);
+// Adds a hurley to the figure's right hand (a goalkeeper in hurling); returns its object.
+ft::GameObject* GiveHurley(ft::GameObject& figureRoot);
+
+}  // namespace game::assets

@@ -1,0 +1,25 @@
+#pragma once
+// Pictures of the ground and its surroundings, drawn in code. Each is a pure function of its
+// arguments; the catalogue (Catalogue.h) caches them by name.
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/Texture.h"
+
+namespace game::assets {
+
+// Mown grass: two stripes (light then dark) across the texture's height with blade-scale noise.
+// Tile it so that one repeat covers two stripes.
+std::shared_ptr<ft::Texture> GrassTexture(uint64_t seed = 1);
+// One square mesh cell of the goal net: white cords on the edges, transparent inside.
+std::shared_ptr<ft::Texture> NetTexture();
+inline constexpr int kHoardingDesignCount = 6;
+// Pitch-side advertising board: a colour design without any text (design 0..5, wrapped), with the
+// sport's ball as an emblem at one end.
+std::shared_ptr<ft::Texture> HoardingTexture(int design, bool hurling);
+// Vertical sky gradient: horizon haze at the bottom, deep blue at the top.
+std::shared_ptr<ft::Texture> SkyTexture();
+// Supporters on terraces: rows of coloured dots over dark seating, tiled sideways.
+std::shared_ptr<ft::Texture> CrowdTexture(uint64_t seed = 7);
+
+}  // namespace game::assets
