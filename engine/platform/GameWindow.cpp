@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/platform/FontCache.h"
 #include "engine/platform/GpuCache.h"
 #include "engine/platform/PngWriter.h"
+#include "engine/platform/UiRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +18,8 @@ GameWindow::GameWindow() = default;
 GameWindow::~GameWindow() {
   Detach();
   // GL objects go before their context.
+  ui_.reset();
+  fonts_.reset();
   scene_.reset();
   cache_.reset();
   window_.Close();
@@ -28,7 +32,11 @@ bool GameWindow::Open(const WindowConfig& config, std::string& error) {
   }
   cache_ = std::make_unique<GpuCache>();
   scene_ = std::make_unique<SceneRenderer>(*cache_);
-  if (!scene_->Init(error)) {
+  fonts_ = std::make_unique<FontCache>();
+  ui_ = std::make_unique<UiRenderer>(*cache_, *fonts_);
+  if (!scene_->Init(error) || !ui_->Init(error)) {
+    ui_.reset();
+    fonts_.reset();
     scene_.reset();
     cache_.reset();
     window_.Close();
@@ -83,6 +91,7 @@ void GameWindow::Draw(Scene& scene) {
   if (!scene_) return;
   const glm::ivec2 px = window_.pixelSize();
   stats_ = scene_->Render(scene, px.x, px.y, Time::realtimeSinceStartup());
+  stats_.drawCalls += ui_->Render(scene, px.x, px.y, Time::realtimeSinceStartup());
   if (++frames_ % 120 == 0) cache_->Sweep();
 }
 

@@ -13,7 +13,9 @@
 namespace ft {
 
 class Engine;
+class FontCache;
 class GpuCache;
+class UiRenderer;
 class Scene;
 
 class GameWindow {
@@ -50,6 +52,8 @@ class GameWindow {
   SdlInput input_;
   std::unique_ptr<GpuCache> cache_;
   std::unique_ptr<SceneRenderer> scene_;
+  std::unique_ptr<FontCache> fonts_;
+  std::unique_ptr<UiRenderer> ui_;
   Engine* engine_ = nullptr;
   RenderStats stats_;
   int frames_ = 0;
