@@ -1,0 +1,391 @@
+#include "game/core/script_game_manager.h"
+
+#include "engine/device/Debug.h"
+#include "engine/net/HttpClient.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/Records.h"
+#include "game/core/RunningStatsIncrement.h"
+#include "game/core/ServerConfig.h"
+
+#if __has_include("engine/audio/AudioSource.h")
+#include "engine/audio/AudioSource.h"
+#define GAME_MANAGER_HAS_AUDIO 1
+#endif
+#if __has_include("game/shot/script_Player.h")
+#include "game/shot/script_Player.h"
+#define GAME_MANAGER_HAS_PLACEMENT 1
+#endif
+
+namespace game {
+
+using ft::Prefs;
+
+namespace {
+
+void SetActive(const ft::Ref<ft::GameObject>& object, bool state) {
+  if (object) object->SetActive(state);
+}
+
+void SetText(const ft::Ref<ft::Text>& label, std::string_view text) {
+  if (label) label->text = std::string(text);
+}
+
+void SetInteractable(const ft::Ref<ft::Button>& button, bool state) {
+  if (button) button->interactable = state;
+}
+
+bool IsTraining() {
+  return Prefs::GetString(keys::kSelectedGameMode) == modes::kTraining;
+}
+
+// The reachability test gives up after this long.
+constexpr long kReachabilityTimeoutMs = 5000;
+
+}  // namespace
+
+// What a mode's set-up shows and sets (training has its own set-up).
+struct script_game_manager::ModeLayout {
+  bool lifeIcons;
+  bool suddenDeathLabel;
+  bool timedLabel;
+  int lives;
+  bool offerTexts;  // the offer question and its ball picture (the timed game's clock sets its own)
+};
+
+void script_game_manager::Awake() {
+  RegisterOperation("AddLife", [this] { AddLife(); });
+  RegisterOperation("LoseLife", [this] { StartCoroutine(LoseLife()); });
+  RegisterOperation("DisplayGameOverText", [this] { StartCoroutine(DisplayGameOverText()); });
+  RegisterOperation("WaitBeforeLoseMenu", [this] { WaitBeforeLoseMenu(); });
+  RegisterOperation("CountDown", [this] { CountDown(); });
+  RegisterOperation("CheckForInternetConnection", [this] { CheckForInternetConnection(); });
+}
+
+void script_game_manager::Start() {
+  Prefs::SetString(keys::kGameIsPaused, flags::kNo);
+  Prefs::SetString(keys::kSkippableAdIsBeingLoaded, flags::kNo);
+  StartFunction();
+}
+
+void script_game_manager::Update() {
+  if (Prefs::GetString(keys::kRestartGameManager) == flags::kYes) {
+    Prefs::SetString(keys::kRestartGameManager, flags::kNo);
+    StartFunction();
+    return;
+  }
+  if (Prefs::GetString(keys::kLifeCanBeAdded) == flags::kYes) {
+    Prefs::SetString(keys::kLifeCanBeAdded, flags::kNo);
+    AddLife();
+  }
+}
+
+void script_game_manager::StartFunction() {
+  // A restarted game measures its play time from its own start; the first from the scene load.
+  gameStartTime_ = gameNumber_ == 0 ? 0.0f : ft::Time::timeSinceLevelLoad();
+  ++gameNumber_;
+  gameOver_ = false;
+
+  const std::string sport = Prefs::GetString(keys::kHurlingOrFootball);
+  const std::string selectedMode = Prefs::GetString(keys::kSelectedGameMode);
+  const std::string multiplayer = Prefs::GetString(keys::kThisIsMultiplayer);
+
+  SetSportObjects(IsHurling(sport));
+  ResetLives();
+  bool_no_lives_are_left = false;
+  Prefs::SetString(keys::kExtraLifeRequested, flags::kEmpty);
+  Prefs::SetString(keys::kAllowToPostScore, flags::kFalse);
+  SetActive(objPanelAds, false);
+  SetActive(objPanelGameOver, false);
+  SetPauseButtonActive(multiplayer != flags::kYes);  // a head-to-head match has no pause
+  gameMode = selectedMode;
+  Prefs::SetString(keys::kShowAdBanner, flags::kNo);
+  // The window is portrait only; there is no orientation to set.
+  InitializeGameVariables();
+  SaveGamesPlayed();
+  Prefs::SetString(keys::kPostToLeaderboardOnlyOnce, flags::kTrue);
+  StartCoroutine(IncrementRunningData("1", "0", "0"));
+  SetupGameMode(gameMode, sport);
+  timeAdded = false;
+  SetPlacementShotNumber(1);
+  playerName = Prefs::GetString(keys::kUserName1, values::kDefaultUserName);
+  allowToRaise = true;
+  if (playerName.empty()) {
+    Prefs::SetString(keys::kUserName1, values::kDefaultUserName);
+    ft::Debug::Log(kDefaultNameLog);
+  }
+}
+
+void script_game_manager::SetSportObjects(bool isHurling) {
+  SetActive(objGoalkeeper[0], isHurling);
+  SetActive(objGoalkeeper[1], !isHurling);
+  SetActive(objHurleyAndBoot[0], isHurling);
+  SetActive(objHurleyAndBoot[1], !isHurling);
+}
+
+void script_game_manager::ResetLives() {
+  const std::string mode = Prefs::GetString(keys::kSelectedGameMode);
+  Prefs::SetInt(keys::kLivesRemaining, mode == modes::kMainGame ? 3 : 0);
+  if (mode == modes::kTraining) {
+    lives = 100;
+    Prefs::SetInt(keys::kLivesRemaining, 100);
+  }
+}
+
+void script_game_manager::InitializeGameVariables() {
+  hasScored = false;
+  score = 0;
+  ft::Time::SetTimeScale(1.0f);
+  destroySliotarAtEndOfTime = false;
+  // Touches and keys are read fresh every frame; no input state is held between frames.
+  hasAlreadyLostLife = false;
+}
+
+void script_game_manager::SetupGameMode(std::string_view mode, std::string_view hurlingOrFootball) {
+  if (mode == modes::kTraining)
+    SetupTrainingMode();
+  else if (mode == modes::kMainGame)
+    SetupMainGameMode(hurlingOrFootball);
+  else if (mode == modes::kSuddenDeath)
+    SetupSuddenDeathMode(hurlingOrFootball);
+  else if (mode == modes::kTimedGame)
+    SetupTimedGameMode(hurlingOrFootball);
+}
+
+void script_game_manager::SetupTrainingMode() {
+  SetSliotarImagesActive(false);
+  SetActive(objSDText, false);
+  SetActive(objTimedText, false);
+  if (skyboxEvening) ft::RenderSettings::skybox = skyboxEvening;
+  ToggleObjects(objTraining, false);
+  ToggleObjects(objTrainingShow, true);
+  SetActive(objTextTopToday, false);
+#ifdef GAME_MANAGER_HAS_AUDIO
+  if (auto* audio = gameObject()->GetComponent<ft::AudioSource>()) audio->Stop();
+#endif
+}
+
+void script_game_manager::SetupMainGameMode(std::string_view hurlingOrFootball) {
+  ApplyModeLayout({true, false, false, 3, true}, hurlingOrFootball);
+  SetText(objTextLongRange, IsLongRange(Prefs::GetString(keys::kLongRangeMode)) ? kLongRangeText : "");
+}
+
+void script_game_manager::SetupSuddenDeathMode(std::string_view hurlingOrFootball) {
+  ApplyModeLayout({false, true, false, 1, true}, hurlingOrFootball);
+  SetText(objTextLongRange, "");
+}
+
+void script_game_manager::SetupTimedGameMode(std::string_view hurlingOrFootball) {
+  ApplyModeLayout({false, false, true, 100, false}, hurlingOrFootball);
+  SetText(objTextLongRange, "");
+}
+
+void script_game_manager::ApplyModeLayout(const ModeLayout& layout, std::string_view hurlingOrFootball) {
+  SetSliotarImagesActive(layout.lifeIcons);
+  SetActive(objSDText, layout.suddenDeathLabel);
+  SetActive(objTimedText, layout.timedLabel);
+  lives = layout.lives;
+  // `gameMode` and "longRangeMode" pick the mode part, the sport code the suffix.
+  const std::string key =
+      RecordKey(RecordFamily::TotalTime, gameMode, IsLongRange(Prefs::GetString(keys::kLongRangeMode)),
+                IsHurling(hurlingOrFootball));
+  if (!key.empty()) initialTotalTime = Prefs::GetFloat(key);
+  if (layout.offerTexts) {
+    SetText(objTextAdPanel, kOfferText);
+    SetText(objTextAdPanelQuestionMark, kOfferQuestionMark);
+    SetActive(objSliotarImage, true);
+  }
+}
+
+void script_game_manager::ToggleObjects(const std::vector<ft::Ref<ft::GameObject>>& objects, bool state) {
+  for (const auto& o : objects) SetActive(o, state);
+}
+
+void script_game_manager::SetSliotarImagesActive(bool state) {
+  SetActive(objSliotarImage1, state);
+  SetActive(objSliotarImage2, state);
+  SetActive(objSliotarImage3, state);
+}
+
+void script_game_manager::AddLife() {
+  lives += 1;
+  Prefs::SetInt(keys::kLivesRemaining, lives);
+}
+
+void script_game_manager::AddScore(std::string_view strGoalOrPoint) {
+  Prefs::SetString(keys::kDisplayedScoreCanBeUpdated, flags::kYes);
+  struct Award {
+    std::string_view report;
+    int points;
+    const char* pointsText;
+  };
+  static constexpr Award kAwards[] = {
+      {values::kScoreGoal, 3, "3"}, {values::kScorePoint, 1, "1"}, {values::kScorePointx2, 2, "2"}};
+  for (const Award& a : kAwards) {
+    if (strGoalOrPoint != a.report) continue;
+    score += a.points;
+    StartCoroutine(IncrementRunningData("0", "0", a.pointsText));
+    break;
+  }
+  hasScored = true;
+}
+
+ft::Routine script_game_manager::LoseLife() {
+  const uint64_t game = gameNumber_;
+  if (IsTraining()) lives = 100;  // training never runs out of lives
+  if (!hasScored && !hasAlreadyLostLife) {
+    lives -= 1;
+    Prefs::SetInt(keys::kLivesRemaining, lives);
+    hasAlreadyLostLife = true;
+  }
+
+  // The extra life of this game has been spent: game over after 1 s, without an offer.
+  if (Prefs::GetString(keys::kExtraLifeRequested) == values::kExtraLifeAlreadyUsed && lives == 0) {
+    if (gameOver_) co_return;
+    SetPauseButtonActive(false);
+    co_await ft::WaitForSeconds(1.0);
+    if (!StillSameGame(game)) co_return;
+    Prefs::SetString(keys::kGameIsPaused, flags::kNo);
+    ft::Time::SetTimeScale(1.0f);
+    EndGame();
+    co_return;
+  }
+  if (lives != 0 || bool_no_lives_are_left) co_return;
+
+  // The lives have run out for the first time in this game.
+  Prefs::SetString(keys::kExtraLifeRequested, values::kExtraLifeWaiting);
+  bool_no_lives_are_left = true;
+  if (!boolExtraLifeStillAvailable) {
+    // No offer to answer: the game ends as if the offer had been declined.
+    Prefs::SetString(keys::kExtraLifeRequested, flags::kNo);
+    SetPauseButtonActive(false);
+    EndGame();
+    co_return;
+  }
+
+  SetPauseButtonActive(false);
+  SetOfferButtonsInteractable(false);
+  co_await ft::WaitForSeconds(1.0);
+  if (!StillSameGame(game)) co_return;
+  SetActive(objPanelAds, true);
+  co_await ft::WaitForSeconds(1.0);
+  if (!StillSameGame(game)) co_return;
+  SetOfferButtonsInteractable(true);
+  Prefs::SetString(keys::kGameIsPaused, flags::kYes);
+  ft::Time::SetTimeScale(0.0f);  // the game freezes behind the panel until a button answers
+
+  std::string answer = Prefs::GetString(keys::kExtraLifeRequested);
+  while (answer == values::kExtraLifeWaiting) {
+    answer = Prefs::GetString(keys::kExtraLifeRequested);
+    co_await ft::WaitForSeconds(0.1);
+    if (!StillSameGame(game)) co_return;
+  }
+
+  SetActive(objPanelAds, false);
+  SetPauseButtonActive(true);
+  Prefs::SetString(keys::kGameIsPaused, flags::kNo);
+  ft::Time::SetTimeScale(1.0f);
+  if (answer == flags::kYes) {
+    lives = 1;
+    Prefs::SetInt(keys::kLivesRemaining, 1);
+    Prefs::SetString(keys::kExtraLifeRequested, values::kExtraLifeAlreadyUsed);
+    co_return;
+  }
+  SetPauseButtonActive(false);
+  EndGame();
+}
+
+bool script_game_manager::EndGame() {
+  if (gameOver_) return false;
+  gameOver_ = true;
+  StartCoroutine(DisplayGameOverText());
+  WaitBeforeLoseMenu();
+  return true;
+}
+
+ft::Routine script_game_manager::DisplayGameOverText() {
+  const uint64_t game = gameNumber_;
+  Prefs::SetString(keys::kCheckLeaderboardEnable, flags::kYes);
+  Prefs::SetString(keys::kShowAdBanner, flags::kYes);
+  for (const auto& b : arrPanelGameOverButtons) SetInteractable(b, false);
+  SetActive(objPanelGameOver, true);
+  co_await ft::WaitForSeconds(1.0);
+  if (!StillSameGame(game)) co_return;
+  SetInteractable(arrPanelGameOverButtons[0], true);
+  SetInteractable(arrPanelGameOverButtons[1], score != 0);
+  SetInteractable(arrPanelGameOverButtons[2], true);
+}
+
+void script_game_manager::WaitBeforeLoseMenu() {
+  SaveCurrentScore();
+  SaveHighScore();
+  SaveTotalTime();
+}
+
+void script_game_manager::CountDown() {
+  gameTime -= 1.0f;
+  if (gameTime >= 0.0f) return;
+  SaveTotalTime();
+  destroySliotarAtEndOfTime = true;
+  lives = 0;
+  CancelInvoke("CountDown");
+  SetPlacementShotNumber(1);
+}
+
+bool script_game_manager::CheckForInternetConnection() {
+  // A client of its own, so that the wait does not touch the game's pending requests.
+  ft::HttpSettings settings;
+  settings.connectTimeoutMs = kReachabilityTimeoutMs;
+  settings.totalTimeoutMs = kReachabilityTimeoutMs;
+  ft::HttpClient client(settings);
+  ft::WebRequestPtr request = client.Get(ReachabilityUrl());
+  client.WaitAll(kReachabilityTimeoutMs / 1000.0 + 1.0);
+  const bool found = request->succeeded();
+  Prefs::SetString(keys::kConnectionFound, found ? flags::kYes : flags::kNo);
+  return found;
+}
+
+void script_game_manager::SaveGamesPlayed() {
+  Records::SaveGamesPlayed();
+}
+void script_game_manager::SaveCurrentScore() {
+  Records::SaveCurrentScore(score);
+}
+void script_game_manager::SaveHighScore() {
+  Records::SaveHighScore(score);
+}
+void script_game_manager::SaveTotalTime() {
+  Records::SaveTotalTime(initialTotalTime, timeAdded, ElapsedGameSeconds());
+}
+
+float script_game_manager::ElapsedGameSeconds() const {
+  return ft::Time::timeSinceLevelLoad() - gameStartTime_;
+}
+
+ft::Routine script_game_manager::IncrementRunningData(std::string strGamesPlayed, std::string strShotsTaken,
+                                                      std::string strPointsScored) {
+  co_await RunningStatsIncrement::Report(std::move(strGamesPlayed), std::move(strShotsTaken),
+                                         std::move(strPointsScored));
+}
+
+void script_game_manager::SetOfferButtonsInteractable(bool state) {
+  for (const auto& b : arrAdButtons) SetInteractable(b, state);
+}
+
+void script_game_manager::SetPauseButtonActive(bool state) {
+  SetActive(objPauseButton, state);
+}
+
+void script_game_manager::SetPlacementShotNumber(int shotNumber) {
+#ifdef GAME_MANAGER_HAS_PLACEMENT
+  script_Player::setShotNumber(shotNumber);
+#else
+  (void)shotNumber;  // no placement component in this build
+#endif
+}
+
+}  // namespace game
