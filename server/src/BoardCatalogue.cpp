@@ -6,14 +6,15 @@
 namespace freetaker::server {
 namespace {
 
-constexpr std::array<std::string_view, 8> kPlayerModes = {"main_game_free",
-                                                          "timed_game_paid",
-                                                          "sudden_death_paid",
-                                                          "long_range_paid",
-                                                          "main_game_free_football",
-                                                          "timed_game_paid_football",
-                                                          "sudden_death_paid_football",
-                                                          "long_range_paid_football"};
+constexpr std::array<std::string_view, BoardCatalogue::kPlayerModeCount> kPlayerModes = {
+    "main_game_free",
+    "timed_game_paid",
+    "sudden_death_paid",
+    "long_range_paid",
+    "main_game_free_football",
+    "timed_game_paid_football",
+    "sudden_death_paid_football",
+    "long_range_paid_football"};
 
 struct SpanIds {
   Span span;
@@ -28,11 +29,11 @@ constexpr std::array<SpanIds, 4> kSpans = {{{Span::Today, "today", "county_today
 
 }  // namespace
 
-bool BoardCatalogue::IsPlayerMode(std::string_view modeId) {
-  for (auto mode : kPlayerModes) {
-    if (mode == modeId) return true;
+std::optional<int> BoardCatalogue::PlayerModeIndex(std::string_view modeId) {
+  for (size_t i = 0; i < kPlayerModes.size(); ++i) {
+    if (kPlayerModes[i] == modeId) return static_cast<int>(i);
   }
-  return false;
+  return std::nullopt;
 }
 
 std::optional<Span> BoardCatalogue::PlayerSpan(std::string_view spanId) {

@@ -12,8 +12,12 @@ class BoardCatalogue {
  public:
   static constexpr std::string_view kCountyMode = "county_total";
 
+  static constexpr int kPlayerModeCount = 8;
+
   // "main_game_free", "timed_game_paid_football" and the other six.
-  static bool IsPlayerMode(std::string_view modeId);
+  static bool IsPlayerMode(std::string_view modeId) { return PlayerModeIndex(modeId).has_value(); }
+  // 0 to kPlayerModeCount - 1 for a player-board mode id.
+  static std::optional<int> PlayerModeIndex(std::string_view modeId);
 
   // "today", "week", "this_month", "all_time".
   static std::optional<Span> PlayerSpan(std::string_view spanId);

@@ -36,7 +36,8 @@ Reply Leaderboard::Post(const Request& request) {
     return Reply::Refused(400, "missing field");
   if (!InputRules::IsValidName(*name)) return Reply::Refused(400, "bad name");
   if (!CountyTable::IsCounty(*county)) return Reply::Refused(400, "unknown county");
-  if (!BoardCatalogue::IsPlayerMode(*mode)) return Reply::Refused(400, "unknown game mode");
+  const auto modeIndex = BoardCatalogue::PlayerModeIndex(*mode);
+  if (!modeIndex) return Reply::Refused(400, "unknown game mode");
   auto score = InputRules::ParseInt(*scoreText, 0, InputRules::kMaxScore);
   auto goals = InputRules::ParseInt(*goalsText, 0, InputRules::kMaxGoals);
   auto points = InputRules::ParseInt(*pointsText, 0, InputRules::kMaxPoints);
@@ -52,7 +53,8 @@ Reply Leaderboard::Post(const Request& request) {
                  static_cast<int>(*goals), static_cast<int>(*points), UserAgentOs::Number(request.userAgent),
                  clock_.NowSeconds()};
   store_.AddScore(post, calendar_.Periods(post.postedAt));
-  generation_.fetch_add(1);
+  generations_[*modeIndex].fetch_add(1);
+  generations_[kCountyGeneration].fetch_add(1);
   return Reply::Ok("OK");
 }
 
@@ -61,14 +63,16 @@ Reply Leaderboard::Fetch(const Request& request, bool withOs) {
   auto spanId = request.query.Find("timespan");
   if (!mode || !spanId) return Reply::Refused(400, "missing field");
   const bool county = *mode == BoardCatalogue::kCountyMode;
-  if (!county && !BoardCatalogue::IsPlayerMode(*mode)) return Reply::Refused(400, "unknown game mode");
+  const auto modeIndex =
+      county ? std::optional<int>(kCountyGeneration) : BoardCatalogue::PlayerModeIndex(*mode);
+  if (!modeIndex) return Reply::Refused(400, "unknown game mode");
   auto span = county ? BoardCatalogue::CountySpan(*spanId) : BoardCatalogue::PlayerSpan(*spanId);
   if (!span) return Reply::Refused(400, "unknown timespan");
 
   const PeriodKeys periods = calendar_.Periods(clock_.NowSeconds());
   const std::string& period = periods.Of(*span);
   std::string key = std::string(*mode) + '|' + std::string(*spanId) + '|' + period + (withOs ? "|os" : "");
-  const uint64_t generation = generation_.load();
+  const uint64_t generation = generations_[*modeIndex].load();
   {
     std::shared_lock lock(cacheMutex_);
     auto it = cache_.find(key);

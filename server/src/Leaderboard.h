@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <map>
 #include <shared_mutex>
 #include <string>
 
+#include "BoardCatalogue.h"
 #include "Clock.h"
 #include "LocalCalendar.h"
 #include "Reply.h"
@@ -13,7 +15,7 @@
 
 namespace freetaker::server {
 
-// Score posts and board fetches. Rendered boards are cached until the next post.
+// Score posts and board fetches. Rendered boards are cached until a post changes them.
 class Leaderboard {
  public:
   static constexpr int kMaxPlayerRows = 1000;
@@ -38,11 +40,14 @@ class Leaderboard {
   const LocalCalendar& calendar_;
   const std::string secret_;
 
+  // Each player mode's boards, and the county boards, have a generation that a post moves on, so a
+  // post drops only the cached boards it changes.
+  static constexpr int kCountyGeneration = BoardCatalogue::kPlayerModeCount;
   struct CachedBoard {
     uint64_t generation;
     std::string body;
   };
-  std::atomic<uint64_t> generation_{0};
+  std::array<std::atomic<uint64_t>, BoardCatalogue::kPlayerModeCount + 1> generations_{};
   std::shared_mutex cacheMutex_;
   std::map<std::string, CachedBoard> cache_;
 };

@@ -65,9 +65,11 @@ Reply Matchmaking::WithGame(const Request& request, const std::function<Reply(Ma
   const int64_t now = clock_.NowSeconds();
   Reply reply;
   auto match = store_.UpdateMatch(std::string(*tag), [&](MatchRecord& m) {
-    m.lastSeen = now;
+    const MatchRecord before = m;
     reply = change(m);
-    return true;
+    // Polls arrive every second; noting each one would make every poll a disk write.
+    if (now - m.lastSeen >= kSeenResolution) m.lastSeen = now;
+    return m != before;
   });
   if (!match) return Reply::Refused(404, "unknown game");
   return reply;

@@ -15,6 +15,7 @@ class Matchmaking {
   static constexpr int64_t kWaitingTimeout = 30;  // a creator polls every second; silence means gone
   static constexpr int64_t kClaimTimeout = 20;    // a joiner handed a tag must join within this
   static constexpr int64_t kIdleTimeout = 3600;   // games nobody asks about are deleted after this
+  static constexpr int64_t kSeenResolution = 5;   // a game's last-seen time is kept to this many seconds
   static constexpr std::string_view kNoGame = "next_game_available";
 
   Matchmaking(Store& store, const Clock& clock) : store_(store), clock_(clock) {}

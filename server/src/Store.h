@@ -57,6 +57,8 @@ struct MatchRecord {
   bool finished[2] = {false, false};
   int goals[2] = {0, 0};
   int points[2] = {0, 0};
+
+  bool operator==(const MatchRecord&) const = default;
 };
 
 // Persistent storage for scores, running totals and head-to-head games. Implementations are

@@ -67,6 +67,23 @@ TEST_F(LeaderboardProtocol, EachPlayerShowsOnceWithTheBestScoreAndTiesGoToTheEar
                 "4" + kSep + "Aoife" + kSep + "Kerry" + kSep + "0-0");
 }
 
+TEST_F(LeaderboardProtocol, APostShowsAtOnceOnItsOwnBoardsAndTheCountyBoard) {
+  // Read every board first so that each is cached, then post to one mode at a time.
+  const std::string hurling = "1" + kSep + "Early" + kSep + "Cork" + kSep + "0-3";
+  EXPECT_EQ(Fetch("main_game_free", "today", false), "");
+  EXPECT_EQ(Fetch("main_game_free_football", "today", false), "");
+  EXPECT_EQ(Fetch("county_total", "county_today"), "");
+  PostOk("Early", 0, 3, "Cork", "main_game_free");
+  EXPECT_EQ(Fetch("main_game_free", "today", false), hurling);
+  EXPECT_EQ(Fetch("main_game_free_football", "today", false), "");
+  EXPECT_EQ(Fetch("county_total", "county_today"), "1" + kSep + "3" + kSep + "Cork" + kSep + "1");
+  PostOk("Later", 1, 0, "Cork", "main_game_free_football");
+  EXPECT_EQ(Fetch("main_game_free", "today", false), hurling);
+  EXPECT_EQ(Fetch("main_game_free_football", "today", false),
+            "1" + kSep + "Later" + kSep + "Cork" + kSep + "1-0");
+  EXPECT_EQ(Fetch("county_total", "county_today"), "1" + kSep + "6" + kSep + "Cork" + kSep + "2");
+}
+
 TEST_F(LeaderboardProtocol, BoardsStopAtAThousandRows) {
   for (int i = 0; i < 1001; ++i) PostOk("p" + std::to_string(i), 0, i);
   std::string body = Fetch("timed_game_paid", "today");

@@ -1,0 +1,63 @@
+#include "ScoreSeeder.h"
+
+#include <array>
+#include <random>
+
+#include "CountyTable.h"
+#include "Digest.h"
+#include "FormCodec.h"
+
+namespace freetaker::server {
+namespace {
+
+constexpr std::array<const char*, 8> kModes = {"main_game_free",
+                                               "timed_game_paid",
+                                               "sudden_death_paid",
+                                               "long_range_paid",
+                                               "main_game_free_football",
+                                               "timed_game_paid_football",
+                                               "sudden_death_paid_football",
+                                               "long_range_paid_football"};
+constexpr int kPlayers = 30000;
+
+// One random post, without its time.
+ScorePost RandomPost(std::mt19937& rng) {
+  ScorePost post;
+  post.modeId = kModes[rng() % kModes.size()];
+  post.name = "Player" + std::to_string(rng() % kPlayers);
+  post.county = std::string(CountyTable::Names()[rng() % CountyTable::kCount]);
+  post.goals = static_cast<int>(rng() % 11);
+  post.points = static_cast<int>(rng() % 31);
+  post.os = static_cast<int>(rng() % 7);
+  return post;
+}
+
+}  // namespace
+
+void ScoreSeeder::Seed(Store& store, const LocalCalendar& calendar, int count, int64_t now, uint32_t seed) {
+  std::mt19937 rng(seed);
+  constexpr int64_t kSpread = 90 * 86400;
+  for (int i = 0; i < count; ++i) {
+    ScorePost post = RandomPost(rng);
+    // Oldest first, as posts arrive; the newest fall on the last day.
+    post.postedAt = now - kSpread + kSpread * (i + 1) / count;
+    store.AddScore(post, calendar.Periods(post.postedAt));
+  }
+}
+
+std::vector<std::string> ScoreSeeder::PostTargets(int count, const std::string& secret, uint32_t seed) {
+  std::mt19937 rng(seed);
+  std::vector<std::string> targets;
+  for (int i = 0; i < count; ++i) {
+    ScorePost post = RandomPost(rng);
+    const int score = 3 * post.goals + post.points;
+    targets.push_back(
+        "/master/add_score_master.php?name=" + FormCodec::Encode(post.name) +
+        "&score=" + std::to_string(score) + "&county=" + post.county + "&gamemode=" + post.modeId +
+        "&hash=" + *Digest::ForPost(post.name, score, post.county, post.modeId, secret) +
+        "&goals=" + std::to_string(post.goals) + "&points=" + std::to_string(post.points) + "&version=0");
+  }
+  return targets;
+}
+
+}  // namespace freetaker::server
