@@ -1,0 +1,122 @@
+#include "engine/anim/Animator.h"
+
+#include "engine/device/Debug.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+
+namespace ft {
+
+int Animator::GetInteger(const std::string& p) const {
+  auto it = ints_.find(p);
+  return it == ints_.end() ? 0 : it->second;
+}
+
+bool Animator::GetBool(const std::string& p) const {
+  auto it = bools_.find(p);
+  return it != bools_.end() && it->second;
+}
+
+const AnimatorState* Animator::State(const std::string& name) const {
+  if (!controller) return nullptr;
+  for (const AnimatorState& s : controller->states)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+void Animator::Enter(const std::string& state) {
+  current_ = state;
+  stateTime_ = 0.0f;
+  clipTime_ = 0.0f;
+  entered_ = true;
+}
+
+void Animator::EnsureStarted() {
+  if (entered_ || !controller || controller->states.empty()) return;
+  Enter(controller->defaultState.empty() || !State(controller->defaultState) ? controller->states.front().name
+                                                                             : controller->defaultState);
+}
+
+void Animator::Play(const std::string& state) {
+  if (!State(state)) {
+    Debug::Log("anim", "no animator state \"" + state + "\" on \"" + gameObject()->name + "\"");
+    return;
+  }
+  Enter(state);
+}
+
+float Animator::normalizedTime() const {
+  const AnimatorState* s = State(current_);
+  if (!s || !s->clip || s->clip->length <= 0.0f) return 0.0f;
+  return stateTime_ / s->clip->length;
+}
+
+bool Animator::Holds(const AnimatorCondition& c) const {
+  switch (c.mode) {
+    case ConditionMode::If:
+      return GetBool(c.parameter) || triggers_.count(c.parameter) != 0;
+    case ConditionMode::IfNot:
+      return !GetBool(c.parameter) && triggers_.count(c.parameter) == 0;
+    case ConditionMode::Equals:
+      return GetInteger(c.parameter) == c.threshold;
+    case ConditionMode::NotEqual:
+      return GetInteger(c.parameter) != c.threshold;
+    case ConditionMode::Greater:
+      return GetInteger(c.parameter) > c.threshold;
+    case ConditionMode::Less:
+      return GetInteger(c.parameter) < c.threshold;
+  }
+  return false;
+}
+
+bool Animator::TryTransition() {
+  // Any-state transitions take precedence, then those of the current state, each in order.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const AnimatorTransition& t : controller->transitions) {
+      const bool any = t.from.empty();
+      if (pass == 0 ? !any : (any || t.from != current_)) continue;
+      if (any && t.to == current_) continue;
+      if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
+      if (t.conditions.empty() && !t.hasExitTime) continue;  // would fire every frame
+      bool ok = true;
+      for (const AnimatorCondition& c : t.conditions) ok = ok && Holds(c);
+      if (!ok) continue;
+      if (!State(t.to)) {
+        Debug::Log("anim", "transition to unknown state \"" + t.to + "\"");
+        continue;
+      }
+      for (const AnimatorCondition& c : t.conditions)
+        if (c.mode == ConditionMode::If) triggers_.erase(c.parameter);
+      Enter(t.to);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Animator::Start() {
+  EnsureStarted();
+}
+
+void Animator::Update() {
+  EnsureStarted();
+  if (!controller || current_.empty()) return;
+  TryTransition();
+  const AnimatorState* s = State(current_);
+  if (!s || !s->clip) return;
+  const float delta = ft::Time::deltaTime() * speed * s->speed;
+  const std::string state = current_;
+  if (!s->clip->loop && clipTime_ >= s->clip->length && delta >= 0.0f) {
+    stateTime_ += delta;  // holding the last frame; its events have fired
+    s->clip->Sample(transform(), clipTime_);
+    return;
+  }
+  bool ended = false;
+  const float t = ClipPlayhead::Advance(*s->clip, clipTime_, delta, *gameObject(), ended,
+                                        [&] { return current_ == state && isActiveAndEnabled(); });
+  if (current_ != state) return;  // an event moved the machine on
+  stateTime_ += delta;
+  clipTime_ = t;  // a clip that does not loop holds its last frame
+  s->clip->Sample(transform(), clipTime_);
+}
+
+}  // namespace ft

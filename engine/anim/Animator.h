@@ -1,0 +1,54 @@
+#pragma once
+// Runs an AnimatorController on its object: one current state whose clip plays (looping or holding
+// its last frame) by game time, and transitions taken when their conditions hold. Each frame update
+// first takes at most one transition, then advances the current state, poses the objects and fires
+// the clip's events. Triggers stay set until a transition uses them.
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/scene/Component.h"
+
+namespace ft {
+
+class Animator : public Component {
+ public:
+  std::shared_ptr<AnimatorController> controller;
+  float speed = 1.0f;
+
+  void SetInteger(const std::string& p, int v) { ints_[p] = v; }
+  int GetInteger(const std::string& p) const;
+  void SetBool(const std::string& p, bool v) { bools_[p] = v; }
+  bool GetBool(const std::string& p) const;
+  void SetTrigger(const std::string& p) { triggers_.insert(p); }
+  void ResetTrigger(const std::string& p) { triggers_.erase(p); }
+
+  // Jumps to the state at its start; unknown states are ignored (and logged).
+  void Play(const std::string& state);
+  std::string currentState() const { return current_; }
+  bool IsInState(const std::string& state) const { return current_ == state; }
+  // Time in the current state divided by its clip's length (counting loops).
+  float normalizedTime() const;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  const AnimatorState* State(const std::string& name) const;
+  bool Holds(const AnimatorCondition& c) const;
+  bool TryTransition();
+  void Enter(const std::string& state);
+  void EnsureStarted();
+
+  std::map<std::string, int> ints_;
+  std::map<std::string, bool> bools_;
+  std::set<std::string> triggers_;
+  std::string current_;
+  float stateTime_ = 0.0f;  // seconds in the state, not wrapped
+  float clipTime_ = 0.0f;   // playhead in the clip
+  bool entered_ = false;
+};
+
+}  // namespace ft

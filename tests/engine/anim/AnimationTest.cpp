@@ -1,0 +1,182 @@
+// Legacy clips in a headless engine: posing, events once per pass, rewind, speed and time scale.
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animation.h"
+#include "engine/device/Debug.h"
+#include "engine/runtime/Harness.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+
+namespace ft {
+namespace {
+
+// Counts the operations the clip's events call on its object.
+class Receiver : public Component {
+ public:
+  void Awake() override {
+    for (const char* op : {"Top", "Start", "End"}) RegisterOperation(op, [this, op] { calls[op]++; });
+    RegisterOperation("Hold", [this] { GetAnim()->SetSpeed("", 0.0f); });
+    RegisterOperation("Param", [this] { params.push_back(Animation::currentEvent()->floatParameter); });
+  }
+  Animation* GetAnim() const { return gameObject()->GetComponent<Animation>(); }
+  std::map<std::string, int> calls;
+  std::vector<float> params;
+};
+
+std::shared_ptr<AnimationClip> Swing(bool loop = false) {
+  auto c = std::make_shared<AnimationClip>();
+  c->name = "swing";
+  c->length = 1.0f;
+  c->loop = loop;
+  AnimationCurveSet arm{"Arm",
+                        {{0.0f, Vector3(0.0f)}, {1.0f, Vector3(10, 0, 0)}},
+                        {{0.0f, Vector3(0.0f)}, {1.0f, Vector3(0, 90, 0)}},
+                        {}};
+  c->curves.push_back(arm);
+  c->events = {{0.5f, "Top"}, {0.0f, "Start"}, {1.0f, "End"}};
+  return c;
+}
+
+class AnimationTest : public testing::Test {
+ protected:
+  AnimationTest() {
+    GameObject* o = h.scene().CreateObject("hurley");
+    arm = &h.scene().CreateObject("Arm", &o->transform())->transform();
+    recv = o->AddComponent<Receiver>();
+    anim = o->AddComponent<Animation>();
+  }
+  int Calls(const char* op) { return recv->calls[op]; }
+  Harness h;
+  Transform* arm = nullptr;
+  Receiver* recv = nullptr;
+  Animation* anim = nullptr;
+};
+
+TEST_F(AnimationTest, PlaysAutomaticallyAndPosesChildren) {
+  anim->AddClip(Swing());
+  h.Frames(30);  // 0.5 s
+  EXPECT_NEAR(arm->localPosition.x, 5.0f, 1e-3);
+  EXPECT_NEAR(arm->localEulerAngles().y, 45.0f, 1e-2);
+  h.Frames(40);
+  EXPECT_FALSE(anim->IsPlaying());
+  EXPECT_NEAR(arm->localPosition.x, 10.0f, 1e-4) << "a clip that ends holds its last pose";
+  EXPECT_FLOAT_EQ(anim->Time("swing"), 0.0f) << "and rewinds";
+}
+
+struct RateCase {
+  double fps;
+  bool loop;
+  double seconds;
+  int start, top, end;
+};
+
+class AnimationEventRateTest : public AnimationTest, public testing::WithParamInterface<RateCase> {};
+
+// Each event fires once per pass through its time, whatever the frame rate; 0 and the end included.
+TEST_P(AnimationEventRateTest, EventsFireOncePerPass) {
+  const RateCase c = GetParam();
+  anim->AddClip(Swing(c.loop));
+  h.SetFrameRate(c.fps);
+  h.Seconds(c.seconds);
+  EXPECT_EQ(Calls("Start"), c.start);
+  EXPECT_EQ(Calls("Top"), c.top);
+  EXPECT_EQ(Calls("End"), c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, AnimationEventRateTest,
+                         testing::Values(RateCase{30, false, 3.0, 1, 1, 1}, RateCase{60, false, 3.0, 1, 1, 1},
+                                         RateCase{144, false, 3.0, 1, 1, 1}, RateCase{30, true, 2.6, 3, 3, 2},
+                                         RateCase{60, true, 2.6, 3, 3, 2}, RateCase{144, true, 2.6, 3, 3, 2},
+                                         // frames as long as the clip: still once per pass
+                                         RateCase{1, true, 2.5, 3, 3, 3}));
+
+TEST_F(AnimationTest, FrameLongerThanALoopPassesEveryEventOncePerPass) {
+  anim->AddClip(Swing(true));
+  h.engine().Step(1.25);  // 0 .. 1 .. 0.25
+  h.engine().Step(1.25);  // 0.25 .. 1 .. 0.5
+  EXPECT_EQ(Calls("Start"), 3);
+  EXPECT_EQ(Calls("Top"), 2) << "0.5 is where the second frame ends, not passed yet";
+  EXPECT_EQ(Calls("End"), 2);
+  EXPECT_NEAR(anim->Time("swing"), 0.5f, 1e-4);
+}
+
+TEST_F(AnimationTest, RewindReplaysEventsAndStopRewinds) {
+  anim->AddClip(Swing());
+  h.Frames(36);  // 0.6 s: past "Top"
+  EXPECT_EQ(Calls("Top"), 1);
+  anim->Rewind();
+  EXPECT_FLOAT_EQ(anim->Time("swing"), 0.0f);
+  EXPECT_TRUE(anim->IsPlaying("swing"));
+  h.Frames(36);
+  EXPECT_EQ(Calls("Top"), 2);
+  EXPECT_EQ(Calls("Start"), 2);
+  anim->Stop();
+  EXPECT_FALSE(anim->IsPlaying());
+  EXPECT_FLOAT_EQ(anim->Time("swing"), 0.0f);
+  h.Frames(36);
+  EXPECT_EQ(Calls("Top"), 2) << "a stopped clip fires nothing";
+  EXPECT_FALSE(anim->Play("nothing"));
+}
+
+TEST_F(AnimationTest, SpeedAndTimeScale) {
+  anim->playAutomatically = false;
+  anim->AddClip(Swing());
+  anim->SetSpeed("swing", 0.5f);
+  ASSERT_TRUE(anim->Play());
+  h.Frames(66);
+  EXPECT_NEAR(anim->Time("swing"), 0.55f, 1e-4);
+  EXPECT_EQ(Calls("Top"), 1);
+  Time::SetTimeScale(0.0f);
+  h.Frames(60);
+  EXPECT_NEAR(anim->Time("swing"), 0.55f, 1e-4) << "frozen at time scale 0";
+  Time::SetTimeScale(1.0f);
+  anim->SetSpeed("", 0.0f);
+  h.Frames(60);
+  EXPECT_NEAR(anim->Time("swing"), 0.55f, 1e-4) << "speed 0 holds the clip, still playing";
+  EXPECT_TRUE(anim->IsPlaying());
+  anim->SetSpeed("", 2.0f);
+  h.Frames(9);
+  EXPECT_NEAR(anim->Time("swing"), 0.85f, 1e-4);
+  EXPECT_NEAR(arm->localPosition.x, 8.5f, 1e-3);
+}
+
+TEST_F(AnimationTest, EventCanHoldTheClipAndReadItsParameter) {
+  auto c = Swing();
+  c->events = {{0.3f, "Hold"}, {0.6f, "Top"}, {0.2f, "Param", 2.5f}};
+  anim->AddClip(c);
+  h.Frames(30);
+  EXPECT_EQ(recv->params, std::vector<float>{2.5f});
+  EXPECT_FLOAT_EQ(anim->Speed("swing"), 0.0f);
+  const float held = anim->Time("swing");
+  EXPECT_NEAR(held, 0.3f, 0.02f);
+  h.Frames(30);
+  EXPECT_FLOAT_EQ(anim->Time("swing"), held);
+  EXPECT_EQ(Calls("Top"), 0);
+  anim->SetSpeed("", 0.85f);
+  anim->Play();
+  h.Seconds(1.0);
+  EXPECT_EQ(Calls("Top"), 1) << "playing on finishes the swing";
+  EXPECT_FALSE(anim->IsPlaying());
+}
+
+TEST_F(AnimationTest, PlayStopsOtherClipsAndMissingReceiversAreLogged) {
+  auto a = Swing();
+  auto b = Swing();
+  b->name = "kick";
+  b->events = {{0.1f, "NoSuchOperation"}};
+  anim->AddClip(a);
+  anim->AddClip(b);
+  h.Frames(10);
+  EXPECT_TRUE(anim->IsPlaying("swing"));
+  Debug::Clear();
+  anim->Play("kick");
+  EXPECT_FALSE(anim->IsPlaying("swing"));
+  EXPECT_FLOAT_EQ(anim->Time("swing"), 0.0f);
+  h.Frames(10);
+  ASSERT_FALSE(Debug::Lines().empty());
+  EXPECT_NE(Debug::Lines().back().find("NoSuchOperation"), std::string::npos);
+  EXPECT_EQ(anim->clipNames(), (std::vector<std::string>{"swing", "kick"}));
+}
+
+}  // namespace
+}  // namespace ft

@@ -1,0 +1,109 @@
+// Animator state machines: int, bool and trigger transitions, exit times, Play and time scale.
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/runtime/Harness.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+
+namespace ft {
+namespace {
+
+std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool loop, float x) {
+  auto c = std::make_shared<AnimationClip>();
+  c->name = name;
+  c->length = length;
+  c->loop = loop;
+  c->curves.push_back({"", {{0.0f, Vector3(0.0f)}, {length, Vector3(x, 0, 0)}}, {}, {}});
+  return c;
+}
+
+class AnimatorTest : public testing::Test {
+ protected:
+  AnimatorTest() {
+    auto ctl = std::make_shared<AnimatorController>();
+    ctl->states = {{"Idle", Clip("idle", 1.0f, true, 1)},
+                   {"Save", Clip("save", 0.5f, false, 5)},
+                   {"Nod", Clip("nod", 0.5f, false, -1)},
+                   {"Wave", nullptr}};
+    ctl->defaultState = "Idle";
+    ctl->transitions = {
+        {"", "Save", {{"AnimParam2", ConditionMode::Equals, 1}}},
+        {"Save", "Idle", {{"AnimParam2", ConditionMode::Equals, 0}}},
+        {"Idle", "Nod", {{"Nod", ConditionMode::If}}},
+        {"Nod", "Idle", {}, true, 1.0f},
+        {"Idle", "Wave", {{"waving", ConditionMode::If}, {"AnimPar", ConditionMode::Greater, 2}}},
+        {"Wave", "Idle", {{"waving", ConditionMode::IfNot}}},
+    };
+    o = h.scene().CreateObject("keeper");
+    a = o->AddComponent<Animator>();
+    a->controller = ctl;
+    h.Frames(1);
+  }
+  Harness h;
+  GameObject* o = nullptr;
+  Animator* a = nullptr;
+};
+
+TEST_F(AnimatorTest, IntegerParameterMovesBetweenStates) {
+  EXPECT_EQ(a->currentState(), "Idle");
+  a->SetInteger("AnimParam2", 1);
+  h.Frames(1);
+  EXPECT_EQ(a->currentState(), "Save");
+  h.Seconds(1.0);
+  EXPECT_EQ(a->currentState(), "Save") << "stays while the parameter holds";
+  EXPECT_NEAR(o->transform().localPosition.x, 5.0f, 1e-4) << "a clip that does not loop holds its last frame";
+  a->SetInteger("AnimParam2", 0);
+  h.Frames(1);
+  EXPECT_EQ(a->currentState(), "Idle");
+}
+
+TEST_F(AnimatorTest, TriggerIsUsedOnceAndExitTimeReturns) {
+  a->SetTrigger("Nod");
+  h.Frames(1);
+  EXPECT_EQ(a->currentState(), "Nod");
+  h.Seconds(0.45);
+  EXPECT_EQ(a->currentState(), "Nod");
+  h.Seconds(0.1);
+  EXPECT_EQ(a->currentState(), "Idle") << "back after the clip's end";
+  h.Frames(3);
+  EXPECT_EQ(a->currentState(), "Idle") << "the trigger was used up";
+}
+
+TEST_F(AnimatorTest, BoolAndIntConditionsMustAllHold) {
+  struct Case {
+    bool waving;
+    int par;
+    const char* state;
+  };
+  for (const Case& c : {Case{true, 1, "Idle"}, Case{false, 5, "Idle"}, Case{true, 3, "Wave"}}) {
+    a->Play("Idle");
+    a->SetBool("waving", c.waving);
+    a->SetInteger("AnimPar", c.par);
+    h.Frames(1);
+    EXPECT_EQ(a->currentState(), c.state) << c.waving << " " << c.par;
+  }
+  a->SetBool("waving", false);
+  h.Frames(1);
+  EXPECT_EQ(a->currentState(), "Idle");
+}
+
+TEST_F(AnimatorTest, PlayJumpsAndTimeScaleZeroFreezes) {
+  a->Play("Nod");
+  EXPECT_EQ(a->currentState(), "Nod");
+  a->Play("Nowhere");
+  EXPECT_EQ(a->currentState(), "Nod");
+  h.Frames(6);  // 0.1 s
+  const float x = o->transform().localPosition.x;
+  EXPECT_NEAR(x, -0.2f, 1e-3);
+  Time::SetTimeScale(0.0f);
+  h.Frames(60);
+  EXPECT_FLOAT_EQ(o->transform().localPosition.x, x);
+  EXPECT_EQ(a->currentState(), "Nod") << "its exit time is not reached while frozen";
+  Time::SetTimeScale(1.0f);
+  EXPECT_EQ(a->GetInteger("unset"), 0);
+  EXPECT_FALSE(a->GetBool("unset"));
+}
+
+}  // namespace
+}  // namespace ft
