@@ -17,6 +17,7 @@ GameWindow::GameWindow() = default;
 
 GameWindow::~GameWindow() {
   Detach();
+  audio_.Close();
   // GL objects go before their context.
   ui_.reset();
   fonts_.reset();
@@ -43,6 +44,7 @@ bool GameWindow::Open(const WindowConfig& config, std::string& error) {
     return false;
   }
   UpdateScreenSize();
+  if (config.audio) audio_.Open();  // no device: silent, not an error
   return true;
 }
 

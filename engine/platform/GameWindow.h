@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/SceneRenderer.h"
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/SdlWindow.h"
 
@@ -41,6 +42,7 @@ class GameWindow {
   bool SaveScreenshot(const std::string& path, std::string& error) const;
 
   SdlInput& input() { return input_; }
+  SdlAudioDevice& audio() { return audio_; }
   SdlWindow& window() { return window_; }
   glm::ivec2 pixelSize() const { return window_.pixelSize(); }
   const RenderStats& lastStats() const { return stats_; }
@@ -50,6 +52,7 @@ class GameWindow {
 
   SdlWindow window_;
   SdlInput input_;
+  SdlAudioDevice audio_;
   std::unique_ptr<GpuCache> cache_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<FontCache> fonts_;

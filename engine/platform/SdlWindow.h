@@ -15,6 +15,7 @@ struct WindowConfig {
   bool fullscreen = false;  // desktop full screen
   bool resizable = true;
   bool vsync = true;
+  bool audio = true;  // open the sound device (the game is silent without one)
 };
 
 class SdlWindow {

@@ -40,6 +40,7 @@ class WindowFixture : public ::testing::Test {
     if (!testing_display::EnsureDisplay(why)) GTEST_SKIP() << why;
     ft::WindowConfig config;
     config.vsync = false;
+    config.audio = false;
     window_ = std::make_unique<ft::GameWindow>();
     std::string error;
     if (!window_->Open(config, error)) GTEST_SKIP() << "no GL window: " << error;

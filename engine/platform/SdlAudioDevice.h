@@ -1,0 +1,36 @@
+#pragma once
+// The sound card: an SDL audio device at 44100 Hz stereo that pulls its samples from the mixer on
+// SDL's audio thread. Without a usable device the game stays silent (the null backend keeps the
+// voices' timing); that is never an error for the player.
+#include <cstdint>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace ft {
+
+class SdlAudioDevice : public AudioBackend {
+ public:
+  SdlAudioDevice() = default;
+  SdlAudioDevice(const SdlAudioDevice&) = delete;
+  SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+  ~SdlAudioDevice() override;
+
+  // Opens the default output and installs this backend; false (and silence) when there is none.
+  bool Open(int sampleRate = 44100);
+  void Close();
+  bool isOpen() const { return device_ != 0; }
+  const std::string& problem() const { return problem_; }
+
+  bool pullsSamples() const override { return device_ != 0; }
+
+ private:
+  static void Pull(void* self, uint8_t* stream, int bytes);
+
+  uint32_t device_ = 0;
+  bool floatSamples_ = true;
+  int channels_ = 2;
+  std::string problem_;
+};
+
+}  // namespace ft
