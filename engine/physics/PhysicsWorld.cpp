@@ -1,8 +1,313 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <cassert>
+#include <unordered_map>
+
+#include "engine/physics/BodySync.h"
+#include "engine/physics/ColliderShapes.h"
+#include "engine/physics/ConstantForce.h"
+#include "engine/physics/ContactQueries.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsEntries.h"
+#include "engine/physics/RayTest.h"
+#include "engine/physics/TriggerTracker.h"
+#include "engine/scene/GameObject.h"
+
 namespace ft {
-PhysicsWorld::PhysicsWorld() = default;
+
+namespace {
+
+float ClampedMaterial(const Collider* c, float Collider::*field, float fallback) {
+  return c ? std::clamp(c->*field, 0.0f, field == &Collider::bounciness ? 1.0f : 1e6f) : fallback;
+}
+
+// Every new or refreshed contact point takes the mean bounciness and friction of its two colliders.
+bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
+                      const btCollisionObjectWrapper* w1, int, int i1) {
+  const Collider* a = ColliderOf(w0->getCollisionObject(), w0->getCollisionShape(), i0);
+  const Collider* b = ColliderOf(w1->getCollisionObject(), w1->getCollisionShape(), i1);
+  cp.m_combinedRestitution = 0.5f * (ClampedMaterial(a, &Collider::bounciness, 0.0f) +
+                                     ClampedMaterial(b, &Collider::bounciness, 0.0f));
+  cp.m_combinedFriction =
+      0.5f * (ClampedMaterial(a, &Collider::friction, 0.6f) + ClampedMaterial(b, &Collider::friction, 0.6f));
+  return true;
+}
+
+}  // namespace
+
+struct PhysicsWorld::Impl {
+  std::unique_ptr<btDefaultCollisionConfiguration> config =
+      std::make_unique<btDefaultCollisionConfiguration>();
+  std::unique_ptr<btCollisionDispatcher> dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
+  std::unique_ptr<btDbvtBroadphase> broadphase = std::make_unique<btDbvtBroadphase>();
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver =
+      std::make_unique<btSequentialImpulseConstraintSolver>();
+  std::unique_ptr<btDiscreteDynamicsWorld> world = std::make_unique<btDiscreteDynamicsWorld>(
+      dispatcher.get(), broadphase.get(), solver.get(), config.get());
+
+  std::vector<std::unique_ptr<ColliderEntry>> colliders;  // registration order
+  std::vector<std::unique_ptr<BodyEntry>> bodies;
+  std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex;
+  std::vector<ConstantForce*> forces;
+  TriggerTracker triggers;
+
+  Impl() {
+    gContactAddedCallback = &CombineMaterials;
+    world->setGravity(btVector3(0, 0, 0));  // gravity is a force the bodies get from Physics::gravity()
+    world->setForceUpdateAllAabbs(false);   // static objects update theirs when moved
+    world->getSolverInfo().m_restitutionVelocityThreshold = kBounceThreshold;
+  }
+
+  ~Impl() {
+    for (auto& c : colliders) DropObject(*c);
+    for (auto& b : bodies) {
+      if (b->inWorld) world->removeRigidBody(b->body.get());
+      RigidbodyAccess::SetBody(*b->rb, nullptr);
+    }
+  }
+
+  BodyEntry* BodyFor(const Rigidbody* rb) const {
+    auto it = bodyIndex.find(rb);
+    return it == bodyIndex.end() ? nullptr : it->second;
+  }
+
+  void DropObject(ColliderEntry& e) {
+    if (e.object) world->removeCollisionObject(e.object.get());
+    e.object.reset();
+    e.shape.reset();
+  }
+
+  void CreateObject(ColliderEntry& e) {
+    const bool trigger = e.role == ColliderEntry::Role::Trigger;
+    e.shape = MakeShape(e.dims, e.collider);
+    e.object = std::make_unique<btCollisionObject>();
+    e.object->setCollisionShape(e.shape.get());
+    e.object->setWorldTransform(ToBt(e.world));
+    e.object->setUserIndex(trigger ? kObjectTrigger : kObjectStatic);
+    e.object->setUserPointer(&e);
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    flags |=
+        (trigger && e.owner) ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    e.object->setCollisionFlags(flags);
+    e.object->setActivationState(ISLAND_SLEEPING);  // moved by us only; keeps Bullet from refreshing its box
+    if (trigger)
+      world->addCollisionObject(e.object.get(), kGroupTrigger, 0);
+    else
+      world->addCollisionObject(e.object.get(), kGroupStatic, kGroupDynamic);
+  }
+
+  void PlaceObject(ColliderEntry& e, const Pose& pose) {
+    if (pose == e.world) return;
+    e.world = pose;
+    e.object->setWorldTransform(ToBt(pose));
+    world->updateSingleAabb(e.object.get());
+  }
+
+  void ApplyConstantForces() {
+    for (ConstantForce* f : forces) {
+      if (!f->isActiveAndEnabled()) continue;
+      if (auto* rb = f->gameObject()->GetComponent<Rigidbody>()) {
+        rb->AddForce(f->force);
+        rb->AddRelativeForce(f->relativeForce);
+      }
+    }
+  }
+
+  // Works out what each collider is now (inactive, static, trigger, part of a body) and keeps the
+  // static and trigger objects in step with their transforms.
+  void SyncColliders() {
+    using Role = ColliderEntry::Role;
+    for (auto& b : bodies) {
+      b->solid.clear();
+      b->triggers.clear();
+    }
+    for (auto& up : colliders) {
+      ColliderEntry& e = *up;
+      Collider& c = *e.collider;
+      Role role = Role::None;
+      BodyEntry* owner = nullptr;
+      if (c.isActiveAndEnabled()) {
+        if (BodyEntry* b = BodyFor(c.attachedRigidbody()); b && b->rb->gameObject()->activeInHierarchy())
+          owner = b;
+        role = c.isTrigger ? Role::Trigger : (owner ? Role::Part : Role::Static);
+      }
+      const ColliderDims dims = role == Role::None ? e.dims : c.dims();
+      const Pose local = owner ? LocalPoseIn(c, owner->rb->transform()) : Pose{};
+
+      const bool wasPart = e.role == Role::Part, isPart = role == Role::Part;
+      if ((wasPart || isPart) &&
+          (wasPart != isPart || e.owner != owner || !(e.dims == dims) || !(e.local == local))) {
+        if (wasPart && e.owner) e.owner->shapeDirty = true;
+        if (isPart) owner->shapeDirty = true;
+      }
+      const bool ownBefore = e.object != nullptr;
+      const bool ownNow = role == Role::Static || role == Role::Trigger;
+      if (ownBefore &&
+          (!ownNow || role != e.role || !(dims == e.dims) || (e.owner == nullptr) != (owner == nullptr)))
+        DropObject(e);
+      e.role = role;
+      e.owner = owner;
+      e.dims = dims;
+      e.local = local;
+      if (isPart) owner->solid.push_back(&e);
+      if (!ownNow) continue;
+      const Pose pose = owner ? Compose(BodyPose(*owner->rb), local) : WorldPose(c);
+      if (!e.object) {
+        e.world = pose;
+        CreateObject(e);
+      } else {
+        PlaceObject(e, pose);
+      }
+      if (owner) owner->triggers.push_back(&e);
+    }
+  }
+
+  void SyncBodies(float dt) {
+    const Vector3 g = Physics::gravity();
+    for (auto& up : bodies) {
+      BodyEntry& b = *up;
+      Rigidbody& rb = *b.rb;
+      if (!rb.gameObject()->activeInHierarchy()) {
+        if (b.inWorld) world->removeRigidBody(b.body.get());
+        b.inWorld = false;
+        RigidbodyAccess::pending(rb) = {};
+        continue;
+      }
+      if (b.shapeDirty || rb.isKinematic != b.kinematic) {
+        if (b.inWorld) world->removeRigidBody(b.body.get());
+        b.inWorld = false;
+        if (b.shapeDirty) RebuildShape(b);
+        SetKinematic(b, rb.isKinematic);
+      }
+      SyncProperties(b, dt);
+      PlaceFromTransform(b, dt);
+      if (!b.inWorld) {
+        const bool kin = b.kinematic;
+        const int group = b.parts.empty() ? kGroupNone : (kin ? kGroupKinematic : kGroupDynamic);
+        const int mask =
+            b.parts.empty() ? 0 : (kin ? kGroupDynamic : kGroupDynamic | kGroupStatic | kGroupKinematic);
+        world->addRigidBody(b.body.get(), group, mask);
+        b.body->forceActivationState(DISABLE_DEACTIVATION);
+        b.inWorld = true;
+      }
+      ApplyPending(b, g, dt);
+    }
+  }
+
+  void FinishStep() {
+    std::vector<TriggerTracker::Pair> touching;
+    for (auto& up : bodies) {
+      BodyEntry& b = *up;
+      if (!b.inWorld) continue;
+      if (!b.kinematic) {
+        ClampFastMotion(*world, b);
+        WriteBack(b);
+      }
+      world->updateSingleAabb(b.body.get());
+      const Pose pose = ToPose(b.body->getWorldTransform());
+      for (ColliderEntry* t : b.triggers) PlaceObject(*t, Compose(pose, t->local));
+    }
+    for (auto& c : colliders)
+      if (c->role == ColliderEntry::Role::Trigger && c->object) FindTriggerOverlaps(*world, *c, touching);
+    for (auto& b : bodies)
+      if (b->inWorld) SweepForTriggers(*world, *b, touching);
+    triggers.Update(touching);
+  }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
-void PhysicsWorld::Step(float) {}
-void PhysicsWorld::DispatchTriggerEvents() {}
+
+void PhysicsWorld::Step(float dt) {
+  if (dt <= 0.0f) return;
+  impl_->ApplyConstantForces();
+  impl_->SyncColliders();
+  impl_->SyncBodies(dt);
+  impl_->world->stepSimulation(dt, 0);  // exactly one step of dt
+  impl_->FinishStep();
+}
+
+void PhysicsWorld::DispatchTriggerEvents() {
+  impl_->triggers.Dispatch();
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, bool includeTriggers) const {
+  std::vector<RaycastHit> hits;
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return hits;
+  const Vector3 dir = direction / length;
+  for (auto& e : impl_->colliders) {
+    const Collider& c = *e->collider;
+    if (!c.isActiveAndEnabled() || (c.isTrigger && !includeTriggers)) continue;
+    RaycastHit hit;
+    if (RayTest(c, origin, dir, maxDistance, hit)) hits.push_back(hit);
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+void PhysicsWorld::Add(Rigidbody* rb) {
+  assert(rb && !impl_->BodyFor(rb));
+  auto b = std::make_unique<BodyEntry>();
+  b->rb = rb;
+  CreateBody(*b);
+  RigidbodyAccess::SetBody(*rb, b->body.get());
+  impl_->bodyIndex[rb] = b.get();
+  impl_->bodies.push_back(std::move(b));
+}
+
+void PhysicsWorld::Remove(Rigidbody* rb) {
+  BodyEntry* b = impl_->BodyFor(rb);
+  if (!b) return;
+  if (b->inWorld) impl_->world->removeRigidBody(b->body.get());
+  // Its colliders become static (or drop their body) at the next step.
+  for (auto& c : impl_->colliders)
+    if (c->owner == b) {
+      if (c->role == ColliderEntry::Role::Trigger) impl_->DropObject(*c);
+      c->owner = nullptr;
+      c->role = ColliderEntry::Role::None;
+    }
+  RigidbodyAccess::SetBody(*rb, nullptr);
+  impl_->bodyIndex.erase(rb);
+  std::erase_if(impl_->bodies, [b](auto& p) { return p.get() == b; });
+}
+
+void PhysicsWorld::Add(Collider* c) {
+  assert(c);
+  auto e = std::make_unique<ColliderEntry>();
+  e->collider = c;
+  impl_->colliders.push_back(std::move(e));
+}
+
+void PhysicsWorld::Remove(Collider* c) {
+  auto it = std::find_if(impl_->colliders.begin(), impl_->colliders.end(),
+                         [c](auto& e) { return e->collider == c; });
+  if (it == impl_->colliders.end()) return;
+  ColliderEntry& e = **it;
+  impl_->DropObject(e);
+  if (e.role == ColliderEntry::Role::Part && e.owner) {
+    // The body's shape still holds this collider's part until the next step rebuilds it: unhook it.
+    for (auto& part : e.owner->parts)
+      if (part->getUserPointer() == c) part->setUserPointer(nullptr);
+    e.owner->shapeDirty = true;
+  }
+  for (auto& b : impl_->bodies) {
+    std::erase(b->solid, &e);
+    std::erase(b->triggers, &e);
+  }
+  impl_->triggers.Forget(c);
+  impl_->colliders.erase(it);
+}
+
+void PhysicsWorld::Add(ConstantForce* f) {
+  impl_->forces.push_back(f);
+}
+void PhysicsWorld::Remove(ConstantForce* f) {
+  std::erase(impl_->forces, f);
+}
+
 }  // namespace ft

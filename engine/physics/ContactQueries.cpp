@@ -1,0 +1,173 @@
+#include "engine/physics/ContactQueries.h"
+
+#include <algorithm>
+
+#include "engine/physics/ColliderShapes.h"
+
+namespace ft {
+
+namespace {
+
+const BodyEntry* BodyOf(const btCollisionObject* o) {
+  if (o->getUserIndex() == kObjectBody) return static_cast<const BodyEntry*>(o->getUserPointer());
+  if (o->getUserIndex() == kObjectTrigger || o->getUserIndex() == kObjectStatic)
+    return static_cast<const ColliderEntry*>(o->getUserPointer())->owner;
+  return nullptr;
+}
+
+bool HasShapes(const btCollisionObject* o) {
+  return o->getBroadphaseHandle() && o->getBroadphaseHandle()->m_collisionFilterGroup != kGroupNone;
+}
+
+// Whether a trigger of body `own` (null: static) and the object `o` can make a trigger pair.
+bool TriggerPairAllowed(const BodyEntry* own, const btCollisionObject* o) {
+  if (!HasShapes(o)) return false;
+  const BodyEntry* other = BodyOf(o);
+  if (!own && !other) return false;  // nothing moves: no events between static colliders
+  return own != other;
+}
+
+void AddUnique(std::vector<TriggerTracker::Pair>& out, Collider* a, Collider* b) {
+  if (!a || !b || a == b) return;
+  TriggerTracker::Pair p(a, b);
+  if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+}
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+  const ColliderEntry& self;
+  std::vector<TriggerTracker::Pair>& out;
+  OverlapCallback(const ColliderEntry& s, std::vector<TriggerTracker::Pair>& o) : self(s), out(o) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return o != self.object.get() && TriggerPairAllowed(self.owner, o);
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
+                           const btCollisionObjectWrapper* w1, int, int i1) override {
+    if (cp.getDistance() > 0.0f) return 0;
+    const bool selfFirst = w0->getCollisionObject() == self.object.get();
+    const btCollisionObjectWrapper* other = selfFirst ? w1 : w0;
+    AddUnique(out, self.collider,
+              ColliderOf(other->getCollisionObject(), other->getCollisionShape(), selfFirst ? i1 : i0));
+    return 0;
+  }
+};
+
+// Collects every object a swept shape meets (leaves the closest fraction alone so all are reported).
+struct SweepAllCallback : btCollisionWorld::ConvexResultCallback {
+  const BodyEntry& body;
+  bool sweptIsTrigger;
+  Collider* swept;
+  std::vector<TriggerTracker::Pair>& out;
+  SweepAllCallback(const BodyEntry& b, bool trig, Collider* s, std::vector<TriggerTracker::Pair>& o)
+      : body(b), sweptIsTrigger(trig), swept(s), out(o) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!TriggerPairAllowed(&body, o)) return false;
+    return sweptIsTrigger || o->getUserIndex() == kObjectTrigger;  // a solid shape only looks for triggers
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* hit = ColliderOf(r.m_hitCollisionObject, nullptr, child);
+    if (!hit) return 1;
+    if (r.m_hitCollisionObject->getUserIndex() == kObjectTrigger)
+      AddUnique(out, hit, swept);
+    else
+      AddUnique(out, swept, hit);
+    return 1;
+  }
+};
+
+// The first solid surface met by a swept shape, ignoring ones it already touches at the start and ones it
+// moves away from.
+struct FirstSolidCallback : btCollisionWorld::ConvexResultCallback {
+  const btCollisionObject* self;
+  btVector3 motion;
+  btVector3 normal{0, 0, 0};
+  Collider* hit = nullptr;
+  FirstSolidCallback(const btCollisionObject* s, const btVector3& m) : self(s), motion(m) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    return o != self && HasShapes(o) && o->getUserIndex() != kObjectTrigger;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+    const btScalar length = motion.length();
+    if (r.m_hitFraction * length < 1e-4f) return m_closestHitFraction;  // touching already: the solver's job
+    if (r.m_hitNormalLocal.dot(motion) >= -0.01f * length) return m_closestHitFraction;
+    const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    m_closestHitFraction = r.m_hitFraction;
+    normal = r.m_hitNormalLocal;
+    hit = ColliderOf(r.m_hitCollisionObject, nullptr, child);
+    return r.m_hitFraction;
+  }
+};
+
+btTransform Moved(const btTransform& start, const btVector3& origin) {
+  return btTransform(start.getBasis(), origin);
+}
+
+}  // namespace
+
+void ClampFastMotion(btCollisionWorld& world, BodyEntry& b) {
+  if (b.parts.empty()) return;
+  btRigidBody& body = *b.body;
+  const btTransform end = body.getWorldTransform();
+  const btVector3 motion = end.getOrigin() - b.start.getOrigin();
+  if (motion.length() <= 0.5f * b.minExtent) return;
+
+  float best = 1.0f;
+  btVector3 normal(0, 0, 0);
+  const Collider* mine = nullptr;
+  const Collider* theirs = nullptr;
+  for (size_t i = 0; i < b.parts.size(); ++i) {
+    const btTransform local = ToBt(b.partPoses[i]);
+    FirstSolidCallback cb(&body, motion);
+    world.convexSweepTest(b.parts[i].get(), b.start * local, Moved(b.start, end.getOrigin()) * local, cb);
+    if (cb.hasHit() && cb.m_closestHitFraction < best) {
+      best = cb.m_closestHitFraction;
+      normal = cb.normal.normalized();
+      mine = static_cast<const Collider*>(b.parts[i]->getUserPointer());
+      theirs = cb.hit;
+    }
+  }
+  if (best >= 1.0f) return;
+
+  // Stop just short of the surface; the rest of this step's motion is lost.
+  const float back = std::min(best, 1e-3f / motion.length());
+  body.setWorldTransform(btTransform(end.getBasis(), b.start.getOrigin() + motion * (best - back)));
+  btVector3 v = body.getLinearVelocity();
+  const btScalar vn = v.dot(normal);
+  if (vn < 0) {
+    float e = 0.5f * (std::clamp(mine ? mine->bounciness : 0.0f, 0.0f, 1.0f) +
+                      std::clamp(theirs ? theirs->bounciness : 0.0f, 0.0f, 1.0f));
+    if (-vn < kBounceThreshold) e = 0.0f;
+    v -= (1.0f + e) * vn * normal;
+    body.setLinearVelocity(v);
+  }
+}
+
+void FindTriggerOverlaps(btCollisionWorld& world, const ColliderEntry& t,
+                         std::vector<TriggerTracker::Pair>& out) {
+  OverlapCallback cb(t, out);
+  world.contactTest(t.object.get(), cb);
+}
+
+void SweepForTriggers(btCollisionWorld& world, const BodyEntry& b, std::vector<TriggerTracker::Pair>& out) {
+  const btTransform end = b.body->getWorldTransform();
+  const btVector3 motion = end.getOrigin() - b.start.getOrigin();
+  const btScalar distance = motion.length();
+  if (distance <= 0) return;
+  auto sweep = [&](btConvexShape* shape, const Pose& local, bool isTrigger, float extent) {
+    if (distance <= 0.5f * extent) return;  // the overlap test at the end cannot miss anything
+    SweepAllCallback cb(b, isTrigger, static_cast<Collider*>(shape->getUserPointer()), out);
+    const btTransform l = ToBt(local);
+    world.convexSweepTest(shape, b.start * l, Moved(b.start, end.getOrigin()) * l, cb);
+  };
+  for (size_t i = 0; i < b.parts.size(); ++i)
+    sweep(b.parts[i].get(), b.partPoses[i], false, MinExtent(b.partDims[i]));
+  for (const ColliderEntry* t : b.triggers) sweep(t->shape.get(), t->local, true, MinExtent(t->dims));
+}
+
+}  // namespace ft

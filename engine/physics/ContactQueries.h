@@ -1,0 +1,28 @@
+#pragma once
+// Queries the physics world runs after Bullet's step (internal to the module): continuous collision for
+// fast bodies, and the overlaps and swept crossings that make trigger entries.
+#include <vector>
+
+#include "engine/physics/PhysicsEntries.h"
+#include "engine/physics/TriggerTracker.h"
+
+namespace ft {
+
+// Speed (m/s along the normal) below which contacts do not bounce.
+inline constexpr float kBounceThreshold = 1.0f;
+
+// When `b` moved further than its shapes are thick in this step, sweeps them from the step's start and,
+// at the first solid collider in the way, puts the body there and reflects its velocity off the surface
+// (by the mean bounciness), so that a fast small ball cannot pass through a thin post.
+void ClampFastMotion(btCollisionWorld& world, BodyEntry& b);
+
+// Colliders overlapping the trigger `t` now (trigger first in each pair). Pairs of two colliders without
+// a rigid body and pairs within one body are left out.
+void FindTriggerOverlaps(btCollisionWorld& world, const ColliderEntry& t,
+                         std::vector<TriggerTracker::Pair>& out);
+
+// Trigger pairs crossed by `b`'s colliders on the way from the step's start to its end, so that a thin
+// trigger between two steps' positions is not skipped.
+void SweepForTriggers(btCollisionWorld& world, const BodyEntry& b, std::vector<TriggerTracker::Pair>& out);
+
+}  // namespace ft

@@ -1,0 +1,69 @@
+#pragma once
+// What the physics world keeps per registered rigid body and collider (internal to the module).
+#include <memory>
+#include <vector>
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace ft {
+
+// Broadphase groups. Static things never pair with each other; triggers pair with nothing in the
+// solver's broadphase (their overlaps are found by queries after the step).
+enum PhysicsGroup : int {
+  kGroupDynamic = 1,
+  kGroupStatic = 2,
+  kGroupKinematic = 4,
+  kGroupTrigger = 8,
+  kGroupNone = 16,
+};
+
+// Kinds of collision objects, kept in btCollisionObject::getUserIndex().
+enum PhysicsObjectKind : int { kObjectStatic = 1, kObjectTrigger = 2, kObjectBody = 3 };
+
+struct RigidbodyAccess {
+  static Rigidbody::Pending& pending(Rigidbody& rb) { return rb.pending_; }
+  static void SetBody(Rigidbody& rb, btRigidBody* body) { rb.body_ = body; }
+};
+
+struct BodyEntry;
+
+struct ColliderEntry {
+  enum class Role {
+    None,     // inactive or disabled
+    Static,   // own static collision object
+    Trigger,  // own collision object without response; follows its body when it has one
+    Part,     // one child shape of its body's collision shape
+  };
+  Collider* collider = nullptr;
+  Role role = Role::None;
+  BodyEntry* owner = nullptr;  // Part, or Trigger on a body
+  ColliderDims dims;
+  Pose local;                                 // pose in the owner's frame
+  Pose world;                                 // pose of the own object (Static, Trigger)
+  std::unique_ptr<btConvexShape> shape;       // own object's shape
+  std::unique_ptr<btCollisionObject> object;  // Static, Trigger
+};
+
+struct BodyEntry {
+  Rigidbody* rb = nullptr;
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCollisionShape> holder;           // compound or empty shape, when one is in use
+  std::vector<std::unique_ptr<btConvexShape>> parts;  // shapes of its solid colliders
+  std::vector<Pose> partPoses;                        // their poses in the body's frame
+  std::vector<ColliderDims> partDims;
+  std::vector<ColliderEntry*> solid;     // its solid colliders (rebuilt each step)
+  std::vector<ColliderEntry*> triggers;  // its trigger colliders (rebuilt each step)
+  bool inWorld = false;
+  bool shapeDirty = true;
+  bool kinematic = false;
+  float syncedMass = -1.0f, syncedDrag = -1.0f, syncedAngularDrag = -1.0f, syncedStep = -1.0f;
+  bool syncedFreeze = false;
+  bool placed = false;     // the body has taken its pose from the transform at least once
+  Pose lastSeen;           // the transform's pose as last written or read
+  btTransform start;       // pose at the start of the current step
+  float minExtent = 0.0f;  // smallest half size of its shapes
+};
+
+}  // namespace ft

@@ -1,0 +1,47 @@
+#include "engine/physics/TriggerTracker.h"
+
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+namespace ft {
+
+TriggerTracker::Key TriggerTracker::KeyOf(const Pair& p) {
+  return p.first < p.second ? Key(p.first, p.second) : Key(p.second, p.first);
+}
+
+void TriggerTracker::Update(const std::vector<Pair>& touching) {
+  std::set<Key> now;
+  for (const Pair& p : touching) {
+    const Key k = KeyOf(p);
+    if (!now.insert(k).second) continue;
+    if (!touching_.count(k)) entered_.emplace_back(p.first, p.second);
+  }
+  touching_ = std::move(now);
+}
+
+void TriggerTracker::Forget(const Collider* c) {
+  std::erase_if(touching_, [c](const Key& k) { return k.first == c || k.second == c; });
+  std::erase_if(entered_, [c](auto& e) { return e.first.get() == c || e.second.get() == c; });
+}
+
+void TriggerTracker::Deliver(Collider* self, const Ref<Collider>& other) {
+  // Gather first: a handler may add or remove components.
+  std::vector<Ref<Component>> recipients;
+  GameObject* own = self->gameObject();
+  for (auto& c : own->components()) recipients.emplace_back(c.get());
+  if (Rigidbody* body = self->attachedRigidbody(); body && body->gameObject() != own)
+    for (auto& c : body->gameObject()->components()) recipients.emplace_back(c.get());
+  for (auto& r : recipients)
+    if (Component* c = r.get(); c && other) c->OnTriggerEnter(other.get());
+}
+
+void TriggerTracker::Dispatch() {
+  auto events = std::move(entered_);
+  entered_.clear();
+  for (auto& [a, b] : events) {
+    if (Collider* ca = a.get(); ca && b) Deliver(ca, b);
+    if (Collider* cb = b.get(); cb && a) Deliver(cb, a);
+  }
+}
+
+}  // namespace ft
