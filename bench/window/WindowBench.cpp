@@ -1,0 +1,87 @@
+// Frames per second of the window at 540 x 960: a full frame (events, engine step, 3D and interface
+// drawing, buffer swap). Run under Xvfb with software GL on two cores:
+//   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1080x1920x24"
+//     taskset -c 0,1 build/.../bench/window/bench_window --benchmark_repetitions=5
+// and read the median's "fps".
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "BenchScene.h"
+#include "engine/platform/GameWindow.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneManager.h"
+#if FREETAKER_BENCH_GAME_SCENE && __has_include("game/scenes/Scenes.h")
+#include "game/scenes/Scenes.h"
+#define FREETAKER_HAS_GAME_SCENE 1
+#endif
+
+namespace {
+
+// One window for the whole program (SDL allows one GL window comfortably per process).
+ft::GameWindow* Window(std::string& error) {
+  static std::unique_ptr<ft::GameWindow> window;
+  static std::string problem;
+  if (!window && problem.empty()) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+      problem = "no display (run under xvfb-run)";
+    } else {
+      window = std::make_unique<ft::GameWindow>();
+      ft::WindowConfig config;
+      config.vsync = false;
+      config.audio = false;
+      if (!window->Open(config, problem)) window.reset();
+    }
+  }
+  error = problem;
+  return window.get();
+}
+
+void RunScene(benchmark::State& state, const std::string& scene) {
+  std::string error;
+  ft::GameWindow* window = Window(error);
+  if (!window) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  ft::EngineConfig config;
+  config.screenWidth = window->pixelSize().x;
+  config.screenHeight = window->pixelSize().y;
+  ft::Engine engine(config);
+  window->Attach(engine);
+  engine.LoadScene(scene);
+  for (int i = 0; i < 10; ++i) {  // warm-up: uploads, glyphs
+    window->PumpEvents();
+    engine.Step(1.0 / 60.0);
+    window->Present();
+  }
+  for (auto _ : state) {
+    window->PumpEvents();
+    engine.Step(1.0 / 60.0);
+    window->Present();
+  }
+  window->Detach();
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["draws"] = window->lastStats().drawCalls;
+}
+
+void BM_WindowFrame_BenchScene(benchmark::State& state) {
+  ft::SceneManager::Register("bench scene", BuildBenchScene);
+  RunScene(state, "bench scene");
+}
+BENCHMARK(BM_WindowFrame_BenchScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+#ifdef FREETAKER_HAS_GAME_SCENE
+void BM_WindowFrame_GameScene(benchmark::State& state) {
+  game::RegisterScenes();
+  RunScene(state, "game scene");
+}
+BENCHMARK(BM_WindowFrame_GameScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();
