@@ -1,0 +1,68 @@
+#include "app/HeadlessMain.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/AppScenes.h"
+#include "app/StartupPrefs.h"
+#include "engine/device/Debug.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/runtime/Harness.h"
+#include "engine/runtime/InputScript.h"
+#include "engine/scene/SceneManager.h"
+
+namespace {
+
+std::string KnownScenes() {
+  std::string s;
+  for (const std::string& n : ft::SceneManager::Names()) s += (s.empty() ? "\"" : ", \"") + n + "\"";
+  return s;
+}
+
+}  // namespace
+
+int RunHeadless(const AppOptions& o, std::ostream& out, std::ostream& err) {
+  RegisterAppScenes();
+  if (!ft::SceneManager::Exists(o.scene)) {
+    err << "freetaker: no scene named \"" << o.scene << "\" (scenes: " << KnownScenes() << ")\n";
+    return 2;
+  }
+  std::ifstream file;
+  std::istream* script = nullptr;
+  if (o.scriptPath == "-") {
+    script = &std::cin;
+  } else if (!o.scriptPath.empty()) {
+    file.open(o.scriptPath);
+    if (!file) {
+      err << "freetaker: cannot read the script " << o.scriptPath << "\n";
+      return 2;
+    }
+    script = &file;
+  }
+
+  ft::EngineConfig config;
+  config.prefsPath = o.prefsPath;
+  config.seed = o.seed;
+  ft::Harness harness(config);
+  harness.SetFrameRate(o.fps);
+  if (!harness.prefs().warning().empty()) err << "freetaker: " << harness.prefs().warning() << "\n";
+  ApplyStartupPrefs(o);
+  harness.Load(o.scene);
+
+  int status = 0;
+  if (script) {
+    ft::InputScript runner(harness, out);
+    ft::ScriptResult r = runner.Run(*script);
+    if (!r.ok) {
+      err << "freetaker: script line " << r.line << ": " << r.error << "\n";
+      status = 1;
+    }
+  } else {
+    harness.Frames(o.frames > 0 ? o.frames : 600);
+  }
+  for (const std::string& k : o.printPrefs) out << ft::DescribePref(k) << "\n";
+  for (const std::string& n : o.printLabels) out << ft::DescribeLabel(n, harness.LabelText(n)) << "\n";
+  if (o.printLog)
+    for (const std::string& line : ft::Debug::Lines()) out << line << "\n";
+  return status;
+}

@@ -1,0 +1,35 @@
+#include "app/StartupPrefs.h"
+
+#include "engine/prefs/Prefs.h"
+#include "game/core/PrefKeys.h"
+
+namespace {
+
+struct ModeKeys {
+  const char* flag;
+  std::string_view mode;
+  std::string_view longRange;
+};
+
+// --mode values and the two keys a mode button writes.
+constexpr ModeKeys kModes[] = {
+    {"main", game::modes::kMainGame, "no"},      {"long", game::modes::kMainGame, game::flags::kYesLower},
+    {"sudden", game::modes::kSuddenDeath, "no"}, {"timed", game::modes::kTimedGame, "no"},
+    {"training", game::modes::kTraining, "no"},
+};
+
+}  // namespace
+
+void ApplyStartupPrefs(const AppOptions& o) {
+  for (const auto& [k, v] : o.prefs) ft::Prefs::SetString(k, v);
+  for (const auto& [k, v] : o.prefInts) ft::Prefs::SetInt(k, v);
+  for (const auto& [k, v] : o.prefFloats) ft::Prefs::SetFloat(k, v);
+  for (const ModeKeys& m : kModes) {
+    if (o.mode == m.flag) {
+      ft::Prefs::SetString(game::keys::kSelectedGameMode, m.mode);
+      ft::Prefs::SetString(game::keys::kLongRangeMode, m.longRange);
+    }
+  }
+  if (!o.sport.empty())
+    ft::Prefs::SetString(game::keys::kHurlingOrFootball, o.sport == "hurling" ? "H" : "F");
+}

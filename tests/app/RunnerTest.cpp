@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/HeadlessMain.h"
+#include "app/demo/DemoScene.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunOutcome {
+  int status;
+  std::string out, err;
+};
+
+RunOutcome RunScript(const std::string& script, AppOptions o = {}) {
+  const fs::path p = fs::temp_directory_path() / ("ft-runner-" + std::to_string(::getpid()) + ".txt");
+  std::ofstream(p) << script;
+  o.headless = true;
+  o.scene = kDemoSceneName;
+  o.scriptPath = p.string();
+  std::ostringstream out, err;
+  const int status = RunHeadless(o, out, err);
+  fs::remove(p);
+  return {status, out.str(), err.str()};
+}
+
+TEST(Runner, PlaysTheDemoSceneAndPrintsWhatWasAsked) {
+  AppOptions o;
+  o.printPrefs = {"demo gate passes", "never written"};
+  o.printLabels = {"GateLabel"};
+  RunOutcome r = RunScript("wait 1.5\nprint-label HeightLabel\nbutton DropButton\nwait 90f\n", o);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("HeightLabel: Height: "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("demo gate passes = 2 (int)\nnever written = (absent)\nGateLabel: Gate: 2\n"),
+            std::string::npos)
+      << r.out;
+}
+
+TEST(Runner, PreferencesFromTheCommandLineAreThereBeforeTheScene) {
+  AppOptions o;
+  o.prefInts["demo gate passes"] = 10;
+  o.printPrefs = {"demo gate passes"};
+  RunOutcome r = RunScript("wait 1.5\n", o);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("demo gate passes = 11 (int)"), std::string::npos) << r.out;
+}
+
+TEST(Runner, FailuresNameTheLineAndExitNonZero) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"wait 1\njump 3\n", "line 2: unknown command \"jump\""},
+      {"button NoSuchButton\n", "line 1: no active, interactable button named \"NoSuchButton\""},
+      {"wait soon\n", "line 1: bad duration"},
+      {"wait 2\nexpect-label GateLabel = Gate: 5\n", "line 2: label \"GateLabel\" reads \"Gate: 1\""},
+  };
+  for (auto [script, message] : cases) {
+    RunOutcome r = RunScript(script);
+    EXPECT_EQ(r.status, 1) << script;
+    EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+  }
+}
+
+TEST(Runner, UnknownSceneListsTheKnownOnes) {
+  AppOptions o;
+  o.headless = true;
+  o.scene = "no such scene";
+  std::ostringstream out, err;
+  EXPECT_EQ(RunHeadless(o, out, err), 2);
+  EXPECT_NE(err.str().find("\"demo scene\""), std::string::npos) << err.str();
+}
+
+}  // namespace
