@@ -5,6 +5,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiRaycaster.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace ft::test {
 namespace {
@@ -101,6 +102,35 @@ TEST_F(ScrollRectTest, InertiaGlidesAndStops) {
   h.Press(c);
   EXPECT_FLOAT_EQ(ContentTop(), rest);
   h.Release();
+}
+
+// Rows created at run time under a layout group: stacked, the content grows, and the list can be
+// scrolled to its last row.
+TEST_F(ScrollRectTest, LayoutGroupStacksRowsAndGrowsTheContent) {
+  GameObject* content = scroll->content->gameObject();
+  for (Transform* row : std::vector<Transform*>(content->transform().children()))
+    h.scene().Destroy(row->gameObject());
+  h.Frames(1);
+  auto* layout = content->AddComponent<VerticalLayoutGroup>();
+  layout->spacing = 10;
+  layout->paddingTop = 20;
+  std::vector<int> rowClicks(20, 0);
+  std::vector<Button*> made;
+  for (int i = 0; i < 20; ++i)
+    made.push_back(CountingButton("Row", {0, 0}, {0, 140}, rowClicks[i], &content->transform()));
+  made[3]->gameObject()->SetActive(false);  // inactive rows take no room
+  h.Frames(1);
+  EXPECT_FLOAT_EQ(scroll->content->sizeDelta.y, 20 + 19 * 140 + 18 * 10);
+  const Rect r0 = made[0]->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+  const Rect r4 = made[4]->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+  EXPECT_FLOAT_EQ(r0.max().y, viewRect.max().y - 20);
+  EXPECT_FLOAT_EQ(r0.width, viewRect.width) << "rows stretch across the content";
+  EXPECT_FLOAT_EQ(r4.max().y, r0.max().y - 3 * 150) << "row 4 follows row 2";
+  scroll->SetNormalizedPosition({0.0f, 0.0f});
+  const Rect last = made[19]->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+  EXPECT_FLOAT_EQ(last.y, viewRect.y) << "scrolled to the bottom, the last row rests on the viewport's edge";
+  h.Tap(last.center());
+  EXPECT_EQ(rowClicks[19], 1);
 }
 
 }  // namespace
