@@ -1,0 +1,177 @@
+// Contacts: resting on boxes, run-time radius changes, bounciness, fast balls against thin posts, moving
+// static colliders, compound bodies and destroying things in contact.
+#include <algorithm>
+#include <cmath>
+
+#include "PhysicsTestSupport.h"
+
+namespace ft::test {
+namespace {
+
+TEST_F(PhysicsTest, BallAndBoxBodiesComeToRestOnAStaticBox) {
+  Ground();
+  Rigidbody* ball = Ball("ball", {0, 3, 0}, 0.25f);
+  GameObject* crate = scene().CreateObject("crate");
+  crate->transform().localPosition = {3, 2, 0};
+  crate->AddComponent<Rigidbody>();
+  crate->AddComponent<BoxCollider>()->size = {1, 0.4f, 1};
+  Step(150);
+  EXPECT_NEAR(ball->transform().position().y, 0.25f, 0.01f);
+  EXPECT_NEAR(crate->transform().position().y, 0.2f, 0.01f);
+  EXPECT_NEAR(glm::length(ball->velocity()), 0.0f, 0.05f);
+}
+
+TEST_F(PhysicsTest, ScaledCollidersCollideAtTheirScaledSize) {
+  Box("ground", {0, -0.5f, 0}, {200, 1, 200});
+  Rigidbody* ball = Ball("ball", {0, 3, 0}, 0.5f);
+  ball->transform().localScale = {0.2f, 0.4f, 0.1f};  // the largest axis scales the radius
+  Step(150);
+  EXPECT_NEAR(ball->transform().position().y, 0.2f, 0.01f);
+}
+
+TEST_F(PhysicsTest, SphereRadiusChangedAtRunTimeTakesEffect) {
+  Ground();
+  Rigidbody* ball = Ball("ball", {0, 0.5f, 0}, 0.5f);
+  Step(50);
+  ASSERT_NEAR(ball->transform().position().y, 0.5f, 0.01f);
+  auto* sphere = ball->gameObject()->GetComponent<SphereCollider>();
+  sphere->radius = 1.0f;
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit, 20.0f));
+  EXPECT_NEAR(hit.point.y, ball->transform().position().y + 1.0f, 1e-4f)
+      << "queries see the new radius at once";
+  Step(100);
+  EXPECT_NEAR(ball->transform().position().y, 1.0f, 0.02f) << "the bigger ball is pushed out of the ground";
+  sphere->radius = 0.2f;
+  Step(100);
+  EXPECT_NEAR(ball->transform().position().y, 0.2f, 0.01f) << "and the smaller one falls onto it";
+}
+
+// Highest point after the first bounce, of a ball dropped from 3 m (centre) onto the ground.
+float ReboundApex(Harness& h, Rigidbody* ball) {
+  float apex = -1.0f;
+  bool rising = false;
+  for (int i = 0; i < 300; ++i) {
+    h.Frames(1);
+    if (ball->velocity().y > 0.0f) rising = true;
+    if (rising) apex = std::max(apex, ball->transform().position().y);
+    if (rising && ball->velocity().y < 0.0f) break;
+  }
+  return rising ? apex : ball->transform().position().y;  // a dead ball stays where it landed
+}
+
+struct BounceCase {
+  float ball, ground;
+  float expectedRestitution;  // the mean of the two
+};
+class Bounce : public PhysicsTest, public ::testing::WithParamInterface<BounceCase> {};
+
+TEST_P(Bounce, ReboundHeightFollowsTheMeanBounciness) {
+  Ground()->bounciness = GetParam().ground;
+  Rigidbody* ball = Ball("ball", {0, 3, 0}, 0.1f);
+  ball->gameObject()->GetComponent<SphereCollider>()->bounciness = GetParam().ball;
+  const float drop = 3.0f - 0.1f;
+  const float e = GetParam().expectedRestitution;
+  const float apex = ReboundApex(h, ball) - 0.1f;
+  EXPECT_NEAR(apex, e * e * drop, 0.12f * drop) << "rebound " << apex;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Bounce,
+                         ::testing::Values(BounceCase{0, 0, 0}, BounceCase{1, 1, 1}, BounceCase{1, 0, 0.5f},
+                                           BounceCase{0.8f, 0.6f, 0.7f}));
+
+// A hurling ball (0.11 m across) struck at 35 m/s at a 0.1 m post, from starting points that put the post
+// at every phase of a 0.7 m step.
+struct PostCase {
+  float start;       // z of the ball's centre at the start
+  float bounciness;  // of both ball and post
+};
+class FastBallAtPost : public PhysicsTest, public ::testing::WithParamInterface<PostCase> {};
+
+TEST_P(FastBallAtPost, NeverPassesThroughAndBouncesBack) {
+  Physics::SetGravity({0, 0, 0});
+  BoxCollider* post = Box("post", {0, 0, 10}, {0.1f, 3, 0.1f});
+  post->bounciness = GetParam().bounciness;
+  Rigidbody* ball = Ball("ball", {0, 0, GetParam().start}, 0.055f, 0.114f);
+  ball->gameObject()->GetComponent<SphereCollider>()->bounciness = GetParam().bounciness;
+  ball->SetVelocity({0, 0, 35});
+  const float face = 10.0f - 0.05f - 0.055f;
+  for (int i = 0; i < 40; ++i) {
+    Step();
+    ASSERT_LE(ball->transform().position().z, face + 0.01f) << "step " << i;
+  }
+  EXPECT_NEAR(ball->velocity().z, -35.0f * GetParam().bounciness, 1.0f);
+  EXPECT_NEAR(ball->velocity().x, 0.0f, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, FastBallAtPost,
+                         ::testing::Values(PostCase{0.0f, 0.5f}, PostCase{0.1f, 0.5f}, PostCase{0.23f, 0.5f},
+                                           PostCase{0.37f, 0.5f}, PostCase{0.52f, 0.5f},
+                                           PostCase{0.66f, 0.5f}, PostCase{0.3f, 0.0f},
+                                           PostCase{0.45f, 1.0f}));
+
+TEST_F(PhysicsTest, FastBallOffTheEdgeOfAPostIsDeflected) {
+  Physics::SetGravity({0, 0, 0});
+  Box("post", {0, 0, 10}, {0.1f, 3, 0.1f})->bounciness = 1.0f;
+  Rigidbody* ball = Ball("ball", {0.09f, 0, 0.2f}, 0.055f, 0.114f);  // overlaps the post by 2 cm sideways
+  ball->SetVelocity({0, 0, 35});
+  Step(40);
+  EXPECT_LT(ball->velocity().z, 35.0f - 1.0f) << "the post took some of the speed or turned it";
+}
+
+TEST_F(PhysicsTest, MovingAStaticColliderMovesIt) {
+  BoxCollider* table = Box("table", {0, -0.5f, 0}, {2, 1, 2});
+  Rigidbody* ball = Ball("ball", {0, 0.5f, 0});
+  Step(20);
+  ASSERT_NEAR(ball->transform().position().y, 0.5f, 0.01f);
+  table->transform().SetPosition({10, -0.5f, 0});
+  Step(30);
+  EXPECT_LT(ball->transform().position().y, -0.5f) << "nothing holds the ball up any more";
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({10, 5, 0}, {0, -1, 0}, hit, 10.0f));
+  EXPECT_EQ(hit.collider, table);
+  EXPECT_NEAR(hit.point.y, 0.0f, 1e-5f);
+  Rigidbody* second = Ball("second", {10, 2, 0});
+  Step(80);
+  EXPECT_NEAR(second->transform().position().y, 0.5f, 0.01f) << "the moved table holds a ball";
+}
+
+TEST_F(PhysicsTest, CollidersOnChildObjectsMoveWithTheirBody) {
+  Ground();
+  GameObject* body = scene().CreateObject("body");
+  body->transform().localPosition = {0, 4, 0};
+  auto* rb = body->AddComponent<Rigidbody>();
+  rb->freezeRotation = true;
+  GameObject* foot = scene().CreateObject("foot", &body->transform());
+  foot->transform().localPosition = {0, -1, 0};
+  foot->AddComponent<SphereCollider>()->radius = 0.25f;
+  EXPECT_EQ(foot->GetComponent<SphereCollider>()->attachedRigidbody(), rb);
+  Step(150);
+  EXPECT_NEAR(foot->transform().position().y, 0.25f, 0.01f);
+  EXPECT_NEAR(body->transform().position().y, 1.25f, 0.01f);
+}
+
+TEST_F(PhysicsTest, DestroyingThingsInContactIsSafe) {
+  Ground();
+  BoxCollider* shelf = Box("shelf", {0, 2, 0}, {2, 0.2f, 2});
+  Rigidbody* onShelf = Ball("on shelf", {0, 2.6f, 0});
+  Rigidbody* onGround = Ball("on ground", {5, 0.5f, 0});
+  Rigidbody* stack = Ball("stack", {5, 1.5f, 0});
+  Step(50);
+  ASSERT_NEAR(onShelf->transform().position().y, 2.6f, 0.02f);
+  scene().Destroy(shelf->gameObject());
+  scene().Destroy(onGround->gameObject());
+  Step(60);
+  EXPECT_NEAR(onShelf->transform().position().y, 0.5f, 0.02f) << "falls to the ground once the shelf is gone";
+  EXPECT_NEAR(stack->transform().position().y, 0.5f, 0.02f);
+
+  // A body losing only its rigid body keeps its collider, now static.
+  scene().DestroyComponent(stack);
+  Step(5);
+  Rigidbody* dropped = Ball("dropped", {5, 3, 0});
+  Step(80);
+  EXPECT_NEAR(dropped->transform().position().y, 1.5f, 0.02f);
+}
+
+}  // namespace
+}  // namespace ft::test
