@@ -122,13 +122,21 @@ std::vector<float> Crowd(uint64_t seed, float seconds, const CrowdShape& s) {
     const float rise = rng.Range(0.05f, 0.3f), hold = rng.Range(0.5f, 1.0f) * seconds;
     const float amp = rng.Range(0.5f, 1.0f);
     float phase = rng.Uniform();
+    // Vibrato from a rotating phasor and the release as a running product: no per-sample sin or exp.
+    const float dw = kTwoPi * vibHz / kSampleRate, cw = std::cos(dw), sw = std::sin(dw);
+    const float fade = std::exp(-1.0f / (0.25f * kSampleRate));
+    float vc = 1.0f, vs = 0.0f, release = 1.0f;
+    const float step = f0 / kSampleRate, bendPerSecond = (s.pitchEnd - 1.0f) / seconds;
     for (size_t i = SampleCount(onset); i < n; ++i) {
       const float t = float(i) / kSampleRate - onset;
-      const float bend = 1.0f + (s.pitchEnd - 1.0f) * std::min(1.0f, t / seconds);
-      phase += f0 * bend * (1.0f + vibDepth * std::sin(kTwoPi * vibHz * t)) / kSampleRate;
-      phase -= std::floor(phase);
-      const float env = std::min(1.0f, t / rise) * (t < hold ? 1.0f : std::exp(-(t - hold) / 0.25f));
-      voices[i] += amp * env * (2.0f * phase - 1.0f);
+      const float bend = 1.0f + bendPerSecond * std::min(seconds, t);
+      phase += step * bend * (1.0f + vibDepth * vs);
+      if (phase >= 1.0f) phase -= 1.0f;
+      const float nc = vc * cw - vs * sw;
+      vs = vs * cw + vc * sw;
+      vc = nc;
+      if (t >= hold) release *= fade;
+      voices[i] += amp * std::min(1.0f, t / rise) * release * (2.0f * phase - 1.0f);
     }
   }
   std::array<Biquad, 3> formant{Biquad::BandPass(s.formants[0], 4.0f), Biquad::BandPass(s.formants[1], 5.0f),

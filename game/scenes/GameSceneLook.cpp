@@ -1,0 +1,201 @@
+#include "game/scenes/GameSceneLook.h"
+
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "game/assets/Catalogue.h"
+#include "game/assets/MeshBuilder.h"
+#include "game/assets/PitchMeshes.h"
+#include "game/assets/PitchTextures.h"
+#include "game/assets/Visuals.h"
+#include "game/core/PrefKeys.h"
+#include "game/scenes/SceneNames.h"
+
+namespace game {
+
+namespace {
+
+using assets::Material;
+using assets::Mesh;
+namespace pitch = assets::pitch;
+
+constexpr glm::vec3 kAmbient{0.52f, 0.55f, 0.6f};
+constexpr float kHoardingZ = 9.0f;       // behind the goal
+constexpr float kHoardingSideX = 47.0f;  // from the goal's centre line, each side
+constexpr float kStandGap = 5.0f;        // between the hoardings and the front of the terraces
+
+// Puts `worldMesh` (world coordinates) on the object whatever its transform, by taking the mesh
+// into the object's frame; reuses a renderer the object already has.
+void DrawInWorld(ft::GameObject& o, const std::shared_ptr<ft::Mesh>& worldMesh, const glm::mat4& place,
+                 std::shared_ptr<ft::Material> material) {
+  const glm::mat4 toLocal = o.transform().worldToLocalMatrix() * place;
+  auto mesh = toLocal == glm::mat4(1.0f) ? worldMesh
+                                         : assets::Transformed(*worldMesh, toLocal, worldMesh->name.c_str());
+  auto* r = o.GetComponent<ft::MeshRenderer>();
+  if (!r) r = o.AddComponent<ft::MeshRenderer>();
+  r->mesh = std::move(mesh);
+  r->SetMaterial(std::move(material));
+}
+
+ft::GameObject* Visual(ft::Scene& scene, const std::string& name, ft::Transform* parent, glm::vec3 at,
+                       float yaw = 0.0f) {
+  ft::GameObject* o = scene.CreateObject(name, parent);
+  o->transform().localPosition = at;
+  o->transform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
+  return o;
+}
+
+ft::GameObject* Drawn(ft::Scene& scene, const std::string& name, ft::Transform* parent, glm::vec3 at,
+                      float yaw, std::string_view mesh, std::string_view material) {
+  ft::GameObject* o = Visual(scene, name, parent, at, yaw);
+  o->AddComponent<ft::MeshRenderer>(Mesh(mesh), Material(material));
+  return o;
+}
+
+// The builder's object, or a visual stand-in of that name under `root` when it has none.
+ft::GameObject& FoundOr(ft::Scene& scene, std::string_view name, ft::GameObject& root) {
+  if (ft::GameObject* o = scene.Find(name, true)) return *o;
+  return *scene.CreateObject("look_" + std::string(name), &root.transform());
+}
+
+void DressGround(ft::Scene& scene, ft::GameObject& root, const LookOptions& opt) {
+  DrawInWorld(FoundOr(scene, names::kPitch, root), Mesh("ground"), glm::mat4(1.0f), Material("grass"));
+  Drawn(scene, "look_pitch_lines", &root.transform(), {}, 0.0f,
+        opt.hurling ? "pitch_lines_hurling" : "pitch_lines_football", "line");
+}
+
+void DressGoal(ft::Scene& scene, ft::GameObject& root) {
+  auto at = [](float x, float y, float z) { return glm::translate(glm::mat4(1.0f), {x, y, z}); };
+  DrawInWorld(FoundOr(scene, names::kPostLeft, root), Mesh("post"), at(pitch::kPostLeftX, 0, 0),
+              Material("post"));
+  DrawInWorld(FoundOr(scene, names::kPostRight, root), Mesh("post"), at(pitch::kPostRightX, 0, 0),
+              Material("post"));
+  DrawInWorld(FoundOr(scene, names::kCrossbar, root), Mesh("crossbar"),
+              at(pitch::kGoalCentreX, pitch::kCrossbarY, 0), Material("post"));
+  DrawInWorld(FoundOr(scene, names::kGoalNet, root), Mesh("goal_net"), at(pitch::kGoalCentreX, 0, 0),
+              Material("net"));
+}
+
+// Moves the figure under `o` so that its feet stand on the ground below the object.
+void StandOnGround(ft::GameObject& figure) {
+  const glm::vec3 p = figure.transform().parent() ? figure.transform().parent()->position() : glm::vec3(0.0f);
+  figure.transform().SetPosition({p.x, 0.0f, p.z});
+}
+
+// An official's object: the builder's (placed where it is, unless it was left at the origin) or a
+// stand-in at `rest`, facing the field.
+ft::GameObject& Official(ft::Scene& scene, std::string_view name, ft::GameObject& root, glm::vec3 rest) {
+  ft::GameObject& o = FoundOr(scene, name, root);
+  if (o.transform().position() == glm::vec3(0.0f)) {
+    o.transform().SetPosition(rest);
+    o.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+  }
+  return o;
+}
+
+void DressOfficials(ft::Scene& scene, ft::GameObject& root) {
+  const glm::vec3 keeperRest(pitch::kGoalCentreX, 0.0f, 0.4f);
+  for (bool hurling : {true, false}) {
+    std::string_view name = hurling ? names::kGoalkeeperHurling : names::kGoalkeeperFootball;
+    if (ft::GameObject* keeper = scene.Find(name, true))
+      StandOnGround(*assets::MakeKeeperVisual(*keeper, hurling));
+  }
+  // Without the builder's goalkeepers, one stands in the goal for the look.
+  if (!scene.Find(names::kGoalkeeperHurling, true) && !scene.Find(names::kGoalkeeperFootball, true)) {
+    ft::GameObject* keeper = Visual(scene, "look_goalkeeper", &root.transform(), keeperRest, 180.0f);
+    assets::MakeKeeperVisual(*keeper, true);
+  }
+  const glm::vec3 leftRest(pitch::kPostLeftX - 1.3f, 0.0f, 0.8f),
+      rightRest(pitch::kPostRightX + 1.3f, 0.0f, 0.8f);
+  StandOnGround(*assets::MakeUmpireVisual(Official(scene, names::kUmpireLeft, root, leftRest)));
+  StandOnGround(*assets::MakeUmpireVisual(Official(scene, names::kUmpireRight, root, rightRest)));
+}
+
+void DressRigs(ft::Scene& scene) {
+  if (ft::GameObject* hurley = scene.Find(names::kHurley, true)) assets::MakeHurleyVisual(*hurley);
+  if (ft::GameObject* boot = scene.Find(names::kBoot, true)) assets::MakeBootVisual(*boot);
+}
+
+// Boards behind the goal and along both touchlines, facing the pitch, cycling through the designs.
+void DressSurroundings(ft::Scene& scene, ft::GameObject& root, const LookOptions& opt) {
+  ft::GameObject* boards = Visual(scene, "look_hoardings", &root.transform(), {});
+  const std::string sport = opt.hurling ? "_hurling" : "_football";
+  int design = 0;
+  auto board = [&](glm::vec3 at, float yaw) {
+    const std::string material =
+        "hoarding_" + std::to_string(design++ % assets::kHoardingDesignCount) + sport;
+    Drawn(scene, "hoarding", &boards->transform(), at, yaw, "hoarding", material);
+  };
+  const float cx = pitch::kGoalCentreX;
+  for (float x = -42.0f; x <= 42.0f; x += 6.0f) board({cx + x, 0.0f, kHoardingZ}, 0.0f);
+  for (float z = kHoardingZ - 6.0f; z > -pitch::kLength / 2; z -= 6.0f) {
+    board({cx - kHoardingSideX, 0.0f, z}, -90.0f);
+    board({cx + kHoardingSideX, 0.0f, z}, 90.0f);
+  }
+
+  ft::GameObject* stands = Visual(scene, "look_stands", &root.transform(), {});
+  for (float x : {-60.0f, 0.0f, 60.0f})
+    Drawn(scene, "terrace", &stands->transform(), {cx + x, 0.0f, kHoardingZ + kStandGap}, 0.0f, "terrace",
+          "crowd");
+  for (float z : {-20.0f, -80.0f}) {
+    Drawn(scene, "terrace", &stands->transform(), {cx - kHoardingSideX - kStandGap, 0.0f, z}, -90.0f,
+          "terrace", "crowd");
+    Drawn(scene, "terrace", &stands->transform(), {cx + kHoardingSideX + kStandGap, 0.0f, z}, 90.0f,
+          "terrace", "crowd");
+  }
+  // A roof over the terrace behind the goal, on a row of pillars.
+  ft::GameObject* roof =
+      Visual(scene, "roof", &stands->transform(), {cx, 10.5f, kHoardingZ + kStandGap + 6.0f});
+  roof->AddComponent<ft::MeshRenderer>(
+      assets::Transformed(*ft::Mesh::Box({180.0f, 0.4f, 13.0f}),
+                          glm::rotate(glm::mat4(1.0f), -0.12f, {1, 0, 0}), "roof"),
+      Material("roof"));
+  for (float x = -80.0f; x <= 80.0f; x += 20.0f) {
+    ft::GameObject* pillar =
+        Visual(scene, "pillar", &stands->transform(), {cx + x, 0.0f, kHoardingZ + kStandGap + 11.5f});
+    pillar->AddComponent<ft::MeshRenderer>(
+        assets::Transformed(*ft::Mesh::Box({0.35f, 11.0f, 0.35f}), assets::Trs({0, 5.5f, 0}), "pillar"),
+        Material("stand"));
+  }
+
+  ft::GameObject* flag =
+      Visual(scene, "look_county_flag", &root.transform(), {cx - 24.0f, 0.0f, kHoardingZ + 2.0f});
+  assets::MakeCountyFlagVisual(*flag, opt.county);
+}
+
+void DressSkyAndSun(ft::Scene& scene, ft::GameObject& root) {
+  ft::RenderSettings::skybox = Material("sky");
+  ft::RenderSettings::ambientLight = kAmbient;
+  // Late-afternoon sun from behind the shot-taker's right shoulder.
+  ft::GameObject* sun = Visual(scene, "look_sun", &root.transform(), {0.0f, 50.0f, -60.0f});
+  sun->transform().LookAt(sun->transform().position() + glm::vec3(-0.35f, -0.8f, 0.5f));
+  auto* light = sun->AddComponent<ft::Light>();
+  light->color = {1.0f, 0.96f, 0.88f};
+  light->intensity = 1.0f;
+}
+
+}  // namespace
+
+void DressGameScene(ft::Scene& scene) {
+  LookOptions opt;
+  opt.hurling = IsHurling(ft::Prefs::GetString(keys::kHurlingOrFootball));
+  opt.county = ft::Prefs::GetInt(keys::kCountyInt);
+  DressGameScene(scene, opt);
+}
+
+void DressGameScene(ft::Scene& scene, const LookOptions& opt) {
+  ft::GameObject* root = scene.CreateObject("look");
+  DressGround(scene, *root, opt);
+  DressGoal(scene, *root);
+  DressOfficials(scene, *root);
+  DressRigs(scene);
+  DressSurroundings(scene, *root, opt);
+  DressSkyAndSun(scene, *root);
+}
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#include "game/scenes/GameSceneLook.h"
+
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "game/scenes/SceneNames.h"
+
+namespace game {
+namespace {
+
+// World-space bounds of everything an object draws (itself and its children).
+struct Bounds {
+  glm::vec3 lo{1e9f}, hi{-1e9f};
+};
+Bounds WorldBounds(const ft::GameObject& o) {
+  Bounds b;
+  for (auto* r : o.GetComponentsInChildren<ft::MeshRenderer>(true)) {
+    const glm::mat4 m = r->transform().localToWorldMatrix();
+    for (const auto& p : r->mesh->positions) {
+      const glm::vec3 w = glm::vec3(m * glm::vec4(p, 1.0f));
+      b.lo = glm::min(b.lo, w);
+      b.hi = glm::max(b.hi, w);
+    }
+  }
+  return b;
+}
+
+class GameSceneLookTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ft::RenderSettings::Reset(); }
+  ft::Scene scene{"game scene"};
+};
+
+TEST_F(GameSceneLookTest, NamedObjectsGetRenderersWhereverTheBuilderPutThem) {
+  for (std::string_view name :
+       {names::kPitch, names::kGoalNet, names::kUmpireLeft, names::kUmpireRight, names::kGoalkeeperHurling,
+        names::kGoalkeeperFootball, names::kHurley, names::kBoot})
+    scene.CreateObject(std::string(name));
+  // The builder may place and scale its objects as its colliders need; the look stays in place.
+  ft::GameObject* goal = scene.CreateObject(std::string(names::kGoalPosts));
+  goal->transform().localPosition = {-3.25f, 0.0f, 0.0f};
+  ft::GameObject* left = scene.CreateObject(std::string(names::kPostLeft), &goal->transform());
+  left->transform().localPosition = {-3.25f, 3.0f, 0.0f};
+  left->transform().localScale = {0.1f, 6.0f, 0.1f};
+  ft::GameObject* right = scene.CreateObject(std::string(names::kPostRight), &goal->transform());
+  right->transform().localPosition = {3.25f, 0.0f, 0.0f};
+  ft::GameObject* bar = scene.CreateObject(std::string(names::kCrossbar), &goal->transform());
+  bar->transform().localPosition = {0.0f, 2.4f, 0.0f};
+  ft::GameObject* keeper = scene.Find(names::kGoalkeeperHurling);
+  keeper->transform().localPosition = {-3.25f, 1.0f, 1.0f};
+
+  DressGameScene(scene, LookOptions{true, 5});
+
+  const Bounds l = WorldBounds(*left), r = WorldBounds(*right), c = WorldBounds(*bar);
+  EXPECT_NEAR((l.lo.x + l.hi.x) / 2, -6.5f, 1e-3f);
+  EXPECT_NEAR(l.lo.y, 0.0f, 1e-3f) << "posts stand up from the ground";
+  EXPECT_NEAR((r.lo.x + r.hi.x) / 2, 0.0f, 1e-3f);
+  EXPECT_NEAR((c.lo.y + c.hi.y) / 2, 2.4f, 1e-3f);
+  EXPECT_NEAR(c.lo.x, -6.5f, 0.01f);
+  EXPECT_NEAR(c.hi.x, 0.0f, 0.01f);
+  const Bounds net = WorldBounds(*scene.Find(names::kGoalNet));
+  EXPECT_GE(net.lo.z, -1e-3f);
+  EXPECT_TRUE(scene.Find(names::kGoalNet)->GetComponent<ft::MeshRenderer>()->material()->transparent);
+  EXPECT_NE(scene.Find(names::kPitch)->GetComponent<ft::MeshRenderer>(), nullptr);
+  // The keeper's figure stands on the ground beneath the raised keeper object.
+  EXPECT_NEAR(WorldBounds(*keeper).lo.y, 0.0f, 0.05f);
+  EXPECT_NE(scene.Find(names::kHurley)->transform().Find("hurley_model"), nullptr);
+  EXPECT_NE(scene.Find(names::kBoot)->transform().Find("boot_model"), nullptr);
+  // Umpires left at the origin are placed just outside the posts.
+  const glm::vec3 ul = scene.Find(names::kUmpireLeft)->transform().position();
+  const glm::vec3 ur = scene.Find(names::kUmpireRight)->transform().position();
+  EXPECT_LT(ul.x, -6.5f);
+  EXPECT_GT(ur.x, 0.0f);
+  EXPECT_LT(std::abs(ul.z), 2.0f);
+  EXPECT_NE(scene.Find(names::kUmpireLeft)->transform().Find("figure"), nullptr);
+}
+
+TEST_F(GameSceneLookTest, SetsTheSkyTheSunAndThePurelyVisualObjects) {
+  DressGameScene(scene, LookOptions{false, 20});
+  ASSERT_NE(ft::RenderSettings::skybox, nullptr);
+  EXPECT_EQ(ft::RenderSettings::skybox->shader, ft::ShaderKind::Sky);
+  ft::Light* sun = scene.FindObjectOfType<ft::Light>();
+  ASSERT_NE(sun, nullptr);
+  EXPECT_LT(sun->transform().forward().y, -0.5f) << "sunlight comes from above";
+  EXPECT_GT(sun->transform().forward().z, 0.0f) << "and from behind the shot-taker";
+  ft::GameObject* lines = scene.Find("look_pitch_lines");
+  ASSERT_NE(lines, nullptr);
+  EXPECT_EQ(lines->GetComponent<ft::MeshRenderer>()->mesh->name, "pitch_lines");
+  EXPECT_GT(scene.Find("look_hoardings")->transform().childCount(), 20u);
+  for (ft::Transform* board : scene.Find("look_hoardings")->transform().children())
+    EXPECT_NE(board->gameObject()->GetComponent<ft::MeshRenderer>()->material()->name.find("_football"),
+              std::string::npos);
+  EXPECT_NE(scene.Find("look_stands"), nullptr);
+  ft::GameObject* flag = scene.Find("look_county_flag");
+  ASSERT_NE(flag, nullptr);
+  EXPECT_EQ(flag->transform()
+                .Find("county_flag_visual/cloth")
+                ->gameObject()
+                ->GetComponent<ft::MeshRenderer>()
+                ->material()
+                ->name,
+            "flag_mayo");
+}
+
+TEST_F(GameSceneLookTest, MissingObjectsAreDrawnByStandInsWithoutFailing) {
+  DressGameScene(scene, LookOptions{true, 99});
+  // Goal, ground and officials still appear, as visual objects of the look.
+  for (const char* name : {"look_post_left", "look_post_right", "look_crossbar", "look_goal_net",
+                           "look_plane_pitch", "look_goalkeeper", "look_umpire_left", "look_umpire_right"})
+    EXPECT_NE(scene.Find(name), nullptr) << name;
+  EXPECT_NEAR(WorldBounds(*scene.Find("look_post_left")).lo.x, -6.56f, 0.01f);
+  // Rigs are only dressed when the builder has them.
+  EXPECT_EQ(scene.Find("hurley_model"), nullptr);
+  // An out-of-range county flies the first county's flag.
+  EXPECT_EQ(scene.Find("cloth")->GetComponent<ft::MeshRenderer>()->material()->name, "flag_antrim");
+}
+
+}  // namespace
+}  // namespace game
