@@ -64,6 +64,7 @@ int RunWindowed(const AppOptions& o) {
   wc.height = o.height;
   wc.fullscreen = o.fullscreen;
   wc.vsync = o.screenshotPath.empty();
+  wc.audio = o.screenshotPath.empty();  // a screenshot needs no sound device
   ft::GameWindow window;
   std::string error;
   if (!window.Open(wc, error)) {
