@@ -1,0 +1,196 @@
+// Trigger volumes: no push, one entry event per entry on both objects, re-entry, thin triggers crossed
+// between steps, colliders on children of bodies, and destruction around events.
+#include "PhysicsTestSupport.h"
+#include "engine/runtime/Time.h"
+
+namespace ft::test {
+namespace {
+
+class Triggers : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    Physics::SetGravity({0, 0, 0});
+  }
+  // A trigger box across the z axis at `z`, `thickness` deep, with a probe.
+  TriggerProbe* Gate(const std::string& name, float z, float thickness) {
+    BoxCollider* box = Box(name, {0, 0, z}, {4, 4, thickness}, true);
+    return box->gameObject()->AddComponent<TriggerProbe>();
+  }
+  // A ball moving along +z with a probe.
+  std::pair<Rigidbody*, TriggerProbe*> Runner(float z, float speed, float radius = 0.055f) {
+    Rigidbody* rb = Ball("ball", {0, 0, z}, radius, 0.114f);
+    rb->SetVelocity({0, 0, speed});
+    return {rb, rb->gameObject()->AddComponent<TriggerProbe>()};
+  }
+};
+
+TEST_F(Triggers, EntryRaisesOneEventOnBothObjectsAndDoesNotPush) {
+  TriggerProbe* gate = Gate("gate", 3, 1);
+  auto [ball, probe] = Runner(0, 5);
+  Step(100);  // 10 m: through the gate and out
+  EXPECT_EQ(gate->others, std::vector<std::string>{"ball"});
+  EXPECT_EQ(probe->others, std::vector<std::string>{"gate"});
+  EXPECT_NEAR(ball->velocity().z, 5.0f, 1e-4f) << "a trigger never pushes";
+  EXPECT_NEAR(ball->transform().position().z, 10.0f, 1e-3f);
+}
+
+TEST_F(Triggers, EventArrivesInTheStepOfEntryAfterThePhysicsStep) {
+  TriggerProbe* gate = Gate("gate", 1, 0.5f);
+  auto [ball, probe] = Runner(0, 10, 0.1f);
+  // The ball's front reaches the gate's near face (z = 0.75) after 0.65 m: in the 4th step (0.8 m).
+  Step(3);
+  EXPECT_TRUE(gate->others.empty());
+  Step();
+  EXPECT_EQ(gate->count("ball"), 1);
+  EXPECT_EQ(probe->count("gate"), 1);
+}
+
+TEST_F(Triggers, LeavingAndComingBackIsANewEntry) {
+  TriggerProbe* gate = Gate("gate", 2, 1);
+  auto [ball, probe] = Runner(0, 5, 0.1f);
+  Step(50);  // z = 5: out the far side
+  ball->SetVelocity({0, 0, -5});
+  Step(50);  // back through to z = 0
+  EXPECT_EQ(gate->count("ball"), 2);
+  EXPECT_EQ(probe->count("gate"), 2);
+  // Staying inside raises nothing more.
+  ball->transform().SetPosition({0, 0, 2});
+  ball->SetVelocity({0, 0, 0});
+  Step(20);
+  EXPECT_EQ(gate->count("ball"), 3) << "teleported in: one entry";
+}
+
+TEST_F(Triggers, DeactivatedAndReactivatedInsideIsANewEntry) {
+  TriggerProbe* gate = Gate("gate", 0, 2);
+  auto [ball, probe] = Runner(0, 0, 0.1f);
+  Step(5);
+  ASSERT_EQ(gate->count("ball"), 1);
+  ball->gameObject()->SetActive(false);
+  Step(5);
+  ball->gameObject()->SetActive(true);
+  Step(5);
+  EXPECT_EQ(gate->count("ball"), 2);
+}
+
+// The scoring plane: a thin trigger the ball crosses between two steps, at every phase of the step.
+class ThinTrigger : public Triggers, public ::testing::WithParamInterface<float> {};
+
+TEST_P(ThinTrigger, FastBallCrossingBetweenStepsStillEnters) {
+  TriggerProbe* plane = Gate("plane", 10, 0.1f);
+  auto [ball, probe] = Runner(GetParam(), 35);
+  Step(40);
+  EXPECT_GT(ball->transform().position().z, 20.0f);
+  EXPECT_EQ(plane->count("ball"), 1);
+  EXPECT_EQ(probe->count("plane"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, ThinTrigger, ::testing::Values(0.0f, 0.13f, 0.29f, 0.41f, 0.55f, 0.68f));
+
+TEST_F(Triggers, ZeroThicknessPlaneIsCrossedToo) {
+  TriggerProbe* plane = Gate("plane", 10.3f, 0.0f);
+  Runner(0, 35);
+  Step(40);
+  EXPECT_EQ(plane->count("ball"), 1);
+}
+
+TEST_F(Triggers, ColliderOnAChildAlsoTellsTheBodysObject) {
+  TriggerProbe* gate = Gate("gate", 3, 1);
+  GameObject* body = scene().CreateObject("body");
+  auto* rb = body->AddComponent<Rigidbody>();
+  rb->SetVelocity({0, 0, 5});
+  TriggerProbe* bodyProbe = body->AddComponent<TriggerProbe>();
+  GameObject* hand = scene().CreateObject("hand", &body->transform());
+  hand->transform().localPosition = {0, 0, 1};
+  hand->AddComponent<SphereCollider>()->radius = 0.1f;
+  TriggerProbe* handProbe = hand->AddComponent<TriggerProbe>();
+  Step(100);
+  EXPECT_EQ(gate->others, std::vector<std::string>{"hand"});
+  EXPECT_EQ(handProbe->others, std::vector<std::string>{"gate"});
+  EXPECT_EQ(bodyProbe->others, std::vector<std::string>{"gate"});
+}
+
+TEST_F(Triggers, TriggerCarriedByABodyFindsStaticColliders) {
+  Box("wall", {0, 0, 5}, {4, 4, 0.2f});
+  GameObject* sensor = scene().CreateObject("sensor");
+  auto* rb = sensor->AddComponent<Rigidbody>();
+  auto* sphere = sensor->AddComponent<SphereCollider>();
+  sphere->radius = 0.1f;
+  sphere->isTrigger = true;
+  TriggerProbe* probe = sensor->AddComponent<TriggerProbe>();
+  rb->SetVelocity({0, 0, 30});  // 0.6 m a step: the wall lies between two steps' positions
+  Step(20);
+  EXPECT_EQ(probe->count("wall"), 1);
+  EXPECT_GT(sensor->transform().position().z, 5.5f) << "a trigger passes through";
+}
+
+TEST_F(Triggers, StaticCollidersRaiseNothingBetweenThemselves) {
+  TriggerProbe* gate = Gate("gate", 0, 2);
+  BoxCollider* post = Box("post", {0, 0, 0}, {0.1f, 1, 0.1f});
+  TriggerProbe* postProbe = post->gameObject()->AddComponent<TriggerProbe>();
+  Step(5);
+  post->transform().SetPosition({0.5f, 0, 0});
+  Step(5);
+  EXPECT_TRUE(gate->others.empty());
+  EXPECT_TRUE(postProbe->others.empty());
+}
+
+TEST_F(Triggers, KinematicBodyMovedIntoATriggerEnters) {
+  TriggerProbe* gate = Gate("gate", 3, 1);
+  Rigidbody* rb = Ball("paddle", {0, 0, 0}, 0.2f);
+  rb->isKinematic = true;
+  Step(2);
+  rb->transform().SetPosition({0, 0, 3});
+  Step(2);
+  EXPECT_EQ(gate->count("paddle"), 1);
+}
+
+TEST_F(Triggers, DisabledColliderNeitherEntersNorIsFound) {
+  TriggerProbe* gate = Gate("gate", 3, 1);
+  auto [ball, probe] = Runner(0, 5, 0.1f);
+  ball->gameObject()->GetComponent<SphereCollider>()->enabled = false;
+  Step(100);
+  EXPECT_TRUE(gate->others.empty());
+  EXPECT_TRUE(probe->others.empty());
+}
+
+// Destroys its own object, and the other one, when something enters.
+struct DestroyOnEntry : Component {
+  bool destroyOther = false;
+  int* calls = nullptr;
+  void OnTriggerEnter(Collider* other) override {
+    ++*calls;
+    scene().Destroy(gameObject());
+    if (destroyOther) scene().Destroy(other->gameObject());
+  }
+};
+
+TEST_F(Triggers, DestroyingBothSidesFromTheEventIsSafe) {
+  BoxCollider* gate = Box("gate", {0, 0, 1}, {4, 4, 1}, true);
+  auto* killer = gate->gameObject()->AddComponent<DestroyOnEntry>();
+  killer->destroyOther = true;
+  int calls = 0;
+  killer->calls = &calls;
+  Rigidbody* ball = Runner(0, 10, 0.1f).first;
+  Ref<GameObject> ballRef(ball->gameObject());
+  Ref<GameObject> gateRef(gate->gameObject());
+  Step(10);
+  EXPECT_FALSE(ballRef);
+  EXPECT_FALSE(gateRef);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Triggers, DestroyingABallInsideATriggerIsSafe) {
+  TriggerProbe* gate = Gate("gate", 0, 4);
+  auto [ball, probe] = Runner(0, 0, 0.1f);
+  Step(3);
+  ASSERT_EQ(gate->count("ball"), 1);
+  scene().Destroy(ball->gameObject());
+  Step(3);
+  Runner(0, 0, 0.1f);
+  Step(3);
+  EXPECT_EQ(gate->count("ball"), 2) << "a new ball in the same place is a new entry";
+}
+
+}  // namespace
+}  // namespace ft::test
