@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -130,6 +131,16 @@ void Dropdown::Show() {
     });
   }
   list_ = list;
+  // Open upwards when the list would run off the bottom of the screen and there is more room above.
+  const Rect below = lrt->ScreenRect();
+  if (below.y < 0.0f && own) {
+    const Rect r = own->ScreenRect();
+    if (static_cast<float>(Screen::height()) - r.max().y > r.y) {
+      lrt->anchorMin = Vector2(0.0f, 1.0f);
+      lrt->anchorMax = Vector2(1.0f, 1.0f);
+      lrt->pivot = Vector2(0.5f, 0.0f);
+    }
+  }
   // Open at the chosen option.
   if (contentHeight > listHeight && options.size() > 1)
     scroll->SetVerticalNormalizedPosition(1.0f - static_cast<float>(Clamp(value)) /

@@ -1,7 +1,7 @@
 #pragma once
-// A choice among options. Tapping it opens a list of the options below it, on top of every canvas,
-// scrollable when longer than maxListHeight; tapping an option chooses it and closes the list,
-// tapping anywhere else closes it unchanged.
+// A choice among options. Tapping it opens a list of the options below it (above it when there is
+// no room below), on top of every canvas, scrollable when longer than maxListHeight; tapping an option
+// chooses it and closes the list, tapping anywhere else closes it unchanged.
 #include <functional>
 #include <memory>
 #include <string>

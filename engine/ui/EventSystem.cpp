@@ -63,6 +63,13 @@ void Select(UiBehaviour* next) {
 }
 
 void Began(const std::vector<UiDrawItem>& list, const Touch& t) {
+  // A finger that comes down again without having come up lets go of what it held.
+  if (auto old = S().pointers.find(t.fingerId); old != S().pointers.end()) {
+    Pointer stale = old->second;
+    S().pointers.erase(old);
+    if (UiBehaviour* d = stale.dragging ? stale.drag.get() : nullptr) d->OnEndDrag(stale.event);
+    if (UiBehaviour* b = stale.press.get()) b->OnPointerUp(stale.event);
+  }
   Pointer p;
   p.event = PointerEvent{t.fingerId, t.position, Vector2(0.0f), t.position};
   Graphic* g = UiRaycaster::Raycast(list, t.position);

@@ -36,6 +36,7 @@ struct Walk {
       if (c->isRootCanvas() || c->overrideSorting) {
         groups.push_back(Group{c->sortingOrder, {}});
         group = groups.size() - 1;
+        clipped = false;  // a canvas with its own order (a dropdown's list) escapes the masks above it
       }
     }
     const RectTransform* rt = o.GetComponent<RectTransform>();

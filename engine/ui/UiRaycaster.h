@@ -5,7 +5,8 @@
 // >= 0 asks for a text caret before that character); the event system hit-tests it front to back.
 //
 // Order: root canvases (and nested canvases with overrideSorting) by sortingOrder, ties in creation
-// order; inside a canvas, parents before children, children in sibling order.
+// order; inside a canvas, parents before children, children in sibling order. A RectMask2D clips
+// everything below it up to the next canvas with its own sorting order.
 #include <vector>
 
 #include <glm/glm.hpp>

@@ -163,5 +163,18 @@ TEST_F(ButtonTest, TwoFingersClickTwoButtons) {
   EXPECT_EQ(left, 1);
 }
 
+TEST_F(ButtonTest, FingerDownAgainWithoutUpReleasesTheFirstPress) {
+  int first = 0, second = 0;
+  Button* a = CountingButton("A", {-300, 0}, {300, 200}, first);
+  Button* b = CountingButton("B", {300, 0}, {300, 200}, second);
+  h.Press(Center(a));  // the backend lost this finger's release
+  h.Press(Center(b));
+  EXPECT_FALSE(a->pressed());
+  EXPECT_TRUE(b->pressed());
+  h.Release();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
+
 }  // namespace
 }  // namespace ft::test

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -110,6 +111,25 @@ TEST_F(DropdownTest, LongListScrollsToReachLaterOptions) {
   h.Tap(Item(visible));
   EXPECT_EQ(chosen, (std::vector<int>{visible}));
   EXPECT_EQ(dd->value, visible);
+}
+
+TEST_F(DropdownTest, OpensUpwardsNearTheBottomAndEscapesMasks) {
+  // The dropdown inside a masked panel near the bottom of the screen.
+  Image* panel = UiFactory::CreateImage(h.scene(), "Panel", root(), {0, -800}, {800, 300});
+  panel->gameObject()->AddComponent<RectMask2D>();
+  dd->transform().SetParent(&panel->transform(), false);
+  dd->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {0, 0};
+  dd->SetValueWithoutNotify(1);
+  const Rect box = dd->gameObject()->GetComponent<RectTransform>()->ScreenRect();
+  h.Tap(box.center());
+  ASSERT_TRUE(dd->isExpanded());
+  const Rect list = dd->list()->GetComponent<RectTransform>()->ScreenRect();
+  EXPECT_FLOAT_EQ(list.y, box.max().y) << "the list sits on top of the dropdown";
+  const Vector2 first = Item(0);
+  EXPECT_GT(first.y, panel->gameObject()->GetComponent<RectTransform>()->ScreenRect().max().y)
+      << "the first option is outside the panel's mask";
+  h.Tap(first);
+  EXPECT_EQ(chosen, std::vector<int>{0}) << "and still takes taps there";
 }
 
 }  // namespace
