@@ -1,0 +1,97 @@
+// The ball's lifecycle: the tap lock after set-up, the life timer that ends a ball nothing else has
+// ended, and the removal at the end of a timed game. Operations of script_sliotar.
+#include "engine/device/Debug.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+#include "game/core/GameManagerStatics.h"
+#include "game/core/PrefKeys.h"
+#include "game/shot/script_sliotar.h"
+
+namespace game {
+
+namespace {
+
+using ft::Prefs;
+
+constexpr double kTapLock = 0.2;
+// Life timer: a first wait, then ticks of 0.1 s counted up to the expiry count.
+constexpr double kLifeFirstWait = 1.0;
+constexpr double kLifeTick = 0.1;
+constexpr int kExpiryCount = 40;
+constexpr int kSwungTooLateCount = 5;  // 1.5 s after the timer started
+constexpr int kShortenedCount = 21;    // 19 ticks (1.9 s) before expiry
+constexpr double kAliveDelay = 0.1;
+constexpr double kDestroyDelay = 0.5;
+constexpr float kZoomSpeed = 1.0f;  // camera units per second
+
+bool IsDead() {
+  return Prefs::GetString(keys::kSliotarIsDead) == flags::kYes;
+}
+
+}  // namespace
+
+ft::Routine script_sliotar::DelayAfterInstantiation() {
+  co_await ft::WaitForSeconds(kTapLock);
+  delayActiveAfterInstantiation = false;
+}
+
+ft::Routine script_sliotar::DestroyAfterXSecs() {
+  co_await ft::WaitForSeconds(kLifeFirstWait);
+  int counter = 0;
+  for (;;) {
+    if (IsDead()) co_return;
+    co_await ft::WaitForSeconds(kLifeTick);
+    if (IsDead()) co_return;
+    if (Prefs::GetString(keys::kSetTimeRemainingTo2Seconds) == flags::kYes) {
+      // The first timer to tick after the time-limit volume was reached takes the request.
+      Prefs::SetString(keys::kSetTimeRemainingTo2Seconds, flags::kNo);
+      counter = kShortenedCount;
+      continue;
+    }
+    ++counter;
+    if (counter >= kExpiryCount) {
+      if (!IsDead()) Prefs::SetString(keys::kSliotarCanBeDestroyedAfterXSecs, flags::kYes);
+      boolShotHasBeenTaken = false;
+      co_return;
+    }
+    if (counter == kSwungTooLateCount && !boolShotHasBeenTaken) {
+      Prefs::SetString(keys::kSwungTooLate, flags::kYes);
+      counter = kExpiryCount - 1;  // the next tick expires the timer
+    }
+  }
+}
+
+bool script_sliotar::DestroyAtEndOfTimedGame() {
+  if (!GameManagerStatics::destroySliotarAtEndOfTime) return false;
+  if (!gameObject()->isDestroying()) {
+    ft::Debug::Log("test");
+    scene().Destroy(gameObject());
+  }
+  return true;
+}
+
+void script_sliotar::CheckIfSliotarCanBeKilledEarly() {
+  if (Prefs::GetString(keys::kDestroySliotarEarly) == flags::kYes)
+    Prefs::SetString(keys::kSliotarCanBeDestroyedAfterXSecs, flags::kYes);
+  Prefs::SetString(keys::kDestroySliotarEarly, flags::kNo);
+}
+
+ft::Routine script_sliotar::DelayBeforeSayingBallIsAlive() {
+  co_await ft::WaitForSeconds(kAliveDelay);
+  Prefs::SetString(keys::kSliotarIsDead, flags::kNo);
+}
+
+ft::Routine script_sliotar::DestroySliotarAfterDelay() {
+  co_await ft::WaitForSeconds(kDestroyDelay);
+  scene().Destroy(gameObject());
+}
+
+void script_sliotar::ZoomCamera() {
+  if (ft::Camera* camera = ft::Camera::main())
+    camera->transform().Translate(ft::Vector3(0.0f, 0.0f, kZoomSpeed * ft::Time::deltaTime()),
+                                  ft::Space::Self);
+}
+
+}  // namespace game
