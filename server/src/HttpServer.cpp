@@ -35,7 +35,10 @@ bool HttpServer::Listen(const std::string& address, uint16_t port, std::string& 
       step = "bind";
       if (!acceptor_.bind(endpoint, ec)) {
         step = "listen on";
-        acceptor_.listen(asio::socket_base::max_listen_connections, ec);
+        if (!acceptor_.listen(asio::socket_base::max_listen_connections, ec)) {
+          step = "set non-blocking mode on";
+          acceptor_.non_blocking(true, ec);  // for the accept bursts
+        }
       }
     }
   }
@@ -64,21 +67,35 @@ void HttpServer::StopOnSignals() {
 }
 
 void HttpServer::Accept() {
-  acceptor_.async_accept(
-      asio::make_strand(context_), [this](boost::system::error_code ec, tcp::socket socket) {
-        if (stopping_) return;
-        if (ec) {
-          // Out of descriptors and the like: pause briefly instead of spinning.
-          std::cerr << "freetaker-server: accept failed: " << ec.message() << std::endl;
-          retryTimer_.expires_after(std::chrono::milliseconds(100));
-          retryTimer_.async_wait([this](boost::system::error_code) {
-            if (!stopping_) Accept();
-          });
-          return;
-        }
-        std::make_shared<HttpSession>(std::move(socket), router_, registry_, stopping_)->Start();
-        Accept();
-      });
+  acceptor_.async_accept(asio::make_strand(context_),
+                         [this](boost::system::error_code ec, tcp::socket socket) {
+                           if (stopping_) return;
+                           if (ec) {
+                             // Out of descriptors and the like: pause briefly instead of spinning.
+                             std::cerr << "freetaker-server: accept failed: " << ec.message() << std::endl;
+                             retryTimer_.expires_after(std::chrono::milliseconds(100));
+                             retryTimer_.async_wait([this](boost::system::error_code) {
+                               if (!stopping_) Accept();
+                             });
+                             return;
+                           }
+                           StartSession(std::move(socket));
+                           // Drain the rest of the accept queue now: under load the next accept handler would
+                           // wait behind every queued request, and a burst of new clients would sit
+                           // unaccepted for seconds.
+                           for (int i = 0; i < kAcceptBurst; ++i) {
+                             tcp::socket next(asio::make_strand(context_));
+                             boost::system::error_code burstError;
+                             acceptor_.accept(next, burstError);
+                             if (burstError) break;  // would_block: nobody else is waiting
+                             StartSession(std::move(next));
+                           }
+                           Accept();
+                         });
+}
+
+void HttpServer::StartSession(tcp::socket socket) {
+  std::make_shared<HttpSession>(std::move(socket), router_, registry_, stopping_)->Start();
 }
 
 void HttpServer::Stop() {

@@ -37,7 +37,10 @@ class HttpServer {
   void Wait();
 
  private:
+  static constexpr int kAcceptBurst = 256;
+
   void Accept();
+  void StartSession(boost::asio::ip::tcp::socket socket);
 
   const Router& router_;
   boost::asio::io_context context_;
