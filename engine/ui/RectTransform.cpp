@@ -22,9 +22,10 @@ Rect RectTransform::ScreenRect() const {
   if (const Canvas* own = gameObject()->GetComponent<Canvas>(); own && own->isRootCanvas()) return screen;
   Transform* parent = transform().parent();
   const RectTransform* parentRect = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
-  const Rect p = parentRect ? parentRect->ScreenRect() : screen;
-  const float scale = scaleFactor();
+  return RectIn(parentRect ? parentRect->ScreenRect() : screen, scaleFactor());
+}
 
+Rect RectTransform::RectIn(const Rect& p, float scale) const {
   const Vector2 boxMin = p.min() + anchorMin * p.size();
   const Vector2 boxMax = p.min() + anchorMax * p.size();
   const Vector2 size = (boxMax - boxMin) + sizeDelta * scale;

@@ -22,6 +22,8 @@ class RectTransform : public Component {
   // The element's rectangle on the screen, pixels with the origin at the bottom left. A root
   // canvas (and an element with no canvas above it) covers the whole screen.
   Rect ScreenRect() const;
+  // The same, given the parent's screen rectangle and the canvas scale (walks of a whole tree).
+  Rect RectIn(const Rect& parent, float scale) const;
   bool Contains(Vector2 screenPoint) const { return ScreenRect().Contains(screenPoint); }
 
   // Screen pixels per reference pixel (1 with no canvas above).

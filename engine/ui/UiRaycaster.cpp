@@ -1,8 +1,9 @@
 #include "engine/ui/UiRaycaster.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -25,35 +26,48 @@ struct Group {
 
 struct Walk {
   std::vector<Group> groups;
-  std::map<const Graphic*, glm::vec4> tints;
-  std::map<const Graphic*, int> carets;
+  std::unordered_map<const Graphic*, glm::vec4> tints;
+  std::unordered_map<const Graphic*, int> carets;
 
-  void Visit(const GameObject& o, size_t group, bool clipped, Rect clip, float scale) {
+  // `parent` is the screen rectangle of the nearest RectTransform above (the screen at the root).
+  void Visit(const GameObject& o, size_t group, bool clipped, Rect clip, float scale, const Rect& parent) {
     if (!o.activeSelf()) return;
-    if (const Canvas* c = o.GetComponent<Canvas>()) {
-      if (!c->enabled) return;
-      scale = c->scaleFactor();
-      if (c->isRootCanvas() || c->overrideSorting) {
-        groups.push_back(Group{c->sortingOrder, {}});
+    // One pass over the object's components (this runs for every element every frame).
+    const Canvas* canvas = nullptr;
+    const RectTransform* rt = nullptr;
+    const RectMask2D* mask = nullptr;
+    for (const auto& comp : o.components()) {
+      Component* c = comp.get();
+      if (!canvas) canvas = dynamic_cast<const Canvas*>(c);
+      if (!rt) rt = dynamic_cast<const RectTransform*>(c);
+      if (!mask) mask = dynamic_cast<const RectMask2D*>(c);
+    }
+    bool root = false;
+    if (canvas) {
+      if (!canvas->enabled) return;
+      root = canvas->isRootCanvas();
+      if (root) scale = canvas->scaleFactor();
+      if (root || canvas->overrideSorting) {
+        groups.push_back(Group{canvas->sortingOrder, {}});
         group = groups.size() - 1;
         clipped = false;  // a canvas with its own order (a dropdown's list) escapes the masks above it
       }
     }
-    const RectTransform* rt = o.GetComponent<RectTransform>();
-    const Rect rect = rt ? rt->ScreenRect() : Rect{};
-    for (Graphic* g : o.GetComponents<Graphic>()) {
-      if (!g->enabled) continue;
+    const Rect rect = root ? parent : rt ? rt->RectIn(parent, scale) : parent;
+    for (const auto& comp : o.components()) {
+      auto* g = dynamic_cast<Graphic*>(comp.get());
+      if (!g || !g->enabled) continue;
       UiDrawItem item{g, rect, clip, clipped, g->color, scale, -1};
       if (auto t = tints.find(g); t != tints.end()) item.color *= t->second;
       if (auto k = carets.find(g); k != carets.end()) item.caret = k->second;
       groups[group].items.push_back(item);
     }
-    if (const RectMask2D* m = o.GetComponent<RectMask2D>(); m && m->enabled && rt) {
+    if (mask && mask->enabled && rt) {
       clip = clipped ? clip.Intersect(rect) : rect;
       clipped = true;
     }
     for (const Transform* child : o.transform().children())
-      Visit(*child->gameObject(), group, clipped, clip, scale);
+      Visit(*child->gameObject(), group, clipped, clip, scale, rect);
   }
 };
 
@@ -61,12 +75,19 @@ struct Walk {
 
 std::vector<UiDrawItem> UiRaycaster::DrawList(Scene& scene) {
   Walk w;
-  for (const Selectable* s : scene.FindObjectsOfType<Selectable>())
-    if (const Graphic* g = s->tintedGraphic()) w.tints[g] = s->CurrentTint();
-  for (const InputField* f : scene.FindObjectsOfType<InputField>())
-    if (f->isFocused() && f->textComponent) w.carets[f->textComponent] = f->caretPosition();
-  for (const Canvas* c : scene.FindObjectsOfType<Canvas>())
-    if (c->isRootCanvas()) w.Visit(*c->gameObject(), 0, false, Rect{}, 1.0f);
+  const Rect screen{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  std::vector<const Canvas*> roots;
+  for (Component* c : scene.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    if (const auto* s = dynamic_cast<const Selectable*>(c)) {
+      if (const Graphic* g = s->tintedGraphic()) w.tints[g] = s->CurrentTint();
+      if (const auto* f = dynamic_cast<const InputField*>(s); f && f->isFocused() && f->textComponent)
+        w.carets[f->textComponent] = f->caretPosition();
+    } else if (const auto* cv = dynamic_cast<const Canvas*>(c); cv && cv->isRootCanvas()) {
+      roots.push_back(cv);
+    }
+  }
+  for (const Canvas* c : roots) w.Visit(*c->gameObject(), 0, false, Rect{}, 1.0f, screen);
 
   std::stable_sort(w.groups.begin(), w.groups.end(),
                    [](const Group& a, const Group& b) { return a.sortingOrder < b.sortingOrder; });
