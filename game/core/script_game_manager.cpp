@@ -1,5 +1,6 @@
 #include "game/core/script_game_manager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/device/Debug.h"
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/Prefs.h"
@@ -11,15 +12,7 @@
 #include "game/core/Records.h"
 #include "game/core/RunningStatsIncrement.h"
 #include "game/core/ServerConfig.h"
-
-#if __has_include("engine/audio/AudioSource.h")
-#include "engine/audio/AudioSource.h"
-#define GAME_MANAGER_HAS_AUDIO 1
-#endif
-#if __has_include("game/shot/script_Player.h")
 #include "game/shot/script_Player.h"
-#define GAME_MANAGER_HAS_PLACEMENT 1
-#endif
 
 namespace game {
 
@@ -111,7 +104,7 @@ void script_game_manager::StartFunction() {
   StartCoroutine(IncrementRunningData("1", "0", "0"));
   SetupGameMode(gameMode, sport);
   timeAdded = false;
-  SetPlacementShotNumber(1);
+  script_Player::setShotNumber(1);
   playerName = Prefs::GetString(keys::kUserName1, values::kDefaultUserName);
   allowToRaise = true;
   if (playerName.empty()) {
@@ -164,9 +157,7 @@ void script_game_manager::SetupTrainingMode() {
   ToggleObjects(objTraining, false);
   ToggleObjects(objTrainingShow, true);
   SetActive(objTextTopToday, false);
-#ifdef GAME_MANAGER_HAS_AUDIO
   if (auto* audio = gameObject()->GetComponent<ft::AudioSource>()) audio->Stop();
-#endif
 }
 
 void script_game_manager::SetupMainGameMode(std::string_view hurlingOrFootball) {
@@ -333,7 +324,7 @@ void script_game_manager::CountDown() {
   destroySliotarAtEndOfTime = true;
   lives = 0;
   CancelInvoke("CountDown");
-  SetPlacementShotNumber(1);
+  script_Player::setShotNumber(1);
 }
 
 bool script_game_manager::CheckForInternetConnection() {
@@ -378,14 +369,6 @@ void script_game_manager::SetOfferButtonsInteractable(bool state) {
 
 void script_game_manager::SetPauseButtonActive(bool state) {
   SetActive(objPauseButton, state);
-}
-
-void script_game_manager::SetPlacementShotNumber(int shotNumber) {
-#ifdef GAME_MANAGER_HAS_PLACEMENT
-  script_Player::setShotNumber(shotNumber);
-#else
-  (void)shotNumber;  // no placement component in this build
-#endif
 }
 
 }  // namespace game

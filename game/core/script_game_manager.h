@@ -4,7 +4,8 @@
 // for a lost ball, grants a life for the extra-life bonus, offers one extra life for a rewarded advert
 // when the lives first run out, and ends the game: the game-over panel and the records.
 //
-// One instance, on a scene object that may also carry the audio source stopped in training. Its
+// One instance, on a scene object that may also carry the audio source stopped in training (add that
+// source before the manager, so that its play-on-awake has begun when training stops it). Its
 // class-wide state (score, lives, ...) is GameManagerStatics. An in-place restart writes
 // "Restart script_game_manager" = "YES"; the frame update then runs StartFunction again.
 //
@@ -126,7 +127,6 @@ class script_game_manager : public ft::Component, public GameManagerStatics {
   void ApplyModeLayout(const ModeLayout& layout, std::string_view hurlingOrFootball);
   void SetOfferButtonsInteractable(bool state);
   void SetPauseButtonActive(bool state);
-  void SetPlacementShotNumber(int shotNumber);
   // Game over once per game: the panel and the records. False when this game has already ended.
   bool EndGame();
   bool StillSameGame(uint64_t game) const { return game == gameNumber_; }

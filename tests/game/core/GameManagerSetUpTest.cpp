@@ -45,6 +45,7 @@ TEST_P(ModeSetUpTest, LivesLabelsAndTotalTimeFollowTheMode) {
   EXPECT_EQ(Active(names::kGoalkeepers[1]), !hurling);
   EXPECT_EQ(Active(names::kStrikers[0]), hurling);
   EXPECT_EQ(Active(names::kStrikers[1]), !hurling);
+  EXPECT_TRUE(MusicPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeSetUpTest,
@@ -76,6 +77,7 @@ TEST_F(ManagerTest, TrainingShowsItsOwnSceneAndNeverRunsOutOfLives) {
   EXPECT_FALSE(Active(names::kTimedLabel));
   EXPECT_EQ(h.LabelText(names::kLongRangeLabel), "unset");
   EXPECT_FLOAT_EQ(gm->initialTotalTime, 0.0f);  // training reads no total
+  EXPECT_FALSE(MusicPlaying());
 
   // A wide and a miss for two balls: lives are set back to 100 before each deduction.
   for (int ball = 0; ball < 2; ++ball) {
@@ -90,6 +92,7 @@ TEST_F(ManagerTest, TrainingShowsItsOwnSceneAndNeverRunsOutOfLives) {
 }
 
 TEST_F(ManagerTest, GameStartResetsTheGameAndItsKeys) {
+  script_Player::shotNumber = 9;
   GameManagerStatics::score = 12;
   GameManagerStatics::hasScored = true;
   GameManagerStatics::hasAlreadyLostLife = true;
@@ -108,6 +111,7 @@ TEST_F(ManagerTest, GameStartResetsTheGameAndItsKeys) {
   EXPECT_FALSE(GameManagerStatics::hasAlreadyLostLife);
   EXPECT_FALSE(GameManagerStatics::destroySliotarAtEndOfTime);
   EXPECT_TRUE(GameManagerStatics::allowToRaise);
+  EXPECT_EQ(script_Player::shotNumber, 1);
   EXPECT_EQ(GameManagerStatics::gameMode, "sudden_death");
   EXPECT_EQ(Pref(keys::kExtraLifeRequested), "");
   EXPECT_EQ(Pref(keys::kAllowToPostScore), "False");

@@ -256,6 +256,7 @@ TEST_F(ManagerTest, RestartDuringTheOfferEndsTheOldGamesRoutine) {
 TEST_F(ManagerTest, OwnCountdownEndsTheGameOnceItFallsBelowZero) {
   StartGame(modes::kMainGame);
   gm->gameTime = 1.0f;
+  script_Player::shotNumber = 6;
   gm->InvokeRepeating("CountDown", 1.0f, 1.0f);
   h.Seconds(1.1);
   EXPECT_FLOAT_EQ(gm->gameTime, 0.0f);
@@ -266,6 +267,7 @@ TEST_F(ManagerTest, OwnCountdownEndsTheGameOnceItFallsBelowZero) {
   EXPECT_TRUE(GameManagerStatics::destroySliotarAtEndOfTime);
   EXPECT_EQ(lives, 0);
   EXPECT_FALSE(gm->IsInvoking("CountDown"));
+  EXPECT_EQ(script_Player::shotNumber, 1);
   EXPECT_NEAR(ft::Prefs::GetFloat("Total Time"), 2.03f, 0.05f);
   h.Seconds(2.0);
   EXPECT_FLOAT_EQ(gm->gameTime, -1.0f);

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/device/Debug.h"
 #include "engine/net/TestHttpServer.h"
 #include "engine/prefs/Prefs.h"
@@ -25,6 +26,7 @@
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/script_game_manager.h"
+#include "game/shot/script_Player.h"
 
 namespace game::test {
 
@@ -73,6 +75,11 @@ inline void BuildFixtureScene(ft::Scene& s) {
   };
 
   GameObject* managerObject = s.CreateObject(names::kManager);
+  auto* music = managerObject->AddComponent<ft::AudioSource>();
+  music->clip =
+      std::make_shared<ft::AudioClip>(ft::AudioClip{"crowd", 44100, std::vector<float>(44100, 0.1f)});
+  music->loop = true;
+  music->playOnAwake = true;
   auto* gm = managerObject->AddComponent<script_game_manager>();
 
   GameObject* panelAds = s.CreateObject(names::kPanelAds);
@@ -123,6 +130,7 @@ class ManagerTest : public ::testing::Test {
   ManagerTest() {
     GameManagerStatics::ResetStatics();
     PlanePitchStatics::ResetStatics();
+    script_Player::ResetStatics();
     ft::Settings::Clear();
     ft::Settings::Set("server", "http://127.0.0.1:" + std::to_string(ft::test::ClosedPort()));
     ft::Debug::Clear();
@@ -154,6 +162,7 @@ class ManagerTest : public ::testing::Test {
     ft::GameObject* o = Object(name);
     return o && o->activeInHierarchy();
   }
+  bool MusicPlaying() { return Object(names::kManager)->GetComponent<ft::AudioSource>()->isPlaying(); }
   bool Interactable(const char* name) {
     ft::GameObject* o = Object(name);
     ft::Button* b = o ? o->GetComponent<ft::Button>() : nullptr;

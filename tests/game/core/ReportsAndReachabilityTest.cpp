@@ -52,8 +52,7 @@ TEST_F(ManagerTest, GameStartAndScoresSendOneReportEach) {
   EXPECT_EQ(LogCount("Form upload complete!"), 4);
 }
 
-TEST_F(ManagerTest, ReportsSentInOrderGoalPointDoublePoint) {
-  // The reports leave in the order of the scores (the server may receive them in any order).
+TEST_F(ManagerTest, ReportAddressEscapesItsCounts) {
   StartGame(modes::kMainGame);
   const std::string base = ServerBaseUrl();
   EXPECT_EQ(RunningStatsIncrement::Url("0", "0", "3"), base + ReportTarget("0", "0", "3"));
