@@ -1,7 +1,9 @@
 // The mixer's output: voices summed with their volumes, clip ends, loops, pitch, pause and clamping.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 
 #include "engine/audio/AudioMixer.h"
 
@@ -120,6 +122,45 @@ TEST_F(AudioMixerTest, StopOwnerStopsOnlyThatOwnersVoices) {
   EXPECT_TRUE(m.IsActive(c));
   EXPECT_EQ(m.Play(nullptr, {}, 1), 0u);
   EXPECT_EQ(m.Play(Constant(0.5f, 0), {}, 1), 0u) << "an empty clip plays nothing";
+}
+
+TEST_F(AudioMixerTest, OldestVoiceGivesWayBeyondTheLimit) {
+  const VoiceId first = m.Play(Constant(0.01f, 100), {}, 1);
+  const VoiceId second = m.Play(Constant(0.01f, 100), {}, 1);
+  for (int i = 0; i < 63; ++i) m.Play(Constant(0.01f, 100), {}, 2);
+  EXPECT_FALSE(m.IsActive(first));
+  EXPECT_TRUE(m.IsActive(second));
+  EXPECT_EQ(m.activeVoiceCount(), 64);
+}
+
+// The device thread mixes while the main thread starts, changes and stops voices; run under a
+// thread sanitizer this shows any unguarded access.
+TEST_F(AudioMixerTest, MixingOnAnotherThreadWhileVoicesChange) {
+  std::atomic<bool> stop{false};
+  std::atomic<int> buffers{0};
+  std::thread device([&] {
+    std::vector<float> out(256 * 2);
+    while (!stop) {
+      m.Mix(out.data(), 256);
+      for (float s : out) ASSERT_LE(std::abs(s), 1.0f);
+      ++buffers;
+    }
+  });
+  auto clip = Constant(0.3f, 500);
+  for (int i = 0; i < 2000; ++i) {
+    const VoiceId v =
+        m.Play(clip, VoiceParams{0.5f, 1.0f + (i % 7) * 0.1f, i % 3 == 0}, static_cast<uint64_t>(i % 5));
+    m.SetParams(v, VoiceParams{0.25f, 2.0f, false});
+    if (i % 4 == 0) m.StopOwner(static_cast<uint64_t>(i % 5));
+    if (i % 100 == 0) m.SetGlobalPause(i % 200 == 0);
+    (void)m.IsActive(v);
+  }
+  m.SetGlobalPause(false);
+  while (buffers < 10) std::this_thread::yield();
+  stop = true;
+  device.join();
+  m.StopAll();
+  EXPECT_EQ(m.activeVoiceCount(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Taps and drags on buttons: what clicks, what does not, and which of overlapping elements gets it.
 #include "UiFixture.h"
+#include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -174,6 +175,16 @@ TEST_F(ButtonTest, FingerDownAgainWithoutUpReleasesTheFirstPress) {
   h.Release();
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
+}
+
+TEST_F(ButtonTest, TapsWorkWhileTheGameIsFrozen) {
+  int clicks = 0;
+  Button* resume = CountingButton("Resume", {0, 0}, {400, 200}, clicks);
+  resume->AddListener([] { Time::SetTimeScale(1.0f); });
+  Time::SetTimeScale(0.0f);
+  h.Tap(Center(resume));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
 }  // namespace
