@@ -19,7 +19,7 @@
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
-#include "game/shot/RunningStatsReport.h"
+#include "game/core/RunningStatsIncrement.h"
 #include "game/shot/ShotMath.h"
 #include "game/shot/StrikeAnimationStatics.h"
 #include "game/shot/TrainingSteps.h"
@@ -202,9 +202,8 @@ void script_sliotar::AddShot() {
 
 ft::Routine script_sliotar::IncrementRunningData(std::string strGamesPlayed, std::string strShotsTaken,
                                                  std::string strPointsScored) {
-  ft::WebRequestPtr request = RunningStatsReport::Send(strGamesPlayed, strShotsTaken, strPointsScored);
-  co_await ft::WaitForRequest(request);
-  ft::Debug::Log(RunningStatsReport::Outcome(*request));
+  co_await RunningStatsIncrement::Report(std::move(strGamesPlayed), std::move(strShotsTaken),
+                                         std::move(strPointsScored));
 }
 
 void script_sliotar::SetTrainingPrefs() {

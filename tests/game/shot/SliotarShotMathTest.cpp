@@ -1,11 +1,8 @@
-// Shot geometry without a scene: swipe yaw, clamping, the push per sport, the distance shown, and the
-// address of a running-statistics report.
+// Shot geometry without a scene: swipe yaw, clamping, the push per sport and the distance shown.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "engine/runtime/Settings.h"
-#include "game/shot/RunningStatsReport.h"
 #include "game/shot/ShotMath.h"
 
 namespace {
@@ -68,18 +65,6 @@ TEST(SliotarShotMathTest, DistanceRoundsToATenthThenToWholeMetresHalvesToEven) {
     EXPECT_FLOAT_EQ(ShotMath::RoundToTenth(c.metres), c.tenth);
     EXPECT_EQ(ShotMath::DisplayedDistance(c.metres), c.shown);
   }
-}
-
-TEST(SliotarShotMathTest, ReportAddressCarriesTheThreeCountsInOrderUnderTheServerSetting) {
-  ft::Settings::Set("server", "http://127.0.0.1:9/");
-  EXPECT_EQ(
-      game::RunningStatsReport::Url("0", "1", "0"),
-      "http://127.0.0.1:9/master/increment_running_stats.php?games_played=0&shots_taken=1&points_scored=0");
-  // Counts are escaped: they cannot add query keys or change the path.
-  EXPECT_EQ(game::RunningStatsReport::Url("1&x=2", "0", "/.."),
-            "http://127.0.0.1:9/master/increment_running_stats.php?games_played=1%26x%3D2&shots_taken=0"
-            "&points_scored=%2F..");
-  ft::Settings::Clear();
 }
 
 }  // namespace

@@ -149,8 +149,9 @@ TEST_F(SliotarStrikeTest, StrikeRaisesTheAnimationFlagsCountsTheShotAndPlaysTheS
     EXPECT_EQ(ft::AudioLog::Count(c.silent), 0);
     EXPECT_TRUE(LogHas("Swipe Angle : 0"));
     EXPECT_TRUE(LogHas("Modified Swipe Angle : 0"));
-    // With no server the report fails quietly into the debug log.
-    h->Frames(5);
+    // One shot is reported; with no server it fails quietly into the debug log.
+    const size_t lines = ft::Debug::Lines().size();
+    EXPECT_TRUE(h->RunUntil([&] { return ft::Debug::Lines().size() > lines; }, 2.0));
     EXPECT_FALSE(LogHas("Form upload complete!"));
     h->scene().Destroy(ball->gameObject());
     h->Frames(1);

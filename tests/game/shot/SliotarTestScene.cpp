@@ -7,6 +7,7 @@
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Settings.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManagerStatics.h"
@@ -89,6 +90,8 @@ void SliotarSceneTest::SetUp() {
   game::BootAnimationStatics::ResetStatics();
   game::script_sliotar::delayActiveAfterInstantiation = false;
   ft::Debug::Clear();
+  // Reports go to a closed loopback port: they fail at once and nothing leaves the machine.
+  ft::Settings::Set("server", "http://127.0.0.1:1");
   h = std::make_unique<ft::Harness>();
   ft::SceneManager::Register(kSceneName, BuildScene);
   ASSERT_TRUE(h->Load(kSceneName));
