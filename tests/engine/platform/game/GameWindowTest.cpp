@@ -1,0 +1,125 @@
+// The game scene in a real window: the picture shows the pitch, the posts and the score, and mouse
+// events pushed into the window raise and strike the ball as a player's would.
+#include <SDL.h>
+
+#include "WindowFixture.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManagerStatics.h"
+#include "game/scenes/SceneNames.h"
+#include "game/scenes/Scenes.h"
+#include "game/shot/script_sliotar.h"
+
+namespace {
+
+bool Grass(glm::vec3 c) {
+  return c.g > c.r + 0.08f && c.g > c.b + 0.08f;
+}
+bool White(glm::vec3 c) {
+  return c.r > 0.75f && c.g > 0.75f && c.b > 0.75f;
+}
+
+class GameWindowTest : public WindowFixture {
+ protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    if (IsSkipped()) return;
+    game::GameManagerStatics::ResetStatics();
+    game::RegisterScenes();
+    engine_->LoadScene(std::string(game::names::kGameScene));
+  }
+  game::script_sliotar* Ball() { return engine_->scene().FindObjectOfType<game::script_sliotar>(); }
+  void Mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.windowID = window_->window().id();
+      e.motion.x = x;
+      e.motion.y = y;
+      e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+      e.button.windowID = window_->window().id();
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  }
+  // Steps frames until `done` holds; false after `frames` frames.
+  bool FramesUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Frames(1);
+      if (done()) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(GameWindowTest, ThePictureShowsGrassBelowThePostsWhiteInTheMiddleAndTheScore) {
+  Frames(30);
+  const Picture p = Grab();
+  EXPECT_GT(p.Share(0, 0, 1, 0.25f, Grass), 0.6);
+  // The posts: long upright runs of white near the middle of the picture (clouds are not that tall).
+  auto longestWhiteRun = [&](int x) {
+    int best = 0, run = 0;
+    for (int y = int(0.3f * p.height); y < int(0.85f * p.height); ++y) {
+      run = White(p.At(x, y)) ? run + 1 : 0;
+      best = std::max(best, run);
+    }
+    return best;
+  };
+  int postColumns = 0;
+  for (int x = int(0.15f * p.width); x < int(0.85f * p.width); ++x)
+    if (longestWhiteRun(x) > int(0.12f * p.height)) ++postColumns;
+  EXPECT_GE(postColumns, 2);
+  EXPECT_LT(postColumns, int(0.1f * p.width));
+
+  // The score label draws inside its rect: emptying it changes that part of the picture.
+  ft::GameObject* score = engine_->scene().Find(game::names::kTextScore);
+  ASSERT_NE(score, nullptr);
+  ft::Text* text = score->GetComponent<ft::Text>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(text->text.find("0-0 (0)"), std::string::npos) << text->text;
+  const ft::Rect r = score->GetComponent<ft::RectTransform>()->ScreenRect();
+  ASSERT_GT(r.width, 0);
+  const std::string shown = text->text;
+  text->text.clear();
+  Frames(1);
+  const Picture empty = Grab();
+  text->text = shown;
+  int changed = 0, all = 0;
+  for (int y = std::max(0, int(r.y)); y < std::min(p.height, int(r.y + r.height)); ++y)
+    for (int x = std::max(0, int(r.x)); x < std::min(p.width, int(r.x + r.width)); ++x, ++all)
+      changed += glm::length(p.At(x, y) - empty.At(x, y)) > 0.2f ? 1 : 0;
+  ASSERT_GT(all, 0);
+  EXPECT_GT(double(changed) / all, 0.02);
+}
+
+TEST_F(GameWindowTest, AMouseTapRaisesTheBallAndASwipeUpStrikesIt) {
+  ASSERT_TRUE(
+      FramesUntil([&] { return Ball() && !game::script_sliotar::getDelayActiveAfterInstantiation(); }, 240));
+  game::script_sliotar* ball = Ball();
+  Mouse(SDL_MOUSEBUTTONDOWN, 270, 480);
+  Frames(1);
+  Mouse(SDL_MOUSEBUTTONUP, 270, 480);
+  ASSERT_TRUE(FramesUntil([&] { return ball->raiseOnlyOnce; }, 30));
+  Frames(45);  // the shot window opens half a second after the raise
+  Mouse(SDL_MOUSEBUTTONDOWN, 270, 800);
+  Frames(1);
+  Mouse(SDL_MOUSEMOTION, 272, 600);
+  Frames(1);
+  Mouse(SDL_MOUSEMOTION, 274, 400);
+  Frames(1);
+  Mouse(SDL_MOUSEBUTTONUP, 274, 400);
+  ASSERT_TRUE(FramesUntil([&] { return ball->boolShotHasBeenTaken; }, 10));
+  Frames(3);
+  ft::Rigidbody* body = ball->gameObject()->GetComponent<ft::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_GT(body->velocity().z, 10.0f);  // towards the goal
+}
+
+}  // namespace
