@@ -21,7 +21,11 @@ void Debug::Log(std::string_view module, std::string_view message) {
   lines.push_back(std::move(line));
 }
 
-const std::vector<std::string>& Debug::Lines() { return Storage(); }
-void Debug::Clear() { Storage().clear(); }
+const std::vector<std::string>& Debug::Lines() {
+  return Storage();
+}
+void Debug::Clear() {
+  Storage().clear();
+}
 
 }  // namespace ft
