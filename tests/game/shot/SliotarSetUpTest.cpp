@@ -39,11 +39,16 @@ TEST_F(SliotarSetUpTest, NewBallPutsEveryPerBallKeyAtItsIdleValue) {
   for (const Key& k : perBall) Prefs::SetString(k.key, k.stale);
   game::GameManagerStatics::hasAlreadyLostLife = true;
   game::PlanePitchStatics::hasBeenShot = true;
+  // The tutorial: a first shot taken marks the second ball as placed.
+  const std::string secondPlaced = game::TrainingStepKey(2, game::TrainingStep::SliotarPlaced);
+  Prefs::SetString(game::TrainingStepKey(1, game::TrainingStep::ShotTaken), flags::kYes);
+  Prefs::SetString(secondPlaced, flags::kNo);
 
   game::script_sliotar* ball = Place();
   h->Frames(1);  // set-up runs from the start hook
   for (const Key& k : perBall) EXPECT_EQ(Prefs::GetString(k.key), k.fresh) << k.key;
   EXPECT_FALSE(game::GameManagerStatics::hasAlreadyLostLife);
+  EXPECT_EQ(Prefs::GetString(secondPlaced), flags::kYes);
   EXPECT_TRUE(game::script_sliotar::delayActiveAfterInstantiation);
   EXPECT_FALSE(ball->raiseOnlyOnce);
   EXPECT_FALSE(ball->shootOnlyOnce);
