@@ -68,8 +68,8 @@ std::shared_ptr<ft::Texture> FootballTexture() {
   auto t = NewTexture("football", 256, 128);
   Painter p(*t);
   constexpr int kAround = 6;
-  const std::array<glm::vec4, 3> accents{glm::vec4(0.85f, 0.12f, 0.16f, 1.0f),
-                                         glm::vec4(0.08f, 0.20f, 0.50f, 1.0f), palette::kLeather};
+  const std::array<glm::vec4, 2> accents{glm::vec4(0.80f, 0.14f, 0.18f, 1.0f),
+                                         glm::vec4(0.10f, 0.22f, 0.50f, 1.0f)};
   p.Shade([&](glm::vec2 uv, int, int) {
     // Panels: six around each hemisphere, the northern row turned half a panel; seams wave a little.
     const bool north = uv.y > 0.5f + 0.03f * std::sin(uv.x * glm::two_pi<float>() * kAround);
@@ -77,7 +77,9 @@ std::shared_ptr<ft::Texture> FootballTexture() {
     const int panel = int(std::floor(around)) % kAround;
     const float edge = std::min(around - std::floor(around), std::ceil(around) - around);
     const float toEquator = std::abs(uv.y - 0.5f);
-    glm::vec4 c = (panel % 3 == 1) ? accents[(panel / 3 + (north ? 1 : 0)) % 2] : palette::kLeather;
+    // Plain leather panels; every third carries a coloured stripe down its middle.
+    glm::vec4 c = palette::kLeather;
+    if (panel % 3 == 1 && edge > 0.38f) c = accents[(panel / 3 + (north ? 1 : 0)) % 2];
     if (edge < 0.025f || toEquator < 0.008f) c = glm::vec4(0.25f, 0.25f, 0.27f, 1.0f);
     return c;
   });

@@ -32,6 +32,7 @@ const Makers<ft::Texture>& TextureMakers() {
         {"net", NetTexture},
         {"sky", SkyTexture},
         {"crowd", [] { return CrowdTexture(); }},
+        {"clouds", [] { return CloudTexture(); }},
         {"sliotar", SliotarTexture},
         {"football", FootballTexture},
         {"icon_sliotar", [] { return BallIconTexture(true); }},
@@ -77,6 +78,7 @@ const Makers<ft::Mesh>& MeshMakers() {
          return Transformed(*ft::Mesh::Quad(6.0f, 0.9f), Trs({0, 0.45f, 0}), "hoarding");
        }},
       {"terrace", [] { return TerraceMesh(60.0f, 14); }},
+      {"cloud", [] { return Renamed(ft::Mesh::Quad(2.0f, 1.0f), "cloud"); }},
       {"sliotar", [] { return Renamed(ft::Mesh::Sphere(0.5f, 24, 16), "sliotar"); }},
       {"football", [] { return Renamed(ft::Mesh::Sphere(0.5f, 28, 18), "football"); }},
       {"sliotar_ridge", [] { return SliotarRidgeMesh(0.5f); }},
@@ -124,6 +126,13 @@ const Makers<ft::Material>& MaterialMakers() {
            return n;
          }},
         {"crowd", [] { return Lit("crowd", glm::vec4(1.0f), "crowd"); }},
+        {"clouds",
+         [] {
+           auto c = Lit("clouds", glm::vec4(1.0f), "clouds");
+           c->shader = ft::ShaderKind::Unlit;
+           c->transparent = true;
+           return c;
+         }},
         {"stand", [] { return Lit("stand", palette::kConcrete); }},
         {"roof", [] { return Lit("roof", palette::kRoof); }},
         {"sky",
@@ -141,7 +150,7 @@ const Makers<ft::Material>& MaterialMakers() {
         {"hurley_band", [] { return Lit("hurley_band", palette::kBand); }},
         {"boot", [] { return Lit("boot", palette::kBoot); }},
         {"boot_sole", [] { return Lit("boot_sole", palette::kBootTrim); }},
-        {"boot_sock", [] { return Lit("boot_sock", palette::kLineWhite); }},
+        {"boot_sock", [] { return Lit("boot_sock", palette::kSock); }},
         {"flag_goal", [] { return TwoSided(Lit("flag_goal", palette::kFlagGreen)); }},
         {"flag_point", [] { return TwoSided(Lit("flag_point", palette::kFlagWhite)); }},
         {"flag_pole", [] { return Lit("flag_pole", palette::kBand); }},

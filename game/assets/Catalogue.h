@@ -3,14 +3,14 @@
 // for the same name). An unknown name gives null and a line in the debug log. Every list
 // function names all assets of its kind.
 //
-// Textures: "grass", "net", "sky", "crowd", "sliotar", "football", "icon_sliotar", "icon_football",
+// Textures: "grass", "net", "sky", "clouds", "crowd", "sliotar", "football", "icon_sliotar", "icon_football",
 //   "hoarding_<0..5>_hurling", "hoarding_<0..5>_football", "flag_<county id>", "jersey_<county id>".
 // Meshes (metres): "ground", "pitch_lines_hurling", "pitch_lines_football", "post" (upright from
 //   y = 0 to its height), "crossbar" (along x, centred), "goal_net", "hoarding" (a 6 x 0.9 board
-//   standing on y = 0, its face towards -z), "terrace", "sliotar", "football" (both 1 m across, to be
-//   scaled to the ball), "sliotar_ridge", "hurley", "hurley_band", "boot", "boot_sole", "boot_sock",
-//   "flag_pole", "flag_cloth".
-// Materials: "grass", "line", "post", "net", "crowd", "stand", "roof", "sky", "sliotar",
+//   standing on y = 0, its face towards -z), "terrace", "cloud" (2 x 1, facing -z), "sliotar", "football"
+//   (both 1 m across, to be scaled to the ball), "sliotar_ridge", "hurley", "hurley_band", "boot",
+//   "boot_sole", "boot_sock", "flag_pole", "flag_cloth".
+// Materials: "grass", "line", "post", "net", "clouds", "crowd", "stand", "roof", "sky", "sliotar",
 //   "sliotar_ridge", "football", "hurley", "hurley_band", "boot", "boot_sole", "boot_sock",
 //   "flag_goal", "flag_point", "flag_pole", "hoarding_<0..5>_<sport>", "flag_<county id>".
 // Sounds: "puck", "kick", "post", "whistle", "point_cheer", "goal_cheer", "wide_groan", "click".

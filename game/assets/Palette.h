@@ -4,8 +4,8 @@
 
 namespace game::assets::palette {
 
-inline constexpr glm::vec4 kGrassLight{0.40f, 0.66f, 0.27f, 1.0f};
-inline constexpr glm::vec4 kGrassDark{0.31f, 0.55f, 0.21f, 1.0f};
+inline constexpr glm::vec4 kGrassLight{0.33f, 0.55f, 0.22f, 1.0f};
+inline constexpr glm::vec4 kGrassDark{0.25f, 0.45f, 0.17f, 1.0f};
 inline constexpr glm::vec4 kLineWhite{0.96f, 0.96f, 0.93f, 1.0f};
 inline constexpr glm::vec4 kPostWhite{0.98f, 0.98f, 0.97f, 1.0f};
 inline constexpr glm::vec4 kNetCord{0.97f, 0.97f, 0.97f, 0.95f};
@@ -20,10 +20,11 @@ inline constexpr glm::vec4 kSkin{0.93f, 0.75f, 0.62f, 1.0f};
 inline constexpr glm::vec4 kHair{0.28f, 0.19f, 0.12f, 1.0f};
 inline constexpr glm::vec4 kLeather{0.95f, 0.93f, 0.86f, 1.0f};
 inline constexpr glm::vec4 kStitch{0.55f, 0.16f, 0.12f, 1.0f};
-inline constexpr glm::vec4 kAsh{0.86f, 0.72f, 0.50f, 1.0f};
+inline constexpr glm::vec4 kAsh{0.95f, 0.82f, 0.60f, 1.0f};
 inline constexpr glm::vec4 kBand{0.15f, 0.15f, 0.17f, 1.0f};
 inline constexpr glm::vec4 kBoot{0.08f, 0.08f, 0.09f, 1.0f};
-inline constexpr glm::vec4 kBootTrim{0.95f, 0.55f, 0.10f, 1.0f};
+inline constexpr glm::vec4 kBootTrim{0.85f, 0.86f, 0.88f, 1.0f};
+inline constexpr glm::vec4 kSock{0.10f, 0.16f, 0.38f, 1.0f};
 inline constexpr glm::vec4 kUmpireCoat{0.97f, 0.97f, 0.95f, 1.0f};
 inline constexpr glm::vec4 kUmpireHat{0.15f, 0.15f, 0.17f, 1.0f};
 inline constexpr glm::vec4 kTrousers{0.12f, 0.13f, 0.18f, 1.0f};

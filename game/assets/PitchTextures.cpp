@@ -1,8 +1,10 @@
 #include "game/assets/PitchTextures.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/assets/BallTextures.h"
 #include "game/assets/Counties.h"
@@ -121,6 +123,37 @@ std::shared_ptr<ft::Texture> SkyTexture() {
   p.Shade([](glm::vec2 uv, int, int) {
     const float k = std::pow(uv.y, 0.6f);
     return glm::mix(palette::kSkyHorizon, palette::kSkyZenith, k);
+  });
+  t->wrapMode = ft::WrapMode2D::Clamp;
+  t->Apply();
+  return t;
+}
+
+std::shared_ptr<ft::Texture> CloudTexture(uint64_t seed) {
+  auto t = NewTexture("clouds", 256, 128);
+  Rng rng(seed);
+  struct Puff {
+    glm::vec2 c;
+    float r;
+  };
+  std::vector<Puff> puffs;
+  for (int i = 0; i < 14; ++i) {
+    const float x = rng.Range(0.15f, 0.85f), r = rng.Range(0.08f, 0.16f);
+    // Bigger puffs towards the middle, resting on a flat base.
+    puffs.push_back({{x, 0.3f + r * rng.Range(0.4f, 1.0f)}, r * (1.2f - std::abs(x - 0.5f))});
+  }
+  Painter p(*t);
+  p.Shade([&](glm::vec2 uv, int, int) {
+    float density = 0.0f;
+    for (const Puff& f : puffs) {
+      const glm::vec2 d = (uv - f.c) / glm::vec2(f.r * 0.5f, f.r);
+      density += std::exp(-glm::dot(d, d));
+    }
+    const float a =
+        std::clamp((density - 0.35f) * 1.6f, 0.0f, 1.0f) * std::clamp((uv.y - 0.2f) * 8.0f, 0.0f, 1.0f);
+    // Grey undersides, white tops.
+    const float shade = 0.82f + 0.18f * std::clamp((uv.y - 0.25f) * 3.0f, 0.0f, 1.0f);
+    return glm::vec4(glm::vec3(shade, shade, std::min(1.0f, shade + 0.03f)), a * 0.92f);
   });
   t->wrapMode = ft::WrapMode2D::Clamp;
   t->Apply();

@@ -19,6 +19,8 @@ inline constexpr int kHoardingDesignCount = 6;
 std::shared_ptr<ft::Texture> HoardingTexture(int design, bool hurling);
 // Vertical sky gradient: horizon haze at the bottom, deep blue at the top.
 std::shared_ptr<ft::Texture> SkyTexture();
+// Soft white clouds on a transparent background (a few puffs merged into one bank).
+std::shared_ptr<ft::Texture> CloudTexture(uint64_t seed = 3);
 // Supporters on terraces: rows of coloured dots over dark seating, tiled sideways.
 std::shared_ptr<ft::Texture> CrowdTexture(uint64_t seed = 7);
 

@@ -53,8 +53,6 @@ std::shared_ptr<ft::Mesh> HurleyWoodMesh() {
   // The handle: an oval shaft from the grip down to the bas, widening towards it.
   Append(*m, *ft::Mesh::Cylinder(0.016f, kShaftLength, 12),
          Trs({0, -kShaftLength / 2, 0}, {}, {1.25f, 1, 0.85f}));
-  Append(*m, *ft::Mesh::Cylinder(0.02f, 0.12f, 12),
-         Trs({0.004f, -kShaftLength + 0.03f, 0}, {0, 0, -4}, {1.5f, 1, 0.7f}));
   Append(*m, *Extrude(BasOutline(), 0.022f));
   return m;
 }
@@ -63,7 +61,7 @@ std::shared_ptr<ft::Mesh> HurleyBandMesh() {
   auto m = std::make_shared<ft::Mesh>();
   m->name = "hurley_band";
   Append(*m, *ft::Mesh::Cylinder(0.0185f, 0.2f, 12), Trs({0, -0.1f, 0}, {}, {1.25f, 1, 0.85f}));  // grip tape
-  Append(*m, *ft::Mesh::Box({0.15f, 0.014f, 0.026f}), Trs({0.012f, -kShaftLength - 0.15f, 0}));   // bas band
+  Append(*m, *ft::Mesh::Box({0.11f, 0.012f, 0.025f}), Trs({0.012f, -kShaftLength - 0.17f, 0}));   // bas band
   return m;
 }
 
@@ -78,15 +76,15 @@ std::shared_ptr<ft::Mesh> BootUpperMesh() {
 std::shared_ptr<ft::Mesh> BootSoleMesh() {
   auto m = std::make_shared<ft::Mesh>();
   m->name = "boot_sole";
-  Append(*m, *ft::Mesh::Box({0.095f, 0.016f, 0.29f}), Trs({0, 0.008f, 0.14f}));
+  Append(*m, *ft::Mesh::Box({0.085f, 0.016f, 0.28f}), Trs({0, 0.008f, 0.14f}));
   for (float z : {0.03f, 0.09f, 0.17f, 0.24f})
     for (float x : {-0.03f, 0.03f}) Append(*m, *ft::Mesh::Cylinder(0.007f, 0.012f, 8), Trs({x, -0.004f, z}));
   return m;
 }
 
 std::shared_ptr<ft::Mesh> BootSockMesh() {
-  return Transformed(*ft::Mesh::Capsule(0.045f, 0.42f, 12, 4), Trs({0, 0.3f, 0.04f}, {-8, 0, 0}),
-                     "boot_sock");
+  // A sock over the ankle; the leg above it is out of the picture.
+  return Transformed(*ft::Mesh::Capsule(0.047f, 0.2f, 12, 4), Trs({0, 0.17f, 0.05f}), "boot_sock");
 }
 
 std::shared_ptr<ft::Mesh> GoalNetMesh(float width, float height, float depth, float cell) {

@@ -66,7 +66,7 @@ ft::GameObject* MakeHurleyVisual(ft::GameObject& rig) {
   // The camera stands about 1.1 m behind and 0.57 m above the ball, so in the rig's frame the ball
   // rests near (0.2, -0.17, 1.1). The bas waits beside it on the right, the handle leaning back up
   // out of the picture towards the player's hands.
-  const glm::vec3 grip(0.6f, 0.65f, 0.85f), bas(0.45f, -0.1f, 1.2f);
+  const glm::vec3 grip(0.62f, 0.6f, 0.8f), bas(0.4f, -0.22f, 1.25f);
   ft::GameObject* h = Child(rig, "hurley_model", "", "", grip);
   h->transform().localRotation = glm::rotation(glm::vec3(0, -1, 0), glm::normalize(bas - grip));
   Child(*h, "hurley_wood", "hurley", "hurley");
@@ -75,9 +75,9 @@ ft::GameObject* MakeHurleyVisual(ft::GameObject& rig) {
 }
 
 ft::GameObject* MakeBootVisual(ft::GameObject& rig) {
-  // The camera stands 1.75 m behind and 0.9 m above the football: the boot comes in from the lower
-  // right, toe down, just behind the ball.
-  ft::GameObject* b = Child(rig, "boot_model", "boot", "boot", {0.42f, -0.42f, 1.3f}, {30.0f, -8.0f, 0.0f});
+  // The camera stands 1.75 m behind and 0.9 m above the football, which rests near (0.2, -0.5,
+  // 1.75) in the rig's frame: the boot stands just beside it on the right, toe turned in.
+  ft::GameObject* b = Child(rig, "boot_model", "boot", "boot", {0.5f, -0.6f, 1.9f}, {0.0f, -25.0f, 0.0f});
   Child(*b, "boot_sole", "boot_sole", "boot_sole");
   Child(*b, "boot_sock", "boot_sock", "boot_sock");
   return b;

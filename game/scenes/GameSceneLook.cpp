@@ -171,6 +171,20 @@ void DressSurroundings(ft::Scene& scene, ft::GameObject& root, const LookOptions
 void DressSkyAndSun(ft::Scene& scene, ft::GameObject& root) {
   ft::RenderSettings::skybox = Material("sky");
   ft::RenderSettings::ambientLight = kAmbient;
+  // A few banks of cloud far beyond the far stand, facing the shot-taker.
+  struct Bank {
+    float x, y, z, width;
+  };
+  constexpr Bank kBanks[] = {{-220, 95, 420, 190},
+                             {-40, 140, 520, 240},
+                             {150, 80, 400, 170},
+                             {300, 150, 560, 220},
+                             {-330, 160, 600, 200}};
+  ft::GameObject* clouds = Visual(scene, "look_clouds", &root.transform(), {});
+  for (const Bank& b : kBanks) {
+    ft::GameObject* c = Drawn(scene, "cloud", &clouds->transform(), {b.x, b.y, b.z}, 0.0f, "cloud", "clouds");
+    c->transform().localScale = glm::vec3(b.width * 0.5f);
+  }
   // Late-afternoon sun from behind the shot-taker's right shoulder.
   ft::GameObject* sun = Visual(scene, "look_sun", &root.transform(), {0.0f, 50.0f, -60.0f});
   sun->transform().LookAt(sun->transform().position() + glm::vec3(-0.35f, -0.8f, 0.5f));
