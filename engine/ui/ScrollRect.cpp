@@ -32,7 +32,7 @@ Rect ViewRect(const ScrollRect& s) {
 }  // namespace
 
 Vector2 ScrollRect::ClampOffset() const {
-  if (!content) return Vector2(0.0f);
+  if (!content || movementType == ScrollMovement::Unrestricted) return Vector2(0.0f);
   const Rect v = ViewRect(*this);
   const Rect c = content->ScreenRect();
   const Axis ax = Limits(c.width, v.width, false);

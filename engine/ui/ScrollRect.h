@@ -1,7 +1,7 @@
 #pragma once
 // A scroll view: the player drags `content` inside `viewport` (put a RectMask2D on the viewport to
-// clip it). The content stays clamped so that it never leaves a gap at an edge it could cover; after
-// a drag it keeps gliding and slows down (inertia), in real time so it also works while paused.
+// clip it). Clamped content never leaves a gap at an edge it could cover; after a drag it keeps
+// gliding and slows down (inertia), in real time so it also works while paused.
 // Normalized positions: horizontal 0 = left edge shown, 1 = right; vertical 0 = bottom, 1 = top.
 #include <functional>
 #include <vector>
@@ -12,8 +12,11 @@ namespace ft {
 
 class RectTransform;
 
+enum class ScrollMovement { Clamped, Unrestricted };
+
 class ScrollRect : public UiBehaviour {
  public:
+  ScrollMovement movementType = ScrollMovement::Clamped;  // Unrestricted: no limits at the edges
   RectTransform* content = nullptr;
   RectTransform* viewport = nullptr;  // null: this element's own rectangle
   bool horizontal = true;

@@ -69,6 +69,11 @@ TEST_F(ScrollRectTest, ContentStaysWithinItsLimits) {
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
   scroll->SetVerticalNormalizedPosition(0.5f);
   EXPECT_FLOAT_EQ(ContentTop(), viewRect.max().y + 1000.0f);
+
+  scroll->SetVerticalNormalizedPosition(1.0f);
+  scroll->movementType = ScrollMovement::Unrestricted;
+  h.Swipe(c, c - Vector2(0, 800), 0.2);
+  EXPECT_FLOAT_EQ(ContentTop(), viewRect.max().y - 800) << "unrestricted content follows past the edge";
 }
 
 TEST_F(ScrollRectTest, RowsOutsideTheViewportAreClippedForTouches) {
