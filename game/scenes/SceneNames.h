@@ -67,11 +67,9 @@ inline constexpr std::string_view kSliotarVisual2 = "sliotar_visual_2";  // hurl
 inline constexpr std::string_view kFootballVisual = "football_visual";   // football
 inline constexpr std::string_view kRotateSliotarClip = "rotate_sliotar";
 inline constexpr std::string_view kBonusMark = "bonus_mark";  // bonus-mark template root
-inline constexpr std::string_view kMarker = "marker";         // crossing marker template root
 
 // Interface: one canvas for the play read-outs and the panels.
 inline constexpr std::string_view kCanvas = "Canvas";
-inline constexpr std::string_view kEventSystem = "EventSystem";
 inline constexpr std::string_view kTextInfo = "TextInfo";            // the verdict in mid-screen
 inline constexpr std::string_view kTextDist = "TextDist";            // "DIST: 30m"
 inline constexpr std::string_view kTextScore = "TextScore";          // "SCORE\n0-0 (0)"
