@@ -53,17 +53,20 @@ void HttpSession::Read() {
 
 void HttpSession::OnRead(beast::error_code ec) {
   reading_ = false;
-  if (ec == http::error::header_limit || ec == http::error::body_limit ||
-      ec == http::error::buffer_overflow) {
-    Response response{http::status::payload_too_large, 11};
-    response.set(http::field::connection, "close");
-    response.set("X-Error", "request too large");
-    response.keep_alive(false);
-    response.prepare_payload();
-    return Write(std::move(response));
-  }
-  if (ec) return Close();  // end of stream, timeout, cancel at shutdown, or a broken request
-  Write(Answer(parser_->get()));
+  if (!ec) return Write(Answer(parser_->get()));
+  const bool tooLarge =
+      ec == http::error::header_limit || ec == http::error::body_limit || ec == http::error::buffer_overflow;
+  // A request the parser rejects is answered once and the connection closed; a connection that
+  // ends, times out or is cancelled at shutdown is just closed.
+  const bool malformed = ec.category() == beast::http::make_error_code(http::error::bad_method).category() &&
+                         ec != http::error::end_of_stream && ec != http::error::partial_message;
+  if (!tooLarge && !malformed) return Close();
+  Response response{tooLarge ? http::status::payload_too_large : http::status::bad_request, 11};
+  response.set(http::field::server, "freetaker-server");
+  response.set("X-Error", tooLarge ? "request too large" : "malformed request");
+  response.keep_alive(false);
+  response.prepare_payload();
+  Write(std::move(response));
 }
 
 Response HttpSession::Answer(const http::request<http::string_body>& request) {

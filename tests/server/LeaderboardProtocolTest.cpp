@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FormCodec.h"
+#include "support/ServerProcess.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -242,6 +243,27 @@ TEST_F(LeaderboardProtocol, BadFetchesAndPathsAreRefused) {
   EXPECT_EQ(
       client.Get("/master/get_score_master%281%29.php?mode=main_game_free&version=94&timespan=today").status,
       200);
+}
+
+TEST_F(LeaderboardProtocol, BrokenRequestsGetOneAnswerAndAClosedConnection) {
+  struct Case {
+    std::string bytes;
+    std::string statusLine;
+  } cases[] = {
+      {"NOT HTTP AT ALL\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
+      {"GET /health HTTP/1.1\r\nContent-Length: x\r\n\r\n", "HTTP/1.1 400 Bad Request\r\n"},
+      {"GET /health HTTP/1.1\r\nX-Pad: " + std::string(9000, 'x') + "\r\n\r\n",
+       "HTTP/1.1 413 Payload Too Large\r\n"},
+      {"POST /master/increment_running_stats.php HTTP/1.1\r\nContent-Length: 5000\r\n\r\n" +
+           std::string(5000, 'x'),
+       "HTTP/1.1 413 Payload Too Large\r\n"},
+  };
+  for (const auto& c : cases) {
+    RawConnection connection(server.Port());
+    connection.Send(c.bytes);
+    EXPECT_TRUE(connection.ReadUntilClosed().starts_with(c.statusLine)) << c.bytes.substr(0, 60);
+  }
+  EXPECT_EQ(client.Get("/master/get_points_running.php").body, "0*0*0");
 }
 
 TEST_F(LeaderboardProtocol, ScoresSurviveARestart) {

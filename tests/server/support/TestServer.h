@@ -22,6 +22,7 @@ class TestServer {
   void Restart();
   void Stop();
   std::string Base() const;
+  int Port() const { return app_ ? app_->Port() : 0; }
   HttpClient Client() const { return HttpClient(Base()); }
   freetaker::server::ManualClock& Clock() { return clock_; }
 
