@@ -1,6 +1,10 @@
 #pragma once
 // Base of the collision shapes. A collider on an object without a rigid body (on it or on an ancestor)
 // is static and stays where its transform puts it; a trigger reports overlaps and never pushes anything.
+// When a collider starts to overlap a trigger, after that physics step every component of both objects
+// (and of a rigid body's object holding either collider on a child) gets OnTriggerEnter(other), enabled
+// or not. At least one of the two must belong to a rigid body: static colliders raise nothing between
+// themselves.
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 

@@ -34,11 +34,18 @@ bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, i
   return true;
 }
 
+// Small pools: a scene holds a few dozen colliders (Bullet allocates beyond the pools when needed).
+std::unique_ptr<btDefaultCollisionConfiguration> MakeConfig() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
-  std::unique_ptr<btDefaultCollisionConfiguration> config =
-      std::make_unique<btDefaultCollisionConfiguration>();
+  std::unique_ptr<btDefaultCollisionConfiguration> config = MakeConfig();
   std::unique_ptr<btCollisionDispatcher> dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
   std::unique_ptr<btDbvtBroadphase> broadphase = std::make_unique<btDbvtBroadphase>();
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver =

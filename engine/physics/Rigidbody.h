@@ -1,7 +1,8 @@
 #pragma once
 // A simulated body: the colliders on its object and on its descendants move with it. Its transform is
 // written from the simulation after every physics step; setting the transform's position or rotation
-// teleports the body (its velocity is kept). An inactive object's body leaves the simulation.
+// teleports the body (its velocity is kept). An inactive object's body leaves the simulation (a rigid
+// body has no enabled switch of its own). The centre of mass is the object's origin.
 #include "engine/physics/ForceMode.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
