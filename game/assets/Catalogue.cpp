@@ -202,7 +202,6 @@ std::shared_ptr<ft::Material> Material(std::string_view name) {
   return Cached(MaterialMakers(), name, "material");
 }
 
-#ifdef FREETAKER_HAS_AUDIO_CLIP
 std::shared_ptr<ft::AudioClip> Sound(std::string_view name) {
   static std::map<std::string, std::shared_ptr<ft::AudioClip>, std::less<>> cache;
   if (auto it = cache.find(name); it != cache.end()) return it->second;
@@ -218,7 +217,6 @@ std::shared_ptr<ft::AudioClip> Sound(std::string_view name) {
   cache.emplace(std::string(name), clip);
   return clip;
 }
-#endif
 
 std::vector<std::string> TextureNames() {
   return Names(TextureMakers());

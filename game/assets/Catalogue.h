@@ -19,23 +19,17 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
-
-#if __has_include("engine/audio/AudioClip.h")
-#include "engine/audio/AudioClip.h"
-#define FREETAKER_HAS_AUDIO_CLIP 1
-#endif
 
 namespace game::assets {
 
 std::shared_ptr<ft::Texture> Texture(std::string_view name);
 std::shared_ptr<ft::Mesh> Mesh(std::string_view name);
 std::shared_ptr<ft::Material> Material(std::string_view name);
-#ifdef FREETAKER_HAS_AUDIO_CLIP
 std::shared_ptr<ft::AudioClip> Sound(std::string_view name);
-#endif
 
 std::vector<std::string> TextureNames();
 std::vector<std::string> MeshNames();

@@ -128,13 +128,15 @@ void BuildFigure(ft::GameObject& root, const Kit& kit, Stance stance) {
 
 ft::GameObject* GiveHurley(ft::GameObject& figureRoot) {
   ft::Transform* hand = figureRoot.transform().Find("Hips/Torso/UpperArmR/ForearmR/HandR");
-  if (!hand) return nullptr;
-  ft::GameObject* h = figureRoot.scene().CreateObject("Hurley", hand);
-  h->transform().localPosition = {0, 0.08f, 0};
-  h->transform().SetLocalEulerAngles({0, 0, 0});
-  ft::GameObject* wood = figureRoot.scene().CreateObject("HurleyWood", &h->transform());
+  return hand ? HangHurley(*hand->gameObject(), {0, 0.08f, 0}) : nullptr;
+}
+
+ft::GameObject* HangHurley(ft::GameObject& holder, glm::vec3 grip) {
+  ft::GameObject* h = holder.scene().CreateObject("Hurley", &holder.transform());
+  h->transform().localPosition = grip;
+  ft::GameObject* wood = holder.scene().CreateObject("HurleyWood", &h->transform());
   wood->AddComponent<ft::MeshRenderer>(Mesh("hurley"), Material("hurley"));
-  ft::GameObject* band = figureRoot.scene().CreateObject("HurleyBand", &h->transform());
+  ft::GameObject* band = holder.scene().CreateObject("HurleyBand", &h->transform());
   band->AddComponent<ft::MeshRenderer>(Mesh("hurley_band"), Material("hurley_band"));
   return h;
 }

@@ -57,7 +57,9 @@ enum class Stance { Standing, Ready };  // Ready: knees bent, arms spread (a goa
 
 // Adds the figure's parts as children of `root` (whose transform stays as it is).
 void BuildFigure(ft::GameObject& root, const Kit& kit, Stance stance = Stance::Standing);
-// Adds a hurley to the figure's right hand (a goalkeeper in hurling); returns its object.
+// Adds a hurley ("Hurley", grip at its origin, hanging down) under `holder`, by default the
+// figure's right hand; returns its object, or null when the figure has no right hand.
 ft::GameObject* GiveHurley(ft::GameObject& figureRoot);
+ft::GameObject* HangHurley(ft::GameObject& holder, glm::vec3 grip);
 
 }  // namespace game::assets

@@ -83,10 +83,13 @@ ft::GameObject* MakeBootVisual(ft::GameObject& rig) {
   return b;
 }
 
-ft::GameObject* MakeKeeperVisual(ft::GameObject& keeper, bool hurling) {
+ft::GameObject* MakeKeeperVisual(ft::GameObject& keeper, bool hurling, ft::GameObject* hurleyBox) {
   ft::GameObject* f = Child(keeper, "figure", "", "");
   BuildFigure(*f, KeeperKit(hurling), Stance::Ready);
-  if (hurling) GiveHurley(*f);
+  if (hurling && hurleyBox)
+    HangHurley(*hurleyBox, {0.0f, 0.45f, 0.0f});
+  else if (hurling)
+    GiveHurley(*f);
   return f;
 }
 

@@ -24,8 +24,10 @@ ft::GameObject* MakeBootVisual(ft::GameObject& rig);
 
 // People: an articulated figure (Figure.h) built under the object, standing on its y = 0 and facing
 // its +z. The goalkeeper's kit suits the sport (helmet and hurley in hurling); umpires wear white
-// coats. The figure's root child is named "figure".
-ft::GameObject* MakeKeeperVisual(ft::GameObject& keeper, bool hurling);
+// coats. The figure's root child is named "figure". The hurling keeper's hurley hangs from its
+// right hand, or, given the object of the hurley's collider, fills that object (grip at the top of
+// a 0.9 m box centred on it) so that the picture and the save agree.
+ft::GameObject* MakeKeeperVisual(ft::GameObject& keeper, bool hurling, ft::GameObject* hurleyBox = nullptr);
 ft::GameObject* MakeUmpireVisual(ft::GameObject& umpire);
 
 // An umpire's hand flag on a short pole ("flag_visual"): green for the goal flag, white for points.

@@ -81,9 +81,9 @@ void DressGoal(ft::Scene& scene, ft::GameObject& root) {
               Material("net"));
 }
 
-// Moves the figure under `o` so that its feet stand on the ground below the object.
+// Lowers the figure so that its feet stand on the ground below where it is.
 void StandOnGround(ft::GameObject& figure) {
-  const glm::vec3 p = figure.transform().parent() ? figure.transform().parent()->position() : glm::vec3(0.0f);
+  const glm::vec3 p = figure.transform().position();
   figure.transform().SetPosition({p.x, 0.0f, p.z});
 }
 
@@ -100,10 +100,22 @@ ft::GameObject& Official(ft::Scene& scene, std::string_view name, ft::GameObject
 
 void DressOfficials(ft::Scene& scene, ft::GameObject& root) {
   const glm::vec3 keeperRest(pitch::kGoalCentreX, 0.0f, 0.4f);
-  for (bool hurling : {true, false}) {
-    std::string_view name = hurling ? names::kGoalkeeperHurling : names::kGoalkeeperFootball;
-    if (ft::GameObject* keeper = scene.Find(name, true))
-      StandOnGround(*assets::MakeKeeperVisual(*keeper, hurling));
+  // Each keeper's figure stands where its body's collision box is, so that saves look like saves.
+  struct Keeper {
+    std::string_view name, body, hurley;
+    bool hurling;
+  };
+  const Keeper keepers[] = {{names::kGoalkeeperHurling, names::kBoxGoalkeeper, names::kBoxHurley, true},
+                            {names::kGoalkeeperFootball, names::kBoxGoalkeeperFootball, "", false}};
+  for (const Keeper& k : keepers) {
+    ft::GameObject* keeper = scene.Find(k.name, true);
+    if (!keeper) continue;
+    ft::Transform* body = keeper->transform().Find(k.body);
+    ft::Transform* hurley = k.hurley.empty() ? nullptr : keeper->transform().Find(k.hurley);
+    ft::GameObject* figure =
+        assets::MakeKeeperVisual(*keeper, k.hurling, hurley ? hurley->gameObject() : nullptr);
+    if (body) figure->transform().localPosition = {body->localPosition.x, 0.0f, body->localPosition.z};
+    StandOnGround(*figure);
   }
   // Without the builder's goalkeepers, one stands in the goal for the look.
   if (!scene.Find(names::kGoalkeeperHurling, true) && !scene.Find(names::kGoalkeeperFootball, true)) {
@@ -164,7 +176,7 @@ void DressSurroundings(ft::Scene& scene, ft::GameObject& root, const LookOptions
   }
 
   ft::GameObject* flag =
-      Visual(scene, "look_county_flag", &root.transform(), {cx - 24.0f, 0.0f, kHoardingZ + 2.0f});
+      Visual(scene, "look_county_flag", &root.transform(), {cx - 11.0f, 0.0f, kHoardingZ + 1.5f});
   assets::MakeCountyFlagVisual(*flag, opt.county);
 }
 

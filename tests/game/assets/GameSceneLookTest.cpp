@@ -54,6 +54,10 @@ TEST_F(GameSceneLookTest, NamedObjectsGetRenderersWhereverTheBuilderPutThem) {
   bar->transform().localPosition = {0.0f, 2.4f, 0.0f};
   ft::GameObject* keeper = scene.Find(names::kGoalkeeperHurling);
   keeper->transform().localPosition = {-3.25f, 1.0f, 1.0f};
+  ft::GameObject* body = scene.CreateObject(std::string(names::kBoxGoalkeeper), &keeper->transform());
+  body->transform().localPosition = {0.0f, 0.95f, 0.8f};
+  ft::GameObject* keeperHurley = scene.CreateObject(std::string(names::kBoxHurley), &keeper->transform());
+  keeperHurley->transform().localPosition = {0.55f, 1.0f, 0.85f};
 
   DressGameScene(scene, LookOptions{true, 5});
 
@@ -68,8 +72,16 @@ TEST_F(GameSceneLookTest, NamedObjectsGetRenderersWhereverTheBuilderPutThem) {
   EXPECT_GE(net.lo.z, -1e-3f);
   EXPECT_TRUE(scene.Find(names::kGoalNet)->GetComponent<ft::MeshRenderer>()->material()->transparent);
   EXPECT_NE(scene.Find(names::kPitch)->GetComponent<ft::MeshRenderer>(), nullptr);
-  // The keeper's figure stands on the ground beneath the raised keeper object.
-  EXPECT_NEAR(WorldBounds(*keeper).lo.y, 0.0f, 0.05f);
+  // The keeper's figure stands on the ground where its collision body is, the hurley in its box.
+  ft::Transform* figure = keeper->transform().Find("figure");
+  ASSERT_NE(figure, nullptr);
+  EXPECT_NEAR(WorldBounds(*figure->gameObject()).lo.y, 0.0f, 0.05f);
+  EXPECT_NEAR(figure->position().z, 1.8f, 1e-4f);
+  EXPECT_NE(keeperHurley->transform().Find("Hurley"), nullptr);
+  const Bounds stick = WorldBounds(*keeperHurley);
+  const float boxY = keeperHurley->transform().position().y;
+  EXPECT_NEAR(stick.hi.y, boxY + 0.45f, 0.05f);
+  EXPECT_NEAR(stick.lo.y, boxY - 0.45f, 0.1f);
   EXPECT_NE(scene.Find(names::kHurley)->transform().Find("hurley_model"), nullptr);
   EXPECT_NE(scene.Find(names::kBoot)->transform().Find("boot_model"), nullptr);
   // Umpires left at the origin are placed just outside the posts.

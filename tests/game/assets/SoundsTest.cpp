@@ -88,7 +88,6 @@ TEST(Sounds, GoalCheerOutlastsThePointCheerAndTheGroanFalls) {
             Tone(early, 150.0f) / (Tone(early, 260.0f) + 1e-9f));
 }
 
-#ifdef FREETAKER_HAS_AUDIO_CLIP
 TEST(Sounds, CatalogueWrapsEachClipOnceAsAudioClip) {
   for (const std::string& name : SoundNames()) {
     auto clip = Sound(name);
@@ -100,7 +99,6 @@ TEST(Sounds, CatalogueWrapsEachClipOnceAsAudioClip) {
   }
   EXPECT_EQ(Sound("no such sound"), nullptr);
 }
-#endif
 
 }  // namespace
 }  // namespace game::assets
