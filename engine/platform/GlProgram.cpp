@@ -6,10 +6,10 @@ namespace ft {
 
 namespace {
 
-GLuint Compile(GLenum kind, const char* body, std::string& error) {
+GLuint Compile(GLenum kind, const char* body, const std::string& defines, std::string& error) {
   GLuint s = glCreateShader(kind);
-  const char* parts[] = {kShaderHeader, body};
-  glShaderSource(s, 2, parts, nullptr);
+  const char* parts[] = {kShaderHeader, defines.c_str(), body};
+  glShaderSource(s, 3, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -29,14 +29,14 @@ GlProgram::~GlProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody,
-                      std::string& error) {
-  GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, error);
+bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody, std::string& error,
+                      const std::string& defines) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, defines, error);
   if (!vs) {
     error = std::string(name) + " vertex shader: " + error;
     return false;
   }
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, error);
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, defines, error);
   if (!fs) {
     glDeleteShader(vs);
     error = std::string(name) + " fragment shader: " + error;

@@ -16,8 +16,10 @@ class GlProgram {
   GlProgram& operator=(const GlProgram&) = delete;
   ~GlProgram();
 
-  // Compiles and links; false with the compiler's log in `error` on failure.
-  bool Build(const char* name, const char* vertexBody, const char* fragmentBody, std::string& error);
+  // Compiles and links; false with the compiler's log in `error` on failure. `defines` ("#define X\n"
+  // lines) go after the version header, before both bodies.
+  bool Build(const char* name, const char* vertexBody, const char* fragmentBody, std::string& error,
+             const std::string& defines = "");
   void Use() const;
   // Location of a uniform (-1 when the program has none of that name; setting -1 is a no-op in GL).
   int Uniform(const char* name);

@@ -55,7 +55,8 @@ void Upload(const Texture& t, unsigned& name) {
   GLint min = mag;
   if (t.mipmaps) {
     glGenerateMipmap(GL_TEXTURE_2D);
-    min = point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    min = point ? GL_NEAREST_MIPMAP_NEAREST
+                : GL_LINEAR_MIPMAP_NEAREST;  // one mip level a pixel: cheaper in software
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);

@@ -1,11 +1,13 @@
 #include "engine/platform/SceneRenderer.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/device/Debug.h"
 #include "engine/platform/GpuCache.h"
 #include "engine/platform/ShaderSources.h"
 #include "engine/render/Camera.h"
@@ -25,16 +27,10 @@ namespace {
 // Used when a scene has no light: a high sun from behind the viewer's left.
 constexpr glm::vec3 kDefaultLightDir{0.3f, 0.85f, -0.45f};
 
-int ModeOf(ShaderKind k) {
-  switch (k) {
-    case ShaderKind::Lit:
-      return 0;
-    case ShaderKind::RadialFill:
-      return 2;
-    default:
-      return 1;
-  }
-}
+struct FeatureName {
+  unsigned bit;
+  const char* define;
+};
 
 }  // namespace
 
@@ -44,14 +40,71 @@ struct SceneRenderer::Frame {
   glm::vec3 lightDir = glm::normalize(kDefaultLightDir);
   glm::vec3 lightColor{1.0f};
   float time = 0.0f;
+  GlProgram* current = nullptr;
+  unsigned currentFeatures = ~0u;
   RenderStats stats;
 };
 
+struct SceneRenderer::Item {
+  const MeshRenderer* renderer;
+  const Material* material;
+  const Cloth* cloth;
+  unsigned features;
+  float distance;
+};
+
 bool SceneRenderer::Init(std::string& error) {
-  if (!mesh_.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error)) return false;
+  // The plain lit variant must build; the others are built when first drawn.
+  if (!Variant(kLit)) {
+    error = "the mesh shader does not build (see the debug log)";
+    return false;
+  }
   if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
   glGenVertexArrays(1, &emptyVao_);
   return true;
+}
+
+GlProgram* SceneRenderer::Variant(unsigned features) {
+  features &= kVariants - 1;
+  if (variants_[features]) return variants_[features].get();
+  if (failed_[features]) return nullptr;
+  static constexpr FeatureName kNames[] = {{kLit, "LIT"},           {kRadial, "RADIAL"},
+                                           {kTextured, "TEXTURED"}, {kAlphaClip, "ALPHA_CLIP"},
+                                           {kFog, "FOG"},           {kCloth, "CLOTH"}};
+  std::string defines;
+  for (const FeatureName& f : kNames)
+    if (features & f.bit) defines += std::string("#define ") + f.define + "\n";
+  auto p = std::make_unique<GlProgram>();
+  std::string error;
+  if (!p->Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error, defines)) {
+    Debug::Log("render", error);
+    failed_[features] = true;
+    return nullptr;
+  }
+  variants_[features] = std::move(p);
+  return variants_[features].get();
+}
+
+// Makes the variant current, giving it the camera pass's shared uniforms the first time in a pass.
+GlProgram* SceneRenderer::Use(unsigned features, Frame& frame) {
+  if (features == frame.currentFeatures) return frame.current;
+  GlProgram* p = Variant(features);
+  if (!p) return nullptr;
+  p->Use();
+  frame.current = p;
+  frame.currentFeatures = features;
+  if (pass_[features] != passCount_) {
+    pass_[features] = passCount_;
+    glUniformMatrix4fv(p->Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(frame.viewProj));
+    glUniform3fv(p->Uniform("uLightDir"), 1, glm::value_ptr(frame.lightDir));
+    glUniform3fv(p->Uniform("uLightColor"), 1, glm::value_ptr(frame.lightColor));
+    glUniform3fv(p->Uniform("uAmbient"), 1, glm::value_ptr(RenderSettings::ambientLight));
+    glUniform4f(p->Uniform("uFog"), RenderSettings::fogColor.r, RenderSettings::fogColor.g,
+                RenderSettings::fogColor.b, RenderSettings::fogDensity);
+    glUniform3fv(p->Uniform("uEye"), 1, glm::value_ptr(frame.eye));
+    glUniform1i(p->Uniform("uTexture"), 0);
+  }
+  return p;
 }
 
 RenderStats SceneRenderer::Render(Scene& scene, int width, int height, float time) {
@@ -89,10 +142,11 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int heig
   glScissor(x, y, w, h);
   glDepthMask(GL_TRUE);
   const Material* sky = RenderSettings::skybox.get();
+  const bool drawSky = camera.clearFlags == CameraClearFlags::Skybox && sky;
   switch (camera.clearFlags) {
     case CameraClearFlags::Skybox:
       if (sky) {
-        glClear(GL_DEPTH_BUFFER_BIT);
+        glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers every pixel left after the opaque meshes
         break;
       }
       [[fallthrough]];
@@ -109,53 +163,50 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int heig
       break;
   }
   const glm::mat4 projection = camera.ProjectionMatrix(float(w) / float(h));
-  if (camera.clearFlags == CameraClearFlags::Skybox && sky) DrawSky(camera, projection, *sky);
-
-  const glm::mat4 view = camera.ViewMatrix();
-  frame.viewProj = projection * view;
+  frame.viewProj = projection * camera.ViewMatrix();
   frame.eye = camera.transform().position();
+  frame.current = nullptr;
+  frame.currentFeatures = ~0u;
+  ++passCount_;
 
-  struct Item {
-    const MeshRenderer* renderer;
-    const Material* material;
-    float distance;
-  };
+  const unsigned fog = RenderSettings::fogDensity > 0.0f ? kFog : 0u;
   std::vector<Item> opaque, transparent;
   for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
     if (!r->enabled || !r->mesh || r->materials.empty() || !camera.Sees(r->layer)) continue;
     const glm::vec3 centre =
         r->transform().TransformPoint((r->mesh->boundsMin() + r->mesh->boundsMax()) * 0.5f);
     const float d = glm::length(centre - frame.eye);
+    const Cloth* cloth = r->gameObject()->GetComponent<Cloth>();
+    if (cloth && !cloth->enabled) cloth = nullptr;
     for (auto& m : r->materials) {
       if (!m) continue;
-      (m->transparent ? transparent : opaque).push_back({r, m.get(), d});
+      unsigned f = fog | (cloth ? kCloth : 0u) | (m->mainTexture ? kTextured : 0u) |
+                   (m->HasFloat("_Cutoff") ? kAlphaClip : 0u);
+      if (m->shader == ShaderKind::Lit) f |= kLit;
+      if (m->shader == ShaderKind::RadialFill) f |= kRadial;
+      (m->transparent ? transparent : opaque).push_back({r, m.get(), cloth, f, d});
     }
   }
+  // Opaque near to far, so that hidden pixels fail the depth test before shading; blended far to near.
+  std::stable_sort(opaque.begin(), opaque.end(),
+                   [](const Item& a, const Item& b) { return a.distance < b.distance; });
   std::stable_sort(transparent.begin(), transparent.end(),
                    [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
-  mesh_.Use();
-  glUniformMatrix4fv(mesh_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(frame.viewProj));
-  glUniform3fv(mesh_.Uniform("uLightDir"), 1, glm::value_ptr(frame.lightDir));
-  glUniform3fv(mesh_.Uniform("uLightColor"), 1, glm::value_ptr(frame.lightColor));
-  glUniform3fv(mesh_.Uniform("uAmbient"), 1, glm::value_ptr(RenderSettings::ambientLight));
-  glUniform4f(mesh_.Uniform("uFog"), RenderSettings::fogColor.r, RenderSettings::fogColor.g,
-              RenderSettings::fogColor.b, RenderSettings::fogDensity);
-  glUniform3fv(mesh_.Uniform("uEye"), 1, glm::value_ptr(frame.eye));
-  glUniform1i(mesh_.Uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
-
   // The view mirrors z (the scene's axes are left-handed), so outward faces wind clockwise on screen.
   glFrontFace(GL_CW);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const Item& it : opaque) DrawRenderer(*it.renderer, *it.material, frame);
+  for (const Item& it : opaque) DrawItem(it, frame);
+  if (drawSky) DrawSky(camera, projection, *sky);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const Item& it : transparent) DrawRenderer(*it.renderer, *it.material, frame);
+  frame.currentFeatures = ~0u;  // the sky changed the program
+  for (const Item& it : transparent) DrawItem(it, frame);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
@@ -172,7 +223,9 @@ void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& projection, c
   glUniform3fv(sky_.Uniform("uZenith"), 1, glm::value_ptr(zenith));
   glUniform3fv(sky_.Uniform("uHorizon"), 1, glm::value_ptr(horizon));
   glUniform3fv(sky_.Uniform("uGround"), 1, glm::value_ptr(ground));
-  glDisable(GL_DEPTH_TEST);
+  // Depth-tested on the far plane, not written: only the pixels no mesh covered are shaded.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -182,32 +235,32 @@ void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& projection, c
   glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Material& m, Frame& frame) {
+void SceneRenderer::DrawItem(const Item& it, Frame& frame) {
+  const MeshRenderer& r = *it.renderer;
+  const Material& m = *it.material;
   const GpuMesh& g = cache_.MeshFor(r.mesh);
   if (g.indexCount == 0) return;
+  GlProgram* p = Use(it.features, frame);
+  if (!p) return;
   const glm::mat4 model = r.transform().localToWorldMatrix();
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-  glUniformMatrix4fv(mesh_.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(mesh_.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  glUniform4fv(mesh_.Uniform("uColor"), 1, glm::value_ptr(m.color));
-  glUniform4f(mesh_.Uniform("uUvTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x,
-              m.textureOffset.y);
-  glUniform1i(mesh_.Uniform("uMode"), ModeOf(m.shader));
-  glUniform1f(mesh_.Uniform("uProgress"), m.GetFloat("_Progress"));
-  glUniform1f(mesh_.Uniform("uAlphaClip"), m.HasFloat("_Cutoff") ? m.GetFloat("_Cutoff") : -1.0f);
-  glUniform1f(mesh_.Uniform("uUseTexture"), m.mainTexture ? 1.0f : 0.0f);
-  glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(m.mainTexture));
-
-  const Cloth* cloth = r.gameObject()->GetComponent<Cloth>();
-  if (cloth && cloth->enabled) {
-    const glm::vec3 a = cloth->externalAcceleration;
-    glUniform4f(mesh_.Uniform("uCloth"), a.x, a.y, a.z, frame.time);
-    glUniform4f(mesh_.Uniform("uClothParams"), 1.0f, cloth->pinning == ClothPinning::Border ? 1.0f : 0.0f,
-                glm::length(cloth->randomAcceleration), cloth->stiffness);
-  } else {
-    glUniform4f(mesh_.Uniform("uClothParams"), 0.0f, 0.0f, 0.0f, 1.0f);
+  glUniformMatrix4fv(p->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+  glUniformMatrix3fv(p->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniform4fv(p->Uniform("uColor"), 1, glm::value_ptr(m.color));
+  if (it.features & kTextured) {
+    glUniform4f(p->Uniform("uUvTransform"), m.textureScale.x, m.textureScale.y, m.textureOffset.x,
+                m.textureOffset.y);
+    glBindTexture(GL_TEXTURE_2D, cache_.TextureFor(m.mainTexture));
   }
-  if (m.doubleSided || cloth) {
+  if (it.features & kRadial) glUniform1f(p->Uniform("uProgress"), m.GetFloat("_Progress"));
+  if (it.features & kAlphaClip) glUniform1f(p->Uniform("uAlphaClip"), m.GetFloat("_Cutoff"));
+  if (it.cloth) {
+    const glm::vec3 a = it.cloth->externalAcceleration;
+    glUniform4f(p->Uniform("uCloth"), a.x, a.y, a.z, frame.time);
+    glUniform4f(p->Uniform("uClothParams"), it.cloth->pinning == ClothPinning::Border ? 1.0f : 0.0f,
+                glm::length(it.cloth->randomAcceleration), it.cloth->stiffness, 0.0f);
+  }
+  if (m.doubleSided || it.cloth) {
     glDisable(GL_CULL_FACE);
   } else {
     glEnable(GL_CULL_FACE);
@@ -217,6 +270,7 @@ void SceneRenderer::DrawRenderer(const MeshRenderer& r, const Material& m, Frame
   glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
   ++frame.stats.drawCalls;
+  frame.stats.triangles += g.indexCount / 3;
 }
 
 }  // namespace ft

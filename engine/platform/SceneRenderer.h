@@ -1,6 +1,9 @@
 #pragma once
 // Draws the 3D part of a scene: every enabled camera in order of depth into its rect, with its
 // clear flags and sky, the opaque meshes it sees, then its transparent ones far to near.
+#include <array>
+#include <memory>
+
 #include <glm/glm.hpp>
 
 #include "engine/platform/GlProgram.h"
@@ -16,6 +19,7 @@ class Scene;
 struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;
+  int triangles = 0;
 };
 
 class SceneRenderer {
@@ -29,12 +33,21 @@ class SceneRenderer {
 
  private:
   struct Frame;
+  struct Item;
+  // Mesh shader variants, by a bit set of features (see ShaderSources.cpp); built on first use.
+  enum Feature : unsigned { kLit = 1, kRadial = 2, kTextured = 4, kAlphaClip = 8, kFog = 16, kCloth = 32 };
+  static constexpr unsigned kVariants = 64;
+  GlProgram* Variant(unsigned features);
+  GlProgram* Use(unsigned features, Frame& frame);
   void DrawCamera(Scene& scene, Camera& camera, int width, int height, Frame& frame);
   void DrawSky(const Camera& camera, const glm::mat4& projection, const Material& sky);
-  void DrawRenderer(const MeshRenderer& r, const Material& m, Frame& frame);
+  void DrawItem(const Item& item, Frame& frame);
 
   GpuCache& cache_;
-  GlProgram mesh_;
+  std::array<std::unique_ptr<GlProgram>, kVariants> variants_;
+  std::array<bool, kVariants> failed_{};
+  std::array<uint64_t, kVariants> pass_{};  // the camera pass whose shared uniforms a variant holds
+  uint64_t passCount_ = 0;
   GlProgram sky_;
   unsigned emptyVao_ = 0;
 };

@@ -2,8 +2,10 @@
 
 namespace ft::shaders {
 
-// Meshes. uCloth waves the vertices of a cloth: xyz the world acceleration, w the time;
-// uClothParams: x on/off, y pinning (0 left edge, 1 border), z flutter, w stiffness.
+// Meshes, in variants chosen by defines: LIT (one directional light plus ambient), RADIAL (unlit,
+// clockwise from the top up to uProgress of a turn), TEXTURED, ALPHA_CLIP, FOG, CLOTH. A cloth waves
+// its vertices: uCloth xyz the world acceleration, w the time; uClothParams x pinning (0 left edge,
+// 1 border), y flutter, z stiffness.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -21,14 +23,14 @@ out vec3 vWorld;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 n = normalize(uNormalMatrix * aNormal);
-  if (uClothParams.x > 0.5) {
-    float freedom = uClothParams.y < 0.5 ? aUv.x : sin(3.14159 * aUv.x) * sin(3.14159 * aUv.y);
-    float t = uCloth.w;
-    float strength = length(uCloth.xyz);
-    float wave = sin(t * 5.0 + aUv.x * 9.0 + aUv.y * 2.0) + 0.5 * sin(t * 8.3 + aUv.y * 7.0);
-    vec3 offset = uCloth.xyz * 0.015 + n * wave * (0.02 + 0.004 * strength + 0.02 * uClothParams.z);
-    world.xyz += offset * freedom / max(uClothParams.w, 0.05);
-  }
+#ifdef CLOTH
+  float freedom = uClothParams.x < 0.5 ? aUv.x : sin(3.14159 * aUv.x) * sin(3.14159 * aUv.y);
+  float t = uCloth.w;
+  float strength = length(uCloth.xyz);
+  float wave = sin(t * 5.0 + aUv.x * 9.0 + aUv.y * 2.0) + 0.5 * sin(t * 8.3 + aUv.y * 7.0);
+  vec3 offset = uCloth.xyz * 0.015 + n * wave * (0.02 + 0.004 * strength + 0.02 * uClothParams.y);
+  world.xyz += offset * freedom / max(uClothParams.z, 0.05);
+#endif
   vNormal = n;
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vRawUv = aUv;
@@ -37,7 +39,6 @@ void main() {
 }
 )";
 
-// uMode: 0 lit, 1 unlit, 2 radial fill (unlit, clockwise from the top up to uProgress of a turn).
 const char* const kMeshFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
@@ -46,8 +47,6 @@ in vec3 vWorld;
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform float uUseTexture;
-uniform int uMode;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -57,24 +56,28 @@ uniform vec4 uFog;
 uniform vec3 uEye;
 void main() {
   vec4 c = uColor;
-  if (uUseTexture > 0.5) c *= texture(uTexture, vUv);
-  if (uMode == 2) {
-    vec2 d = vRawUv - vec2(0.5);
-    float a = atan(d.x, d.y);
-    if (a < 0.0) a += 6.2831853;
-    if (a > uProgress * 6.2831853) discard;
-  }
+#ifdef TEXTURED
+  c *= texture(uTexture, vUv);
+#endif
+#ifdef RADIAL
+  vec2 d = vRawUv - vec2(0.5);
+  float a = atan(d.x, d.y);
+  if (a < 0.0) a += 6.2831853;
+  if (a > uProgress * 6.2831853) discard;
+#endif
+#ifdef ALPHA_CLIP
   if (c.a < uAlphaClip) discard;
-  if (uMode == 0) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    float diffuse = max(dot(n, uLightDir), 0.0);
-    c.rgb *= uAmbient + uLightColor * diffuse;
-  }
-  if (uFog.a > 0.0) {
-    float f = 1.0 - exp(-uFog.a * length(vWorld - uEye));
-    c.rgb = mix(c.rgb, uFog.rgb, f);
-  }
+#endif
+#ifdef LIT
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  float diffuse = max(dot(n, uLightDir), 0.0);
+  c.rgb *= uAmbient + uLightColor * diffuse;
+#endif
+#ifdef FOG
+  float f = 1.0 - exp(-uFog.a * length(vWorld - uEye));
+  c.rgb = mix(c.rgb, uFog.rgb, f);
+#endif
   fragColor = c;
 }
 )";
@@ -85,7 +88,7 @@ out vec2 vNdc;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
   vNdc = p * 2.0 - 1.0;
-  gl_Position = vec4(vNdc, 0.0, 1.0);
+  gl_Position = vec4(vNdc, 1.0, 1.0);  // on the far plane: drawn only where nothing else is
 }
 )";
 
