@@ -60,9 +60,12 @@ TEST(ServerProcess, AnswersInFlightRequestsAndClosesIdleOnesWhenSignalled) {
     RawConnection halfSent(*port);
     ASSERT_TRUE(idle.Connected() && halfSent.Connected());
     halfSent.Send("GET /health HTTP/1.1\r\nHost: test\r\n");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the server reads the first part
     server.Signal(signal);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Once nothing listens the shutdown has begun; then the request's last line arrives.
+    for (int i = 0; i < 500 && RawConnection(*port).Connected(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     halfSent.Send("\r\n");
     const std::string answer = halfSent.ReadUntilClosed();
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\n")) << answer;
