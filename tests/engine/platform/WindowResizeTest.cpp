@@ -1,0 +1,37 @@
+// The window itself: the screen size the game reads follows the window when it is resized, and the
+// picture is drawn at the new size.
+#include <SDL.h>
+
+#include "WindowFixture.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+TEST_F(WindowFixture, ScreenSizeAndPictureFollowAResize) {
+  LoadScene("resize", [](ft::Scene& s) {
+    ft::Camera* cam = s.CreateObject("cam")->AddComponent<ft::Camera>();
+    cam->clearFlags = ft::CameraClearFlags::SolidColor;
+    cam->backgroundColor = {0, 1, 0, 1};
+  });
+  Frames(1);
+  EXPECT_EQ(ft::Screen::width(), 540);
+  EXPECT_EQ(ft::Screen::height(), 960);
+
+  SDL_SetWindowSize(window_->window().handle(), 600, 700);
+  // The X server answers asynchronously: give it a few frames.
+  for (int i = 0; i < 100 && ft::Screen::width() != 600; ++i) {
+    SDL_Delay(10);
+    Frames(1);
+  }
+  ASSERT_EQ(ft::Screen::width(), 600);
+  EXPECT_EQ(ft::Screen::height(), 700);
+  Frames(2);  // the GL back buffer takes the new size at the next swap
+  const Picture p = Grab();
+  EXPECT_EQ(p.width, 600);
+  EXPECT_EQ(p.height, 700);
+  EXPECT_GT(p.Share(0, 0, 1, 1, [](glm::vec3 c) { return c.g > 0.9f && c.r < 0.1f; }), 0.99);
+}
+
+}  // namespace
