@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -149,6 +150,34 @@ TEST_F(UiRendererTest, AMaskedViewportClipsItsContent) {
   EXPECT_EQ(p.Share(X(70), Y(130), X(168), Y(330), Lit), 0.0);
   EXPECT_EQ(p.Share(X(372), Y(130), X(470), Y(330), Lit), 0.0);
   EXPECT_EQ(p.Share(X(170), Y(282), X(370), Y(330), Lit), 0.0);
+}
+
+// The rightmost column (pixels) holding a bright pixel in the rows y0..y1; -1 for none.
+int RightmostInk(const Picture& p, int y0, int y1) {
+  for (int x = p.width - 1; x >= 0; --x)
+    for (int y = y0; y < y1; ++y)
+      if (Bright(p.At(x, y))) return x;
+  return -1;
+}
+
+TEST_F(UiRendererTest, AFocusedFieldShowsABlinkingCaretAfterItsText) {
+  Build([](ft::Scene& s, ft::Transform* c) {
+    ft::Text* label = UiFactory::CreateText(s, "Field", c, {0, 0}, {600, 100}, "");
+    label->fontSize = 60;
+    ft::InputField* field = label->gameObject()->AddComponent<ft::InputField>();
+    field->textComponent = label;
+    field->text = "abc";
+  });
+  engine_->scene().FindObjectOfType<ft::InputField>()->ActivateInputField();
+  Frames(1);  // real time 3/60 s: the caret's visible half second
+  const Picture on = Grab();
+  Frames(30);  // 33/60 s: hidden
+  const Picture off = Grab();
+  // The field spans y 455..505 on the screen; its text starts at x 120.
+  const int withCaret = RightmostInk(on, 455, 505), without = RightmostInk(off, 455, 505);
+  ASSERT_GT(without, 120);
+  EXPECT_GT(withCaret, without);
+  EXPECT_LT(withCaret, without + 8);
 }
 
 }  // namespace
