@@ -105,25 +105,17 @@ void SyncProperties(BodyEntry& b, float dt) {
   }
 }
 
-void PlaceFromTransform(BodyEntry& b, float dt) {
+void PlaceFromTransform(BodyEntry& b) {
   btRigidBody& body = *b.body;
   const Pose seen = BodyPose(*b.rb);
   const btTransform target = ToBt(seen);
   if (b.kinematic) {
+    // Bullet gives a kinematic body the velocity that takes it from its previous pose to this one at the
+    // start of the step, so only the pose is set (both poses the first time: no motion yet).
     const btTransform current = body.getWorldTransform();
-    btVector3 v(0, 0, 0), w(0, 0, 0);
-    if (b.placed) {
-      v = (target.getOrigin() - current.getOrigin()) / dt;
-      btQuaternion dq = target.getRotation() * current.getRotation().inverse();
-      if (dq.getW() < 0) dq = -dq;
-      const btScalar angle = dq.getAngle();
-      if (angle > 1e-6f) w = dq.getAxis() * (angle / dt);
-    }
     b.start = b.placed ? current : target;
     body.setWorldTransform(target);
-    body.setInterpolationWorldTransform(target);
-    body.setLinearVelocity(v);
-    body.setAngularVelocity(w);
+    if (!b.placed) body.setInterpolationWorldTransform(target);
   } else {
     if (!b.placed || !(seen == b.lastSeen)) {
       body.setWorldTransform(target);

@@ -16,7 +16,7 @@ void SetKinematic(BodyEntry& b, bool kinematic);
 void SyncProperties(BodyEntry& b, float dt);
 // Takes a moved transform as a teleport (a kinematic body follows its transform with the velocity that
 // takes it there) and records the pose the step starts from.
-void PlaceFromTransform(BodyEntry& b, float dt);
+void PlaceFromTransform(BodyEntry& b);
 // Turns the gathered forces, gravity and drag into this step's velocity change.
 void ApplyPending(BodyEntry& b, const Vector3& gravity, float dt);
 // Writes the simulated pose to the transform.

@@ -189,7 +189,7 @@ struct PhysicsWorld::Impl {
         SetKinematic(b, rb.isKinematic);
       }
       SyncProperties(b, dt);
-      PlaceFromTransform(b, dt);
+      PlaceFromTransform(b);
       if (!b.inWorld) {
         const bool kin = b.kinematic;
         const int group = b.parts.empty() ? kGroupNone : (kin ? kGroupKinematic : kGroupDynamic);

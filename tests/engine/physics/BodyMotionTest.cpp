@@ -135,6 +135,30 @@ TEST_F(PhysicsTest, ConstantForcePushesEveryStep) {
   EXPECT_NEAR(rb->velocity().x, v, 1e-5f) << "a disabled constant force does nothing";
 }
 
+struct TorqueCase {
+  ForceMode mode;
+  float expectedDw;  // for a torque of 1 on a 1 kg ball of radius 0.5 (inertia 2/5 m r^2 = 0.1)
+};
+class TorqueModes : public PhysicsTest, public ::testing::WithParamInterface<TorqueCase> {};
+
+TEST_P(TorqueModes, SpinChangesThroughTheBallsInertia) {
+  Rigidbody* rb = Ball("ball", Vector3(0.0f), 0.5f, 1.0f);
+  rb->useGravity = false;
+  rb->angularDrag = 0.0f;
+  Step();
+  rb->AddTorque({0, 1, 0}, GetParam().mode);
+  Step();
+  EXPECT_NEAR(rb->angularVelocity().y, GetParam().expectedDw, 1e-4f);
+  Step(2);
+  EXPECT_NEAR(rb->angularVelocity().y, GetParam().expectedDw, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, TorqueModes,
+                         ::testing::Values(TorqueCase{ForceMode::Force, 1 / 0.1f * kDt},
+                                           TorqueCase{ForceMode::Impulse, 1 / 0.1f},
+                                           TorqueCase{ForceMode::VelocityChange, 1},
+                                           TorqueCase{ForceMode::Acceleration, kDt}));
+
 TEST_F(PhysicsTest, FrozenRotationIgnoresTorqueAndReleasedRotationTakesIt) {
   Rigidbody* rb = Point("body");
   rb->freezeRotation = true;

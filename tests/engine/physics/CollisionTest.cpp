@@ -151,6 +151,55 @@ TEST_F(PhysicsTest, CollidersOnChildObjectsMoveWithTheirBody) {
   EXPECT_NEAR(body->transform().position().y, 1.25f, 0.01f);
 }
 
+TEST_F(PhysicsTest, ColliderCentreOffsetsTheShapeInTheObjectsAxes) {
+  Ground();
+  Rigidbody* rb = Ball("ball", {0, 5, 0}, 0.5f);
+  rb->freezeRotation = true;
+  auto* sphere = rb->gameObject()->GetComponent<SphereCollider>();
+  sphere->center = {0, -1, 0};
+  Step(150);
+  EXPECT_NEAR(rb->transform().position().y, 1.5f, 0.01f);
+  EXPECT_NEAR(sphere->worldCenter().y, 0.5f, 0.01f);
+}
+
+struct FrictionCase {
+  float friction;  // of both box and ground
+};
+class Friction : public PhysicsTest, public ::testing::WithParamInterface<FrictionCase> {};
+
+TEST_P(Friction, SlidingBoxStopsAfterVSquaredOver2MuG) {
+  Ground()->friction = GetParam().friction;
+  GameObject* crate = scene().CreateObject("crate");
+  crate->transform().localPosition = {0, 0.25f, 0};
+  auto* rb = crate->AddComponent<Rigidbody>();
+  rb->freezeRotation = true;
+  auto* box = crate->AddComponent<BoxCollider>();
+  box->size = {0.5f, 0.5f, 0.5f};
+  box->friction = GetParam().friction;
+  Step(10);
+  rb->SetVelocity({4, 0, 0});
+  Step(200);
+  const float expected = 16.0f / (2 * GetParam().friction * kG);
+  EXPECT_NEAR(crate->transform().position().x, expected, 0.15f * expected);
+  EXPECT_NEAR(rb->velocity().x, 0.0f, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, Friction, ::testing::Values(FrictionCase{0.2f}, FrictionCase{0.6f}));
+
+TEST_F(PhysicsTest, KinematicBodyPushesADynamicOne) {
+  Ground();
+  Rigidbody* pusher = Ball("pusher", {0, 0.5f, 0}, 0.5f);
+  pusher->isKinematic = true;
+  Rigidbody* ball = Ball("ball", {1.2f, 0.5f, 0}, 0.5f);
+  Step(5);
+  for (int i = 0; i < 50; ++i) {
+    pusher->transform().Translate({0.04f, 0, 0}, Space::World);  // 2 m/s
+    Step();
+  }
+  EXPECT_GT(ball->transform().position().x, pusher->transform().position().x + 0.95f);
+  EXPECT_GT(ball->transform().position().x, 3.0f);
+}
+
 TEST_F(PhysicsTest, DestroyingThingsInContactIsSafe) {
   Ground();
   BoxCollider* shelf = Box("shelf", {0, 2, 0}, {2, 0.2f, 2});
