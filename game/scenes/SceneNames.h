@@ -25,8 +25,9 @@ inline constexpr std::string_view kClothCollider = "clothcollider";  // the coll
 inline constexpr std::string_view kMainCamera = "Main Camera";
 inline constexpr std::string_view kGameManager = "game_manager";  // script_game_manager + its audio source
 inline constexpr std::string_view kPlayer = "player";             // script_Player, the shot-taker
-inline constexpr std::string_view kPuckSound = "puck_sound";      // audio source tagged "puck"
-inline constexpr std::string_view kKickSound = "kick_sound";      // audio source tagged "kick"
+inline constexpr std::string_view kTrainingSequencer = "training_sequencer";  // the tutorial's steps
+inline constexpr std::string_view kPuckSound = "puck_sound";                  // audio source tagged "puck"
+inline constexpr std::string_view kKickSound = "kick_sound";                  // audio source tagged "kick"
 
 // Pitch and goal.
 inline constexpr std::string_view kPitch = "plane_pitch";     // the ground; carries the pitch plane component

@@ -1,0 +1,176 @@
+#include "game/scenes/GameScene.h"
+
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/assets/Catalogue.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/script_game_manager.h"
+#include "game/scenes/GameSceneLayout.h"
+#include "game/scenes/GameUi.h"
+#include "game/scenes/GoalArea.h"
+#include "game/scenes/SceneNames.h"
+#include "game/scenes/SliotarTemplate.h"
+#include "game/scenes/standins/PlanePitchStandIn.h"
+#include "game/scenes/standins/SignalStandIn.h"
+#include "game/scenes/standins/StrikeRigStandIn.h"
+#include "game/scenes/standins/TrainingSequencerStandIn.h"
+#include "game/scenes/standins/UniversalPlaneStandIn.h"
+#include "game/shot/script_Player.h"
+#include "game/shot/script_time_limit.h"
+
+#if __has_include("game/scenes/GameSceneLook.h")
+#include "game/scenes/GameSceneLook.h"
+#define FREETAKER_HAS_GAME_SCENE_LOOK 1
+#endif
+
+namespace game {
+
+namespace {
+
+using ft::Vector3;
+
+// Restart keys of read-outs and flows built later; their stand-in takes them so none stays "YES".
+constexpr std::string_view kLaterRestartKeys[] = {
+    keys::kRestartDisplayCurrentGameScore,
+    keys::kRestartDisplaySliotar1,
+    keys::kRestartBestScore,
+    keys::kRestartBonus,
+    keys::kRestartDisplayTimed,
+    keys::kRestartCircularProgress,
+    keys::kRestartShowAllButtons,
+};
+
+ft::GameObject* Object(ft::Scene& scene, std::string_view name, Vector3 position) {
+  ft::GameObject* o = scene.CreateObject(std::string(name));
+  o->transform().SetPosition(position);
+  return o;
+}
+
+ft::GameObject* BuildCamera(ft::Scene& scene) {
+  ft::GameObject* camera = Object(scene, names::kMainCamera, layout::kCameraStart);
+  camera->tag = std::string(names::tags::kMainCamera);
+  camera->AddComponent<ft::Camera>();
+  camera->transform().LookAt(layout::kGoalCentre);
+  return camera;
+}
+
+// An object carrying one audio source, found by its tag when the ball is struck.
+void StrikeSound(ft::Scene& scene, std::string_view name, std::string_view tag, std::string_view clip) {
+  ft::GameObject* o = Object(scene, name, layout::kPlayerPosition);
+  o->tag = std::string(tag);
+  o->AddComponent<ft::AudioSource>()->clip = assets::Sound(clip);
+}
+
+ft::GameObject* StrikeRig(ft::Scene& scene, std::string_view name, bool hurley) {
+  ft::GameObject* rig = Object(scene, name, layout::kPlayerPosition);
+  rig->AddComponent<standins::StrikeRigStandIn>()->isHurley = hurley;
+  return rig;
+}
+
+// A bonus mark until the marks are built: a trigger tagged "bonusTag" that the placement lays out
+// beside the goal and removes.
+ft::Template BonusMarkTemplate() {
+  return [](ft::Scene& scene) {
+    ft::GameObject* mark = scene.CreateObject(std::string(names::kBonusMark));
+    mark->tag = std::string(names::tags::kBonusTag);
+    auto* volume = mark->AddComponent<ft::SphereCollider>();
+    volume->radius = 1.5f;
+    volume->isTrigger = true;
+    return mark;
+  };
+}
+
+std::shared_ptr<ft::Material> EveningSky() {
+  auto sky = ft::Material::Make({0.22f, 0.18f, 0.42f, 1.0f}, ft::ShaderKind::Sky);
+  sky->name = "sky_evening";
+  sky->SetColor("_HorizonColor", {0.98f, 0.62f, 0.36f, 1.0f});
+  return sky;
+}
+
+void WireGameManager(script_game_manager& gm, ft::GameObject* player, const GameUi& ui, const GoalArea& area,
+                     ft::GameObject* hurley, ft::GameObject* boot) {
+  gm.playerScript = player;
+  gm.objPanelAds = ui.panelAds;
+  gm.objPanelGameOver = ui.panelGameOver;
+  for (size_t i = 0; i < ui.gameOverButtons.size(); ++i)
+    gm.arrPanelGameOverButtons[i] = ui.gameOverButtons[i];
+  for (size_t i = 0; i < ui.adButtons.size(); ++i) gm.arrAdButtons[i] = ui.adButtons[i];
+  gm.objPauseButton = ui.buttonPause->gameObject();
+  gm.objTextTopToday = ui.textTopScore->gameObject();
+  gm.objSliotarImage1 = ui.sliotarImages[0];
+  gm.objSliotarImage2 = ui.sliotarImages[1];
+  gm.objSliotarImage3 = ui.sliotarImages[2];
+  gm.objSDText = ui.textSD->gameObject();
+  gm.objTimedText = ui.textTimed->gameObject();
+  gm.objTextAdPanel = ui.textAdPanel;
+  gm.objTextAdPanelQuestionMark = ui.textAdPanelQuestionMark;
+  gm.objSliotarImage = ui.adPanelSliotarImage;
+  // Training has its own messages in place of the best score.
+  gm.objTraining = {ui.textBestScore->gameObject()};
+  gm.objTrainingShow = {ui.textTraining->gameObject()};
+  gm.skyboxEvening = EveningSky();
+  gm.objGoalkeeper = {area.goalkeeperHurling, area.goalkeeperFootball};
+  gm.objHurleyAndBoot = {hurley, boot};
+  gm.objTextLongRange = ui.textLongRange;
+}
+
+}  // namespace
+
+void BuildGameScene(ft::Scene& scene) {
+  BuildCamera(scene);
+  GoalArea area = BuildGoalArea(scene);
+  ft::GameObject* hurley = StrikeRig(scene, names::kHurley, true);
+  ft::GameObject* boot = StrikeRig(scene, names::kBoot, false);
+  Object(scene, names::kPenaltyLookAt, layout::kPenaltyLookAt);
+  StrikeSound(scene, names::kPuckSound, names::tags::kPuck, "puck");
+  StrikeSound(scene, names::kKickSound, names::tags::kKick, "kick");
+  GameUi ui = BuildGameUi(scene);
+  auto* laterRestarts = ui.canvas->AddComponent<standins::SignalStandIn>();
+  for (std::string_view key : kLaterRestartKeys) laterRestarts->consumedKeys.emplace_back(key);
+
+  // The game manager and the planes start before the shot-taker, which places the first ball.
+  ft::GameObject* manager = Object(scene, names::kGameManager, Vector3(0.0f));
+  manager->AddComponent<ft::AudioSource>();  // the crowd; silent in training
+  auto* gm = manager->AddComponent<script_game_manager>();
+  ft::GameObject* player = Object(scene, names::kPlayer, layout::kPlayerPosition);
+  Object(scene, names::kTrainingSequencer, Vector3(0.0f))
+      ->AddComponent<standins::TrainingSequencerStandIn>()
+      ->pnlTrainingText = ui.textTraining->gameObject();
+
+  WireGameManager(*gm, player, ui, area, hurley, boot);
+  auto* pitchPlane = area.pitch->AddComponent<standins::PlanePitchStandIn>();
+  pitchPlane->playerScript = player;
+  pitchPlane->gameManagerScript = manager;
+  auto* scoringPlane = area.universalPlane->AddComponent<standins::UniversalPlaneStandIn>();
+  scoringPlane->playerScript = player;
+  scoringPlane->gameManagerScript = manager;
+  auto* timeLimit = area.timeLimit->AddComponent<script_time_limit>();
+  timeLimit->universalScript = area.universalPlane;
+  timeLimit->boxHurley = area.boxHurley;
+  timeLimit->boxGoalkeeper = area.boxGoalkeeper;
+  timeLimit->boxGoalkeeperFootball = area.boxGoalkeeperFootball;
+  timeLimit->boxLeftHand = area.boxLeftHand;
+  timeLimit->boxRightHand = area.boxRightHand;
+
+  auto* placement = player->AddComponent<script_Player>();
+  placement->generatedSliotar = MakeSliotarTemplate({area.pitch, area.goalPosts, manager, hurley, boot});
+  placement->generatedGoalPosts = area.goalPosts;
+  placement->bonusMarkTemplate = BonusMarkTemplate();
+  placement->objTextDist = ui.textDist->gameObject();
+  placement->goalkeeperObject = area.goalkeeper;
+  placement->objHurley = hurley;
+  placement->ObjClothCollider = area.clothCollider;
+
+#ifdef FREETAKER_HAS_GAME_SCENE_LOOK
+  DressGameScene(scene);
+#endif
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+// Where the game scene's objects stand, in world metres: x along the goal line (+x to the right
+// seen from the pitch), y up, the pitch at negative z. Balls are placed between x = -38 and 31 and
+// from z = -13 (penalties) to z = -110 (the furthest hurling band).
+#include "engine/scene/Transform.h"
+
+namespace game::layout {
+
+// The goal: posts at x = 0 and x = -6.5 standing 7 m tall, the crossbar's centre at y = 2.4.
+inline constexpr ft::Vector3 kGoalCentre{-3.25f, 0.0f, 0.0f};
+inline constexpr float kPostRightX = 0.0f;
+inline constexpr float kPostLeftX = -6.5f;
+inline constexpr float kCrossbarY = 2.4f;
+inline constexpr float kPostHeight = 7.0f;
+inline constexpr float kWoodThickness = 0.1f;
+// The post sound's trigger reaches this far beyond the wood, so a ball touching it overlaps it.
+inline constexpr float kPostTriggerMargin = 0.02f;
+// Back of the net: stops a goal behind the line.
+inline constexpr ft::Vector3 kNetBackCentre{-3.25f, 1.2f, 1.8f};
+inline constexpr ft::Vector3 kNetBackSize{6.5f, 2.4f, 0.05f};
+
+// The ground: one box whose top is y = 0, under the whole playing area and behind the goal.
+inline constexpr ft::Vector3 kPitchCentre{-3.25f, -0.5f, -55.0f};
+inline constexpr ft::Vector3 kPitchSize{200.0f, 1.0f, 190.0f};
+
+// The scoring plane: a thin trigger on the goal line, wide and tall enough for every ball that
+// reaches the line (the placement's columns run from x = -38 to 31; the wind may add 25 m).
+inline constexpr ft::Vector3 kUniversalPlaneCentre{-3.25f, 40.0f, 0.0f};
+inline constexpr ft::Vector3 kUniversalPlaneSize{160.0f, 82.0f, 0.1f};
+
+// The time-limit volume: a layer of air just above the grass in front of the goal, from the line
+// out to 11 m. A ball that drops short near the goal, or comes back off the goalkeeper or the posts,
+// rolls into it and is ended about 2 s later; shots in the air pass above it. It stops short of the
+// penalty spot (z = -13.12) so a placed ball never starts inside it.
+inline constexpr ft::Vector3 kTimeLimitCentre{-3.25f, 0.15f, -5.65f};
+inline constexpr ft::Vector3 kTimeLimitSize{90.0f, 0.3f, 10.7f};
+
+// The goalkeeper stands on the goal's centre; the placement sets its depth for each ball. Its
+// collision boxes stand in front of it, that is in front of the line when it faces the ball.
+inline constexpr ft::Vector3 kGoalkeeperRest{-3.25f, 0.0f, 0.54f};
+inline constexpr ft::Vector3 kKeeperBodyCentre{0.0f, 0.95f, 0.8f};
+inline constexpr ft::Vector3 kKeeperBodySize{0.6f, 1.9f, 0.3f};
+inline constexpr ft::Vector3 kKeeperHurleyCentre{0.55f, 1.0f, 0.85f};
+inline constexpr ft::Vector3 kKeeperHurleySize{0.12f, 0.9f, 0.12f};
+inline constexpr ft::Vector3 kKeeperLeftHandCentre{-0.45f, 1.5f, 0.85f};
+inline constexpr ft::Vector3 kKeeperRightHandCentre{0.45f, 1.5f, 0.85f};
+inline constexpr ft::Vector3 kKeeperHandSize{0.15f, 0.15f, 0.15f};
+// The goalkeeper's marker frame is fixed to the goal.
+inline constexpr ft::Vector3 kSliotarLocationFrame{-3.25f, 0.0f, 0.0f};
+
+// Umpires beside the posts, just behind the line; they face the pitch.
+inline constexpr ft::Vector3 kUmpireLeftRest{-8.0f, 0.0f, 0.6f};
+inline constexpr ft::Vector3 kUmpireRightRest{1.5f, 0.0f, 0.6f};
+
+// The shot-taker: its orientation (facing the goal) is given to every ball and mark it creates.
+inline constexpr ft::Vector3 kPlayerPosition{-3.25f, 0.0f, -30.0f};
+// The camera before the first ball: behind the training spot, looking at the goal.
+inline constexpr ft::Vector3 kCameraStart{-3.25f, 0.57f, -31.1f};
+// Where the camera looks for a penalty.
+inline constexpr ft::Vector3 kPenaltyLookAt{-3.25f, 1.2f, 0.0f};
+
+}  // namespace game::layout

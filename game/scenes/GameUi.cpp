@@ -1,0 +1,163 @@
+#include "game/scenes/GameUi.h"
+
+#include <string>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "game/core/PrefKeys.h"
+#include "game/scenes/SceneNames.h"
+
+namespace game {
+
+namespace {
+
+using ft::UiFactory;
+using ft::Vector2;
+
+// One text label of the interface: where it sits (reference pixels from the screen's centre, on a
+// 1080 x 1920 portrait screen) and what it shows at start.
+struct LabelSpec {
+  std::string_view name;
+  Vector2 position;
+  Vector2 size;
+  std::string_view text;
+  int fontSize;
+  ft::TextAnchor alignment;
+};
+
+constexpr ft::TextAnchor kCentre = ft::TextAnchor::MiddleCenter;
+
+constexpr LabelSpec kTextScore{names::kTextScore, {-330, 830}, {380, 160}, "SCORE\n0-0 (0)", 48, kCentre};
+constexpr LabelSpec kTextBestScore{names::kTextBestScore, {330, 830}, {380, 160},
+                                   "BEST\n0-0 (0)",       48,         kCentre};
+constexpr LabelSpec kTextUserName{names::kTextUserName, {0, 900}, {320, 60}, "", 36, kCentre};
+constexpr LabelSpec kTextDist{names::kTextDist, {-360, 700}, {320, 70}, "", 44, ft::TextAnchor::MiddleLeft};
+constexpr LabelSpec kTextSD{names::kTextSD, {0, 760}, {520, 70}, "", 48, kCentre};
+constexpr LabelSpec kTextLongRange{names::kTextLongRange, {0, 690}, {520, 70}, "", 48, kCentre};
+constexpr LabelSpec kTextTimed{names::kTextTimed, {0, 610}, {320, 100}, "60", 72, kCentre};
+constexpr LabelSpec kTextTopScore{names::kTextTopScore, {0, 430}, {820, 100}, "", 56, kCentre};
+constexpr LabelSpec kTextInfo{names::kTextInfo, {0, 250}, {960, 180}, "", 96, kCentre};
+constexpr LabelSpec kTextWindSpeed{names::kTextWindSpeed, {430, 590}, {200, 60}, "", 36, kCentre};
+constexpr LabelSpec kTextTraining{names::kTextTraining, {0, -100}, {920, 360}, "", 48, kCentre};
+
+ft::Text* Label(ft::Scene& scene, ft::Transform* parent, const LabelSpec& spec) {
+  ft::Text* t = UiFactory::CreateText(scene, std::string(spec.name), parent, spec.position, spec.size,
+                                      std::string(spec.text));
+  t->fontSize = spec.fontSize;
+  t->alignment = spec.alignment;
+  t->raycastTarget = false;  // labels never catch the player's taps
+  return t;
+}
+
+ft::GameObject* Picture(ft::Scene& scene, ft::Transform* parent, std::string_view name, Vector2 position,
+                        Vector2 size) {
+  ft::GameObject* o = UiFactory::CreateElement(scene, std::string(name), parent, position, size);
+  o->AddComponent<ft::RawImage>()->raycastTarget = false;
+  return o;
+}
+
+// A panel over the whole screen, dimming the game behind it; hidden until opened.
+ft::GameObject* Panel(ft::Scene& scene, ft::Transform* parent, std::string_view name) {
+  ft::Image* dim = UiFactory::CreateImage(scene, std::string(name), parent, Vector2(0.0f), Vector2(0.0f));
+  dim->color = {0.0f, 0.0f, 0.0f, 0.7f};
+  UiFactory::Stretch(dim->gameObject());
+  dim->gameObject()->SetActive(false);
+  return dim->gameObject();
+}
+
+// The offer's answers: each writes "ExtraLifeRequested" and lets the frozen game run again.
+void AnswerOffer(std::string_view answer) {
+  ft::Prefs::SetString(keys::kExtraLifeRequested, answer);
+  ft::Time::SetTimeScale(1.0f);
+}
+
+void BuildOfferPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
+  ui.panelAds = Panel(scene, canvas, names::kPanelAds);
+  ft::Transform* p = &ui.panelAds->transform();
+  ui.textAdPanel =
+      Label(scene, p, {names::kTextAdPanel, {-110, 120}, {720, 130}, "", 52, ft::TextAnchor::MiddleRight});
+  ui.adPanelSliotarImage = Picture(scene, p, names::kAdPanelSliotarImage, {300, 120}, {90, 90});
+  ui.textAdPanelQuestionMark = Label(
+      scene, p, {names::kTextAdPanelQuestionMark, {390, 120}, {70, 130}, "", 52, ft::TextAnchor::MiddleLeft});
+  ui.adButtons[0] =
+      UiFactory::CreateButton(scene, std::string(names::kButtonAdAccept), p, {-200, -150}, {340, 140}, "YES");
+  ui.adButtons[1] =
+      UiFactory::CreateButton(scene, std::string(names::kButtonAdDecline), p, {200, -150}, {340, 140}, "NO");
+  ui.adButtons[0]->AddListener([] { AnswerOffer(flags::kYes); });
+  ui.adButtons[1]->AddListener([] { AnswerOffer(flags::kNo); });
+}
+
+void BuildGameOverPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
+  ui.panelGameOver = Panel(scene, canvas, names::kPanelGameOver);
+  ft::Transform* p = &ui.panelGameOver->transform();
+  Label(scene, p, {names::kTextGameOver, {0, 320}, {900, 160}, "GAME OVER", 110, kCentre});
+  constexpr std::array<std::string_view, 3> kLabels = {"PLAY AGAIN", "POST SCORE", "MAIN MENU"};
+  for (size_t i = 0; i < ui.gameOverButtons.size(); ++i) {
+    const Vector2 at{0.0f, -180.0f * static_cast<float>(i)};
+    ui.gameOverButtons[i] = UiFactory::CreateButton(scene, std::string(names::kGameOverButtons[i]), p, at,
+                                                    {560, 140}, std::string(kLabels[i]));
+  }
+}
+
+}  // namespace
+
+GameUi BuildGameUi(ft::Scene& scene) {
+  GameUi ui;
+  ui.canvas = UiFactory::CreateCanvas(scene, std::string(names::kCanvas))->gameObject();
+  ft::Transform* c = &ui.canvas->transform();
+
+  ui.textScore = Label(scene, c, kTextScore);
+  ui.textBestScore = Label(scene, c, kTextBestScore);
+  ui.textUserName = Label(scene, c, kTextUserName);
+  ui.textDist = Label(scene, c, kTextDist);
+  ui.textSD = Label(scene, c, kTextSD);
+  ui.textLongRange = Label(scene, c, kTextLongRange);
+  ui.textTimed = Label(scene, c, kTextTimed);
+  for (size_t i = 0; i < ui.sliotarImages.size(); ++i)
+    ui.sliotarImages[i] = Picture(scene, c, names::kSliotarImages[i],
+                                  {230.0f + 90.0f * static_cast<float>(i), 700.0f}, {70, 70});
+
+  // The top-score notice sits on its background, shown when a rank is passed.
+  ui.topScoreBackground =
+      UiFactory::CreateImage(scene, std::string(names::kTopScoreBackground), c, {0, 430}, {860, 120})
+          ->gameObject();
+  ui.topScoreBackground->SetActive(false);
+  ui.textTopScore = Label(scene, c, kTextTopScore);
+  ui.achievementBackground =
+      UiFactory::CreateImage(scene, std::string(names::kAchievementBackground), c, {0, -300}, {860, 220})
+          ->gameObject();
+  ui.achievementBackground->SetActive(false);
+
+  ui.textInfo = Label(scene, c, kTextInfo);
+  ui.textInfo->bold = true;
+  ui.textWindSpeed = Label(scene, c, kTextWindSpeed);
+  ui.imageWindDirection = Picture(scene, c, names::kImageWindDirection, {430, 660}, {110, 56});
+
+  // The meter stands in the left sixth of the screen, where touches never raise the ball.
+  ft::Image* meter =
+      UiFactory::CreateImage(scene, std::string(names::kSliderMeter), c, {-470, -150}, {60, 720});
+  meter->raycastTarget = false;
+  ui.sliderMeter = meter->gameObject();
+  auto* slider = ui.sliderMeter->AddComponent<ft::Slider>();
+  slider->direction = ft::SliderDirection::BottomToTop;
+  slider->interactable = false;
+
+  ui.buttonPause =
+      UiFactory::CreateButton(scene, std::string(names::kButtonPause), c, {460, 890}, {110, 110}, "II");
+  ui.textTraining = Label(scene, c, kTextTraining);
+  ui.textTraining->gameObject()->SetActive(false);
+
+  BuildOfferPanel(scene, c, ui);
+  BuildGameOverPanel(scene, c, ui);
+  return ui;
+}
+
+}  // namespace game
