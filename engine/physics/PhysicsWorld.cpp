@@ -189,6 +189,7 @@ struct PhysicsWorld::Impl {
         SetKinematic(b, rb.isKinematic);
       }
       SyncProperties(b, dt);
+      if (!b.inWorld) b.placed = false;  // coming back: no motion from where it left (a kinematic's speed)
       PlaceFromTransform(b);
       if (!b.inWorld) {
         const bool kin = b.kinematic;

@@ -198,6 +198,14 @@ TEST_F(PhysicsTest, KinematicBodyPushesADynamicOne) {
   }
   EXPECT_GT(ball->transform().position().x, pusher->transform().position().x + 0.95f);
   EXPECT_GT(ball->transform().position().x, 3.0f);
+
+  // Moved far while inactive, it comes back where it was put, without the speed of that jump.
+  pusher->gameObject()->SetActive(false);
+  Step();
+  pusher->transform().SetPosition({-50, 0.5f, 0});
+  pusher->gameObject()->SetActive(true);
+  Step();
+  EXPECT_NEAR(glm::length(pusher->velocity()), 0.0f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, DestroyingThingsInContactIsSafe) {
