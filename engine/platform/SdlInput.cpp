@@ -130,6 +130,24 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
   }
 }
 
+void SdlInput::CancelAll() {
+  if (mouseDown_) touches_.Cancel(0);
+  mouseDown_ = false;
+  for (auto& [sdl, id] : fingers_) touches_.Cancel(id);
+  fingers_.clear();
+  // Keys pressed this frame still read as held once, like a quick tap.
+  std::vector<KeyCode> keep;
+  for (KeyCode k : held_) {
+    if (Contains(down_, k)) {
+      keep.push_back(k);
+      if (!Contains(releaseNext_, k)) releaseNext_.push_back(k);
+    } else {
+      up_.push_back(k);
+    }
+  }
+  held_ = std::move(keep);
+}
+
 void SdlInput::WantTextInput(bool wanted) {
   if (wanted == textWanted_) return;
   textWanted_ = wanted;

@@ -20,6 +20,9 @@ class SdlInput : public InputBackend {
   void SetScreen(int pixelWidth, int pixelHeight, glm::vec2 pixelsPerPoint = glm::vec2(1.0f));
   // Feeds one SDL event (mouse, finger, key, text); others are ignored.
   void HandleEvent(const SDL_Event& event);
+  // The window lost the focus: fingers down are cancelled (Canceled next frame) and held keys released,
+  // since their up events will go to another window.
+  void CancelAll();
   // Starts or stops SDL text input (on while an input field has the focus).
   void WantTextInput(bool wanted);
   bool wantsTextInput() const { return textWanted_; }

@@ -161,6 +161,29 @@ TEST_F(SdlInputTest, KeysReadDownHeldUpAndAQuickTapIsHeldForOneFrame) {
   EXPECT_EQ(rec_->rUp, (std::vector<bool>{false, false, true, false, true}));
 }
 
+TEST_F(SdlInputTest, LosingTheFocusCancelsTheTouchAndReleasesHeldKeys) {
+  Mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
+  Key(SDL_KEYDOWN, SDLK_r);
+  Frames(1);
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = window_->window().id();
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  Push(e);
+  Frames(2);
+  const auto& t = rec_->touches;
+  ASSERT_EQ(t.size(), 3u);
+  ASSERT_EQ(t[1].size(), 1u);
+  EXPECT_EQ(t[1][0].phase, ft::TouchPhase::Canceled);
+  EXPECT_TRUE(t[2].empty());
+  EXPECT_EQ(rec_->rHeld, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(rec_->rUp, (std::vector<bool>{false, true, false}));
+  // The button's release, arriving later, is not a new touch.
+  Mouse(SDL_MOUSEBUTTONUP, 100, 100);
+  Frames(1);
+  EXPECT_TRUE(rec_->touches.back().empty());
+}
+
 TEST(SdlKeyMap, GameKeysMapAndOthersAreNone) {
   const std::pair<SDL_Keycode, ft::KeyCode> cases[] = {
       {SDLK_r, ft::KeyCode::R},           {SDLK_s, ft::KeyCode::S},
