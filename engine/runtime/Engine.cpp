@@ -3,6 +3,8 @@
 #include <cassert>
 #include <map>
 
+#include "engine/ads/AdsPlatform.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/device/Debug.h"
 #include "engine/net/Web.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -78,6 +80,7 @@ void Engine::Step(double dt) {
   t.deltaTime = dt * t.timeScale;
   t.time += t.deltaTime;
   http_->Poll(t.frameCount);
+  AdsPlatform::DispatchPending();  // advert results reach the game on this thread, at a known point
 
   Scene& s = *scene_;
   // 2. Start hooks of new components.
@@ -107,6 +110,7 @@ void Engine::Step(double dt) {
   s.ProcessDestroys(t.time);
   prefs_->Tick(t.realTime);
   ProcessSceneLoads();
+  AudioBackend::FrameTick();
   inFrame_ = false;
   // 8. Render.
   if (renderHook) renderHook(*scene_);
