@@ -109,10 +109,12 @@ ft::GameObject* MakeCountyFlagVisual(ft::GameObject& flag, int county) {
   const County* c = CountyAt(county);
   if (!c) c = CountyAt(0);
   // The hand-flag pole and cloth, scaled up to a 6 m mast with a 3.6 x 2.6 m flag.
-  ft::GameObject* v = Child(flag, "county_flag_visual", "flag_pole", "flag_pole", {}, {}, {4.0f, 8.0f, 4.0f});
+  ft::GameObject* v = Child(flag, "county_flag_visual", "flag_pole", "post", {}, {}, {5.0f, 8.0f, 5.0f});
   ft::GameObject* cloth =
-      Child(*v, "cloth", "flag_cloth", "flag_" + std::string(c->id), {}, {}, {2.0f, 1.0f, 1.0f});
-  cloth->AddComponent<ft::Cloth>()->pinning = ft::ClothPinning::LeftEdge;
+      Child(*v, "cloth", "flag_cloth", "flag_" + std::string(c->id), {}, {}, {1.6f, 1.0f, 1.25f});
+  auto* wave = cloth->AddComponent<ft::Cloth>();
+  wave->pinning = ft::ClothPinning::LeftEdge;
+  wave->randomAcceleration = {1.5f, 0.4f, 1.5f};  // a breeze until the wind is set
   return v;
 }
 

@@ -1,5 +1,7 @@
 #include "game/scenes/GameSceneLook.h"
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -134,46 +136,68 @@ void DressRigs(ft::Scene& scene) {
 }
 
 // Boards behind the goal and along both touchlines, facing the pitch, cycling through the designs.
+// One object per material for the many copies of the same pieces, so that the window draws the
+// surroundings in a few calls.
+class Batch {
+ public:
+  void Add(const std::string& material, const ft::Mesh& piece, const glm::mat4& place) {
+    auto& mesh = meshes_[material];
+    if (!mesh) {
+      mesh = std::make_shared<ft::Mesh>();
+      mesh->name = material;
+    }
+    assets::Append(*mesh, piece, place);
+  }
+  void Emit(ft::Scene& scene, ft::GameObject& parent) {
+    for (auto& [material, mesh] : meshes_) {
+      ft::GameObject* o = scene.CreateObject(material, &parent.transform());
+      o->AddComponent<ft::MeshRenderer>(mesh, Material(material));
+    }
+  }
+
+ private:
+  std::map<std::string, std::shared_ptr<ft::Mesh>> meshes_;
+};
+
+glm::mat4 Placed(glm::vec3 at, float yaw = 0.0f) {
+  return assets::Trs(at, {0.0f, yaw, 0.0f});
+}
+
+// Boards behind the goal and along both touchlines, facing the pitch, cycling through the designs;
+// terraces behind them, a roof behind the goal, and the county flag.
 void DressSurroundings(ft::Scene& scene, ft::GameObject& root, const LookOptions& opt) {
-  ft::GameObject* boards = Visual(scene, "look_hoardings", &root.transform(), {});
   const std::string sport = opt.hurling ? "_hurling" : "_football";
+  const float cx = pitch::kGoalCentreX;
+  Batch boards;
   int design = 0;
   auto board = [&](glm::vec3 at, float yaw) {
     const std::string material =
         "hoarding_" + std::to_string(design++ % assets::kHoardingDesignCount) + sport;
-    Drawn(scene, "hoarding", &boards->transform(), at, yaw, "hoarding", material);
+    boards.Add(material, *Mesh("hoarding"), Placed(at, yaw));
   };
-  const float cx = pitch::kGoalCentreX;
   for (float x = -42.0f; x <= 42.0f; x += 6.0f) board({cx + x, 0.0f, kHoardingZ}, 0.0f);
   for (float z = kHoardingZ - 6.0f; z > -pitch::kLength / 2; z -= 6.0f) {
     board({cx - kHoardingSideX, 0.0f, z}, -90.0f);
     board({cx + kHoardingSideX, 0.0f, z}, 90.0f);
   }
+  boards.Emit(scene, *Visual(scene, "look_hoardings", &root.transform(), {}));
 
-  ft::GameObject* stands = Visual(scene, "look_stands", &root.transform(), {});
+  Batch stands;
+  const ft::Mesh& terrace = *Mesh("terrace");
   for (float x : {-60.0f, 0.0f, 60.0f})
-    Drawn(scene, "terrace", &stands->transform(), {cx + x, 0.0f, kHoardingZ + kStandGap}, 0.0f, "terrace",
-          "crowd");
+    stands.Add("crowd", terrace, Placed({cx + x, 0.0f, kHoardingZ + kStandGap}));
   for (float z : {-20.0f, -80.0f}) {
-    Drawn(scene, "terrace", &stands->transform(), {cx - kHoardingSideX - kStandGap, 0.0f, z}, -90.0f,
-          "terrace", "crowd");
-    Drawn(scene, "terrace", &stands->transform(), {cx + kHoardingSideX + kStandGap, 0.0f, z}, 90.0f,
-          "terrace", "crowd");
+    stands.Add("crowd", terrace, Placed({cx - kHoardingSideX - kStandGap, 0.0f, z}, -90.0f));
+    stands.Add("crowd", terrace, Placed({cx + kHoardingSideX + kStandGap, 0.0f, z}, 90.0f));
   }
-  // A roof over the terrace behind the goal, on a row of pillars.
-  ft::GameObject* roof =
-      Visual(scene, "roof", &stands->transform(), {cx, 10.5f, kHoardingZ + kStandGap + 6.0f});
-  roof->AddComponent<ft::MeshRenderer>(
-      assets::Transformed(*ft::Mesh::Box({180.0f, 0.4f, 13.0f}),
-                          glm::rotate(glm::mat4(1.0f), -0.12f, {1, 0, 0}), "roof"),
-      Material("roof"));
-  for (float x = -80.0f; x <= 80.0f; x += 20.0f) {
-    ft::GameObject* pillar =
-        Visual(scene, "pillar", &stands->transform(), {cx + x, 0.0f, kHoardingZ + kStandGap + 11.5f});
-    pillar->AddComponent<ft::MeshRenderer>(
-        assets::Transformed(*ft::Mesh::Box({0.35f, 11.0f, 0.35f}), assets::Trs({0, 5.5f, 0}), "pillar"),
-        Material("stand"));
-  }
+  const float roofZ = kHoardingZ + kStandGap + 6.0f;
+  stands.Add(
+      "roof", *ft::Mesh::Box({180.0f, 0.4f, 13.0f}),
+      glm::translate(glm::mat4(1.0f), {cx, 10.5f, roofZ}) * glm::rotate(glm::mat4(1.0f), -0.12f, {1, 0, 0}));
+  const auto pillar = ft::Mesh::Box({0.35f, 11.0f, 0.35f});
+  for (float x = -80.0f; x <= 80.0f; x += 20.0f)
+    stands.Add("stand", *pillar, Placed({cx + x, 5.5f, roofZ + 5.5f}));
+  stands.Emit(scene, *Visual(scene, "look_stands", &root.transform(), {}));
 
   ft::GameObject* flag =
       Visual(scene, "look_county_flag", &root.transform(), {cx - 11.0f, 0.0f, kHoardingZ + 1.5f});
@@ -192,11 +216,10 @@ void DressSkyAndSun(ft::Scene& scene, ft::GameObject& root) {
                              {150, 80, 400, 170},
                              {300, 150, 560, 220},
                              {-330, 160, 600, 200}};
-  ft::GameObject* clouds = Visual(scene, "look_clouds", &root.transform(), {});
-  for (const Bank& b : kBanks) {
-    ft::GameObject* c = Drawn(scene, "cloud", &clouds->transform(), {b.x, b.y, b.z}, 0.0f, "cloud", "clouds");
-    c->transform().localScale = glm::vec3(b.width * 0.5f);
-  }
+  Batch clouds;
+  for (const Bank& b : kBanks)
+    clouds.Add("clouds", *Mesh("cloud"), assets::Trs({b.x, b.y, b.z}, {}, glm::vec3(b.width * 0.5f)));
+  clouds.Emit(scene, *Visual(scene, "look_clouds", &root.transform(), {}));
   // Late-afternoon sun from behind the shot-taker's right shoulder.
   ft::GameObject* sun = Visual(scene, "look_sun", &root.transform(), {0.0f, 50.0f, -60.0f});
   sun->transform().LookAt(sun->transform().position() + glm::vec3(-0.35f, -0.8f, 0.5f));

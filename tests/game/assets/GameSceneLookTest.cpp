@@ -104,10 +104,16 @@ TEST_F(GameSceneLookTest, SetsTheSkyTheSunAndThePurelyVisualObjects) {
   ft::GameObject* lines = scene.Find("look_pitch_lines");
   ASSERT_NE(lines, nullptr);
   EXPECT_EQ(lines->GetComponent<ft::MeshRenderer>()->mesh->name, "pitch_lines");
-  EXPECT_GT(scene.Find("look_hoardings")->transform().childCount(), 20u);
-  for (ft::Transform* board : scene.Find("look_hoardings")->transform().children())
-    EXPECT_NE(board->gameObject()->GetComponent<ft::MeshRenderer>()->material()->name.find("_football"),
-              std::string::npos);
+  // The boards come in every design, with the football artwork, dozens of boards in all.
+  const auto& designs = scene.Find("look_hoardings")->transform().children();
+  EXPECT_EQ(designs.size(), 6u);
+  size_t boards = 0;
+  for (ft::Transform* d : designs) {
+    auto* r = d->gameObject()->GetComponent<ft::MeshRenderer>();
+    EXPECT_NE(r->material()->name.find("_football"), std::string::npos);
+    boards += r->mesh->vertexCount() / 4;
+  }
+  EXPECT_GT(boards, 40u);
   EXPECT_NE(scene.Find("look_stands"), nullptr);
   ft::GameObject* flag = scene.Find("look_county_flag");
   ASSERT_NE(flag, nullptr);
