@@ -50,6 +50,16 @@ Pose Compose(const Pose& outer, const Pose& inner) {
   return {outer.position + outer.rotation * inner.position, outer.rotation * inner.rotation};
 }
 
+float CombinedBounciness(const Collider* a, const Collider* b) {
+  auto one = [](const Collider* c) { return c ? std::clamp(c->bounciness, 0.0f, 1.0f) : 0.0f; };
+  return 0.5f * (one(a) + one(b));
+}
+
+float CombinedFriction(const Collider* a, const Collider* b) {
+  auto one = [](const Collider* c) { return c ? std::max(c->friction, 0.0f) : 0.6f; };
+  return 0.5f * (one(a) + one(b));
+}
+
 Collider* ColliderOf(const btCollisionObject* object, const btCollisionShape* shape, int childIndex) {
   if (shape && shape->getUserPointer()) return static_cast<Collider*>(shape->getUserPointer());
   const btCollisionShape* root = object ? object->getCollisionShape() : nullptr;

@@ -140,8 +140,7 @@ void ClampFastMotion(btCollisionWorld& world, BodyEntry& b) {
   btVector3 v = body.getLinearVelocity();
   const btScalar vn = v.dot(normal);
   if (vn < 0) {
-    float e = 0.5f * (std::clamp(mine ? mine->bounciness : 0.0f, 0.0f, 1.0f) +
-                      std::clamp(theirs ? theirs->bounciness : 0.0f, 0.0f, 1.0f));
+    float e = CombinedBounciness(mine, theirs);
     if (-vn < kBounceThreshold) e = 0.0f;
     v -= (1.0f + e) * vn * normal;
     body.setLinearVelocity(v);

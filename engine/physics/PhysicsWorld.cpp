@@ -18,19 +18,13 @@ namespace ft {
 
 namespace {
 
-float ClampedMaterial(const Collider* c, float Collider::*field, float fallback) {
-  return c ? std::clamp(c->*field, 0.0f, field == &Collider::bounciness ? 1.0f : 1e6f) : fallback;
-}
-
 // Every new or refreshed contact point takes the mean bounciness and friction of its two colliders.
 bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                       const btCollisionObjectWrapper* w1, int, int i1) {
   const Collider* a = ColliderOf(w0->getCollisionObject(), w0->getCollisionShape(), i0);
   const Collider* b = ColliderOf(w1->getCollisionObject(), w1->getCollisionShape(), i1);
-  cp.m_combinedRestitution = 0.5f * (ClampedMaterial(a, &Collider::bounciness, 0.0f) +
-                                     ClampedMaterial(b, &Collider::bounciness, 0.0f));
-  cp.m_combinedFriction =
-      0.5f * (ClampedMaterial(a, &Collider::friction, 0.6f) + ClampedMaterial(b, &Collider::friction, 0.6f));
+  cp.m_combinedRestitution = CombinedBounciness(a, b);
+  cp.m_combinedFriction = CombinedFriction(a, b);
   return true;
 }
 

@@ -1,7 +1,10 @@
 #include "engine/physics/Rigidbody.h"
 
+#include <cassert>
+
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace ft {
