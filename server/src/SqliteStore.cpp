@@ -1,5 +1,6 @@
 #include "SqliteStore.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -7,7 +8,7 @@ namespace freetaker::server {
 namespace {
 
 // Each entry moves the schema up one version; user_version records how many have run.
-constexpr std::array<const char*, 1> kMigrations = {
+constexpr std::array<const char*, 2> kMigrations = {
     R"sql(
 CREATE TABLE scores(
   id INTEGER PRIMARY KEY,
@@ -34,6 +35,11 @@ CREATE TABLE matches(
   ready1 INTEGER NOT NULL, ready2 INTEGER NOT NULL, finished1 INTEGER NOT NULL, finished2 INTEGER NOT NULL,
   goals1 INTEGER NOT NULL, points1 INTEGER NOT NULL, goals2 INTEGER NOT NULL, points2 INTEGER NOT NULL);
 CREATE INDEX matches_by_state ON matches(state, created_at);
+)sql",
+    // Boards read every column from the ranking index, without a lookup per row.
+    R"sql(
+DROP INDEX bests_rank;
+CREATE INDEX bests_rank ON bests(mode, span, period, combined DESC, posted_at, score_id, goals, points, os);
 )sql"};
 
 constexpr const char* kMatchColumns =
@@ -67,7 +73,7 @@ int SqliteStore::SchemaVersion() {
   return static_cast<int>(kMigrations.size());
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string& error) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string& error, int upToVersion) {
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
@@ -91,7 +97,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
               ", newer than this server knows (" + std::to_string(SchemaVersion()) + ")";
       return nullptr;
     }
-    for (int v = version; v < SchemaVersion(); ++v) {
+    for (int v = version; v < std::min(upToVersion, SchemaVersion()); ++v) {
       store->Exec("BEGIN IMMEDIATE");
       store->Exec(kMigrations[v]);
       store->Exec(("PRAGMA user_version=" + std::to_string(v + 1)).c_str());

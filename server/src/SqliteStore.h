@@ -15,8 +15,10 @@ namespace freetaker::server {
 // opened. One connection serves all threads, one call at a time.
 class SqliteStore : public Store {
  public:
-  // nullptr with a message in error when the file cannot be opened or migrated.
-  static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string& error);
+  // nullptr with a message in error when the file cannot be opened or migrated. upToVersion stops
+  // the migration early, so that tests can make files of older versions.
+  static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string& error,
+                                           int upToVersion = SchemaVersion());
   ~SqliteStore() override;
 
   void AddScore(const ScorePost& post, const PeriodKeys& periods) override;

@@ -20,15 +20,15 @@ class SqliteStoreTest : public ::testing::Test {
   }
   ~SqliteStoreTest() override { std::filesystem::remove_all(dir_); }
 
-  // Runs one statement on the file with a connection of its own and returns the first column.
-  std::string Query(const std::string& path, const std::string& sql) {
+  // Runs one statement on the file with a connection of its own; returns a column of its first row.
+  std::string Query(const std::string& path, const std::string& sql, int column = 0) {
     sqlite3* db = nullptr;
     sqlite3_open(path.c_str(), &db);
     sqlite3_stmt* stmt = nullptr;
     std::string out;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK &&
         sqlite3_step(stmt) == SQLITE_ROW)
-      out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+      out = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     return out;
@@ -50,6 +50,30 @@ TEST_F(SqliteStoreTest, CreatesTheSchemaInWalModeAndReopensIt) {
   auto store = SqliteStore::Open(path, error);
   ASSERT_TRUE(store) << error;
   EXPECT_EQ(store->GetRunningTotals("2026-12-23").pointsScored, 3);
+}
+
+TEST_F(SqliteStoreTest, MigratesAnOlderFileKeepingItsData) {
+  const std::string path = (dir_ / "old.db").string();
+  const PeriodKeys periods{"2026-12-23", "2026-12-21", "2026-12"};
+  {
+    auto store = SqliteStore::Open(path, error, 1);
+    ASSERT_TRUE(store) << error;
+    store->AddScore(ScorePost{"main_game_free", "Old", "Cork", 2, 3, 1, 1798027200}, periods);
+  }
+  ASSERT_EQ(Query(path, "PRAGMA user_version"), "1");
+  auto store = SqliteStore::Open(path, error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(Query(path, "PRAGMA user_version"), std::to_string(SqliteStore::SchemaVersion()));
+  auto rows = store->TopPlayers("main_game_free", Span::Week, "2026-12-21", 10);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].name, "Old");
+  EXPECT_EQ(rows[0].goals * 100 + rows[0].points, 203);
+  const std::string plan =
+      Query(path,
+            "EXPLAIN QUERY PLAN SELECT name, county, goals, points, os FROM bests WHERE mode = 'x' "
+            "AND span = 0 AND period = 'p' ORDER BY combined DESC, posted_at, score_id",
+            3);
+  EXPECT_NE(plan.find("COVERING INDEX bests_rank"), std::string::npos) << plan;
 }
 
 TEST_F(SqliteStoreTest, RefusesFilesItCannotUseAndLeavesThemAlone) {
