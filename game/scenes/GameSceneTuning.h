@@ -9,15 +9,18 @@ namespace game::tuning {
 
 // Hurling: 201.56 x 0.02 / 0.114 = 35.4 m/s, which carries about 110 m at 30 degrees (v^2 sin 60 /
 // g), the far edge of the furthest hurling band. The lift (0, 25, 0) gives the sliotar 4.4 m/s
-// upwards 0.345 s after the tap: it peaks about 1 m up 0.45 s later and stays above 0.2 m for about
-// 0.8 s, of which about 0.7 s falls after the shot window opens (0.5 s after the tap). A strike
-// early in the window adds the lift's remaining upward speed and reaches the far corners of the
-// furthest band (115 m away) over the bar.
+// upwards 0.345 s after the tap: it peaks about 1 m up and is still above 0.2 m about 0.7 s after
+// the shot window opens (0.5 s after the tap). Struck early in the window with the meter at the
+// bottom, the sliotar keeps the lift's remaining upward speed and crosses the goal line over the
+// bar from every spot of the furthest band: about 5.4 m up from its centre (110 m), 3.4 to 4.3 m
+// from its far corners (115 m). The strongest wind (0.5) moves such a shot about 28 m sideways,
+// within what the 30-degree swipe can aim off.
 inline constexpr float kHurlingMass = 0.114f;
 // Football: at 0.114 kg the 0.8 push would leave 28.3 m/s, landing about 70 m out: short of the bar
-// from the far corners of the furthest football band (78 m away, no lift in football). 0.102 kg gives
-// 31.6 m/s, which clears the bar from those corners by about 2.5 m and from the band's centre by
-// about 6 m; the football's wind (1.2 x) then moves it a little more than the sliotar's.
+// from the far corners of the furthest football band (78 m away; a football gets no lift). The
+// football's template is lighter, 0.102 kg, for 31.6 m/s: the shot then crosses the line about 8 m
+// up from the band's far centre (70 m) and 5.2 to 5.8 m up from its far corners. Its stronger
+// wind (1.2 x 0.5 at most) moves it about 20 m sideways there.
 inline constexpr float kFootballMass = 0.102f;
 // No air drag in flight: the reach above is the vacuum reach. The time-limit volume raises the drag
 // of a ball that drops short in front of the goal.
