@@ -1,6 +1,7 @@
 // The interface pass draws labels, filled images, state tints and clipped scroll contents where
 // their rect transforms put them (540 x 960 window: half the 1080 x 1920 reference).
 #include "WindowFixture.h"
+#include "engine/device/Debug.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -179,5 +180,52 @@ TEST_F(UiRendererTest, AFocusedFieldShowsABlinkingCaretAfterItsText) {
   EXPECT_GT(withCaret, without);
   EXPECT_LT(withCaret, without + 8);
 }
+
+// FREETAKER_FONT picks the font file (a monospaced font draws "iiii" far wider than DejaVu Sans);
+// a missing one leaves labels blank and says so in the debug log.
+struct FontCase {
+  const char* path;        // null: the default font
+  int minWidth, maxWidth;  // ink width of "iiii" in pixels; 0, 0: nothing drawn
+};
+
+class FontSettingTest : public UiRendererTest, public ::testing::WithParamInterface<FontCase> {
+ protected:
+  void SetUp() override {
+    if (GetParam().path) setenv("FREETAKER_FONT", GetParam().path, 1);
+    ft::Debug::Clear();
+    UiRendererTest::SetUp();
+  }
+  void TearDown() override {
+    UiRendererTest::TearDown();
+    unsetenv("FREETAKER_FONT");
+  }
+};
+
+TEST_P(FontSettingTest, TheSettingChoosesTheFont) {
+  Build([](ft::Scene& s, ft::Transform* c) {
+    UiFactory::CreateText(s, "Label", c, {0, 0}, {800, 200}, "iiii")->fontSize = 80;
+  });
+  const Picture p = Grab();
+  int left = -1, right = -1;
+  for (int x = 0; x < p.width; ++x)
+    for (int y = 430; y < 530; ++y)
+      if (Bright(p.At(x, y))) {
+        if (left < 0) left = x;
+        right = x;
+        break;
+      }
+  const int width = left < 0 ? 0 : right - left + 1;
+  bool logged = false;
+  for (const std::string& line : ft::Debug::Lines()) logged |= line.find("no font at") != std::string::npos;
+  EXPECT_GE(width, GetParam().minWidth);
+  EXPECT_LE(width, GetParam().maxWidth);
+  EXPECT_EQ(logged, GetParam().maxWidth == 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, FontSettingTest,
+                         ::testing::Values(FontCase{nullptr, 20, 60},
+                                           FontCase{"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", 70,
+                                                    110},
+                                           FontCase{"/nonexistent/missing-font.ttf", 0, 0}));
 
 }  // namespace
