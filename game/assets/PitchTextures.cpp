@@ -38,8 +38,8 @@ std::shared_ptr<ft::Texture> NetTexture() {
   auto t = NewTexture("net", 32, 32);
   Painter p(*t);
   const glm::vec4 cord = palette::kNetCord;
-  p.Rect(0, 0, 32, 3, cord);
-  p.Rect(0, 0, 3, 32, cord);
+  p.Rect(0, 0, 32, 4, cord);
+  p.Rect(0, 0, 4, 32, cord);
   t->Apply();
   return t;
 }

@@ -77,7 +77,7 @@ ft::GameObject* MakeHurleyVisual(ft::GameObject& rig) {
 ft::GameObject* MakeBootVisual(ft::GameObject& rig) {
   // The camera stands 1.75 m behind and 0.9 m above the football, which rests near (0.2, -0.5,
   // 1.75) in the rig's frame: the boot stands just beside it on the right, toe turned in.
-  ft::GameObject* b = Child(rig, "boot_model", "boot", "boot", {0.5f, -0.6f, 1.9f}, {0.0f, -25.0f, 0.0f});
+  ft::GameObject* b = Child(rig, "boot_model", "boot", "boot", {0.5f, -0.6f, 2.1f}, {0.0f, -25.0f, 0.0f});
   Child(*b, "boot_sole", "boot_sole", "boot_sole");
   Child(*b, "boot_sock", "boot_sock", "boot_sock");
   return b;

@@ -96,5 +96,18 @@ TEST_F(FigureTest, StrikeRigsGetTheirModelsInFrontOfTheCamera) {
   EXPECT_NE(boot->GetComponent<ft::MeshRenderer>(), nullptr);
 }
 
+TEST_F(FigureTest, UmpireFlagsAreGreenForGoalsAndWhiteForPoints) {
+  ft::GameObject* goal = scene.CreateObject("goal flag");
+  ft::GameObject* point = scene.CreateObject("point flag");
+  auto cloth = [](ft::GameObject* v) {
+    return v->transform().Find("cloth")->gameObject()->GetComponent<ft::MeshRenderer>()->material();
+  };
+  const ft::Material* green = cloth(MakeUmpireFlagVisual(*goal, true));
+  const ft::Material* white = cloth(MakeUmpireFlagVisual(*point, false));
+  EXPECT_GT(green->color.g, green->color.r + 0.3f);
+  EXPECT_GT(white->color.r + white->color.g + white->color.b, 2.8f);
+  EXPECT_TRUE(green->doubleSided);
+}
+
 }  // namespace
 }  // namespace game::assets
