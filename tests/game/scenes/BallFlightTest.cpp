@@ -118,3 +118,38 @@ TEST_F(GameSceneTest, BallsComeOneAfterAnotherWithTheMeterCycling) {
 
 }  // namespace
 }  // namespace scene_test
+
+namespace scene_test {
+namespace {
+
+TEST_F(GameSceneTest, LowBallInFrontOfTheGoalEntersTheTimeLimitVolume) {
+  // Struck with the meter at the top the ball leaves below the horizontal and runs along the grass
+  // into the volume, which slows it and shortens its life.
+  Load("H");
+  ft::Ref<ft::GameObject> ball = PlaceAt({-3.25f, 0.035f, -20.0f}, true);
+  ASSERT_TRUE(RaiseAtMeter(45.0f));
+  ASSERT_TRUE(RunUntilWindowOpen());
+  SwipeAt(0.0f);
+  ASSERT_TRUE(h->RunUntil(
+      [] {
+        return Prefs::GetString(game::keys::kSetTimeRemainingTo2Seconds) == "YES" ||
+               Prefs::GetString(game::keys::kSliotarIsDead) == "YES";
+      },
+      3.0));
+  EXPECT_EQ(Prefs::GetString(game::keys::kSetTimeRemainingTo2Seconds), "YES");
+  ASSERT_TRUE(ball);
+  EXPECT_FLOAT_EQ(ball->GetComponent<ft::Rigidbody>()->drag, 1.0f);
+}
+
+TEST_F(GameSceneTest, NoPlacedBallStartsInsideTheTimeLimitVolume) {
+  // The penalty spot is the placed ball nearest the goal.
+  Load("F");
+  Prefs::SetString(game::keys::kBonusAchieved, game::values::kBonusPenalty);
+  ASSERT_NE(PlaceAt({-3.25f, 0.1f, -13.12f}, false), nullptr);
+  h->Seconds(1.0);
+  EXPECT_EQ(Prefs::GetString(game::keys::kSetTimeRemainingTo2Seconds), "NO");
+  EXPECT_FLOAT_EQ(Ball()->GetComponent<ft::Rigidbody>()->drag, 0.0f);
+}
+
+}  // namespace
+}  // namespace scene_test

@@ -5,6 +5,7 @@
 
 #include "GameSceneFixture.h"
 #include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/device/Debug.h"
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/Rigidbody.h"
@@ -15,6 +16,7 @@
 #include "game/scenes/GameSceneTuning.h"
 #include "game/scenes/SceneNames.h"
 #include "game/shot/script_Player.h"
+#include "game/shot/script_post.h"
 
 namespace scene_test {
 namespace {
@@ -107,6 +109,15 @@ TEST_F(GameSceneTest, EveryNamedObjectIsInTheScene) {
         Tagged{names::kSliotar, names::tags::kSliotar}, Tagged{names::kBonusMark, names::tags::kBonusTag}})
     EXPECT_EQ(Find(t.name)->tag, t.tag) << t.name;
 
+  // The woodwork's triggers sound the post.
+  for (std::string_view trigger :
+       {names::kPostLeftTrigger, names::kPostRightTrigger, names::kCrossbarTrigger}) {
+    ft::GameObject* o = Find(trigger);
+    EXPECT_NE(o->GetComponent<game::script_post>(), nullptr) << trigger;
+    ASSERT_NE(o->GetComponent<ft::AudioSource>(), nullptr) << trigger;
+    ASSERT_NE(o->GetComponent<ft::AudioSource>()->clip, nullptr) << trigger;
+    EXPECT_EQ(o->GetComponent<ft::AudioSource>()->clip->name, "post");
+  }
   // The woodwork where the ball meets it: posts at x = 0 and -6.5, the bar at 2.4.
   EXPECT_FLOAT_EQ(Find(names::kPostRight)->transform().position().x, 0.0f);
   EXPECT_FLOAT_EQ(Find(names::kPostLeft)->transform().position().x, -6.5f);
