@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

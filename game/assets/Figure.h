@@ -15,6 +15,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/assets/Palette.h"
 
 namespace game::assets {
 
@@ -36,12 +37,12 @@ inline constexpr const char* kShinR = "ShinR";
 
 struct Kit {
   glm::vec4 jersey{1.0f};
-  glm::vec4 sleeves{1.0f};
+  glm::vec4 sleeves{1.0f};  // and the goalkeeper's gloves
   glm::vec4 shorts{1.0f};
   glm::vec4 socks{1.0f};
-  glm::vec4 skin{0.93f, 0.75f, 0.62f, 1.0f};
-  glm::vec4 hair{0.28f, 0.19f, 0.12f, 1.0f};
-  glm::vec4 boots{0.08f, 0.08f, 0.09f, 1.0f};
+  glm::vec4 skin = palette::kSkin;
+  glm::vec4 hair = palette::kHair;
+  glm::vec4 boots = palette::kBoot;
   bool helmet = false;  // hurling helmet with its face guard
   glm::vec4 helmetColour{0.1f, 0.1f, 0.12f, 1.0f};
   bool coat = false;  // a long coat from the shoulders to the knees
