@@ -33,25 +33,16 @@ struct ZoneRow {
 };
 
 // Shot numbers 0 to 16; every later shot is taken from the furthest band at full width.
+// clang-format off
 constexpr std::array<ZoneRow, 17> kSequence{{
-    {0, Column::Centre},
-    {0, Column::Centre},
-    {0, Column::Centre},  // 0-2
-    {1, Column::Centre},
-    {1, Column::Left},
-    {1, Column::Right},  // 3-5
-    {0, Column::Left},
-    {0, Column::Right},  // 6-7
-    {2, Column::Centre},
-    {2, Column::Left},
-    {2, Column::Right},  // 8-10
-    {3, Column::Centre},
-    {3, Column::Left},
-    {3, Column::Right},  // 11-13
-    {4, Column::Centre},
-    {4, Column::Left},
-    {4, Column::Right},  // 14-16
+    {0, Column::Centre}, {0, Column::Centre}, {0, Column::Centre},  // 0-2
+    {1, Column::Centre}, {1, Column::Left},   {1, Column::Right},   // 3-5
+    {0, Column::Left},   {0, Column::Right},                        // 6-7
+    {2, Column::Centre}, {2, Column::Left},   {2, Column::Right},   // 8-10
+    {3, Column::Centre}, {3, Column::Left},   {3, Column::Right},   // 11-13
+    {4, Column::Centre}, {4, Column::Left},   {4, Column::Right},   // 14-16
 }};
+// clang-format on
 constexpr ZoneRow kFurthest{PlacementZone::kBands - 1, Column::Full};
 
 }  // namespace
