@@ -58,7 +58,7 @@ struct BodyEntry {
   bool inWorld = false;
   bool shapeDirty = true;
   bool kinematic = false;
-  float syncedMass = -1.0f, syncedDrag = -1.0f, syncedAngularDrag = -1.0f, syncedStep = -1.0f;
+  float syncedMass = -1.0f, syncedAngularDrag = -1.0f, syncedStep = -1.0f;
   bool syncedFreeze = false;
   bool placed = false;     // the body has taken its pose from the transform at least once
   Pose lastSeen;           // the transform's pose as last written or read
