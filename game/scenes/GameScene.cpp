@@ -68,9 +68,11 @@ void StrikeSound(ft::Scene& scene, std::string_view name, std::string_view tag, 
   o->AddComponent<ft::AudioSource>()->clip = assets::Sound(clip);
 }
 
-ft::GameObject* StrikeRig(ft::Scene& scene, std::string_view name, bool hurley) {
+ft::GameObject* StrikeRig(ft::Scene& scene, std::string_view name, bool hurley, ft::GameObject* goalPosts) {
   ft::GameObject* rig = Object(scene, name, layout::kPlayerPosition);
-  rig->AddComponent<standins::StrikeRigStandIn>()->isHurley = hurley;
+  auto* standIn = rig->AddComponent<standins::StrikeRigStandIn>();
+  standIn->isHurley = hurley;
+  standIn->generatedGoalPosts = goalPosts;
   return rig;
 }
 
@@ -126,8 +128,8 @@ void WireGameManager(script_game_manager& gm, ft::GameObject* player, const Game
 void BuildGameScene(ft::Scene& scene) {
   BuildCamera(scene);
   GoalArea area = BuildGoalArea(scene);
-  ft::GameObject* hurley = StrikeRig(scene, names::kHurley, true);
-  ft::GameObject* boot = StrikeRig(scene, names::kBoot, false);
+  ft::GameObject* hurley = StrikeRig(scene, names::kHurley, true, area.goalPosts);
+  ft::GameObject* boot = StrikeRig(scene, names::kBoot, false, area.goalPosts);
   Object(scene, names::kPenaltyLookAt, layout::kPenaltyLookAt);
   StrikeSound(scene, names::kPuckSound, names::tags::kPuck, "puck");
   StrikeSound(scene, names::kKickSound, names::tags::kKick, "kick");

@@ -1,6 +1,7 @@
 #include "game/scenes/standins/StrikeRigStandIn.h"
 
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/Scene.h"
 #include "game/core/PrefKeys.h"
 #include "game/shot/StrikeAnimationStatics.h"
 
@@ -13,6 +14,13 @@ void StrikeRigStandIn::Update() {
     HurleyAnimationStatics::ResetStatics();
   else
     BootAnimationStatics::ResetStatics();
+
+  ft::GameObject* camera = scene().FindWithTag("MainCamera");
+  if (!camera || !generatedGoalPosts) return;
+  ft::Transform& t = transform();
+  t.SetPosition(camera->transform().position());
+  t.LookAt(generatedGoalPosts->transform().position());
+  t.Translate(kOffsetFromCamera, ft::Space::Self);
 }
 
 }  // namespace game::standins
