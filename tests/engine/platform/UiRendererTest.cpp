@@ -184,9 +184,14 @@ TEST_F(UiRendererTest, AFocusedFieldShowsABlinkingCaretAfterItsText) {
 // FREETAKER_FONT picks the font file (a monospaced font draws "iiii" far wider than DejaVu Sans);
 // a missing one leaves labels blank and says so in the debug log.
 struct FontCase {
+  const char* name;
   const char* path;        // null: the default font
   int minWidth, maxWidth;  // ink width of "iiii" in pixels; 0, 0: nothing drawn
 };
+
+void PrintTo(const FontCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FontSettingTest : public UiRendererTest, public ::testing::WithParamInterface<FontCase> {
  protected:
@@ -222,10 +227,11 @@ TEST_P(FontSettingTest, TheSettingChoosesTheFont) {
   EXPECT_EQ(logged, GetParam().maxWidth == 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, FontSettingTest,
-                         ::testing::Values(FontCase{nullptr, 20, 60},
-                                           FontCase{"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", 70,
-                                                    110},
-                                           FontCase{"/nonexistent/missing-font.ttf", 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, FontSettingTest,
+    ::testing::Values(FontCase{"Default", nullptr, 20, 60},
+                      FontCase{"Mono", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", 70, 110},
+                      FontCase{"Missing", "/nonexistent/missing-font.ttf", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
