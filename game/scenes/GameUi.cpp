@@ -1,5 +1,6 @@
 #include "game/scenes/GameUi.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/prefs/Prefs.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/assets/Catalogue.h"
 #include "game/core/PrefKeys.h"
 #include "game/scenes/SceneNames.h"
 
@@ -35,17 +37,17 @@ struct LabelSpec {
 
 constexpr ft::TextAnchor kCentre = ft::TextAnchor::MiddleCenter;
 
-constexpr LabelSpec kTextScore{names::kTextScore, {-330, 830}, {380, 160}, "SCORE\n0-0 (0)", 48, kCentre};
-constexpr LabelSpec kTextBestScore{names::kTextBestScore, {330, 830}, {380, 160},
+constexpr LabelSpec kTextScore{names::kTextScore, {-330, 790}, {380, 160}, "SCORE\n0-0 (0)", 48, kCentre};
+constexpr LabelSpec kTextBestScore{names::kTextBestScore, {330, 790}, {380, 160},
                                    "BEST\n0-0 (0)",       48,         kCentre};
 constexpr LabelSpec kTextUserName{names::kTextUserName, {0, 900}, {320, 60}, "", 36, kCentre};
-constexpr LabelSpec kTextDist{names::kTextDist, {-360, 700}, {320, 70}, "", 44, ft::TextAnchor::MiddleLeft};
-constexpr LabelSpec kTextSD{names::kTextSD, {0, 760}, {520, 70}, "", 48, kCentre};
-constexpr LabelSpec kTextLongRange{names::kTextLongRange, {0, 690}, {520, 70}, "", 48, kCentre};
-constexpr LabelSpec kTextTimed{names::kTextTimed, {0, 610}, {320, 100}, "60", 72, kCentre};
-constexpr LabelSpec kTextTopScore{names::kTextTopScore, {0, 430}, {820, 100}, "", 56, kCentre};
+constexpr LabelSpec kTextDist{names::kTextDist, {-360, 680}, {320, 70}, "", 44, ft::TextAnchor::MiddleLeft};
+constexpr LabelSpec kTextSD{names::kTextSD, {0, 580}, {520, 70}, "", 48, kCentre};
+constexpr LabelSpec kTextLongRange{names::kTextLongRange, {0, 580}, {520, 70}, "", 48, kCentre};
+constexpr LabelSpec kTextTimed{names::kTextTimed, {0, 490}, {320, 100}, "60", 72, kCentre};
+constexpr LabelSpec kTextTopScore{names::kTextTopScore, {0, 390}, {820, 100}, "", 56, kCentre};
 constexpr LabelSpec kTextInfo{names::kTextInfo, {0, 250}, {960, 180}, "", 96, kCentre};
-constexpr LabelSpec kTextWindSpeed{names::kTextWindSpeed, {430, 590}, {200, 60}, "", 36, kCentre};
+constexpr LabelSpec kTextWindSpeed{names::kTextWindSpeed, {430, 580}, {200, 60}, "", 36, kCentre};
 constexpr LabelSpec kTextTraining{names::kTextTraining, {0, -100}, {920, 360}, "", 48, kCentre};
 
 ft::Text* Label(ft::Scene& scene, ft::Transform* parent, const LabelSpec& spec) {
@@ -57,11 +59,18 @@ ft::Text* Label(ft::Scene& scene, ft::Transform* parent, const LabelSpec& spec) 
   return t;
 }
 
-ft::GameObject* Picture(ft::Scene& scene, ft::Transform* parent, std::string_view name, Vector2 position,
-                        Vector2 size) {
+ft::RawImage* Picture(ft::Scene& scene, ft::Transform* parent, std::string_view name, Vector2 position,
+                      Vector2 size) {
   ft::GameObject* o = UiFactory::CreateElement(scene, std::string(name), parent, position, size);
-  o->AddComponent<ft::RawImage>()->raycastTarget = false;
-  return o;
+  auto* picture = o->AddComponent<ft::RawImage>();
+  picture->raycastTarget = false;
+  return picture;
+}
+
+// The ball picture of the sport being played (life icons, the offer question).
+std::shared_ptr<ft::Texture> BallIcon() {
+  return assets::Texture(IsHurling(ft::Prefs::GetString(keys::kHurlingOrFootball)) ? "icon_sliotar"
+                                                                                   : "icon_football");
 }
 
 // A panel over the whole screen, dimming the game behind it; hidden until opened.
@@ -84,7 +93,9 @@ void BuildOfferPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
   ft::Transform* p = &ui.panelAds->transform();
   ui.textAdPanel =
       Label(scene, p, {names::kTextAdPanel, {-110, 120}, {720, 130}, "", 52, ft::TextAnchor::MiddleRight});
-  ui.adPanelSliotarImage = Picture(scene, p, names::kAdPanelSliotarImage, {300, 120}, {90, 90});
+  ft::RawImage* ball = Picture(scene, p, names::kAdPanelSliotarImage, {300, 120}, {90, 90});
+  ball->texture = BallIcon();
+  ui.adPanelSliotarImage = ball->gameObject();
   ui.textAdPanelQuestionMark = Label(
       scene, p, {names::kTextAdPanelQuestionMark, {390, 120}, {70, 130}, "", 52, ft::TextAnchor::MiddleLeft});
   ui.adButtons[0] =
@@ -121,13 +132,16 @@ GameUi BuildGameUi(ft::Scene& scene) {
   ui.textSD = Label(scene, c, kTextSD);
   ui.textLongRange = Label(scene, c, kTextLongRange);
   ui.textTimed = Label(scene, c, kTextTimed);
-  for (size_t i = 0; i < ui.sliotarImages.size(); ++i)
-    ui.sliotarImages[i] = Picture(scene, c, names::kSliotarImages[i],
-                                  {230.0f + 90.0f * static_cast<float>(i), 700.0f}, {70, 70});
+  for (size_t i = 0; i < ui.sliotarImages.size(); ++i) {
+    ft::RawImage* icon = Picture(scene, c, names::kSliotarImages[i],
+                                 {200.0f + 90.0f * static_cast<float>(i), 680.0f}, {70, 70});
+    icon->texture = BallIcon();
+    ui.sliotarImages[i] = icon->gameObject();
+  }
 
   // The top-score notice sits on its background, shown when a rank is passed.
   ui.topScoreBackground =
-      UiFactory::CreateImage(scene, std::string(names::kTopScoreBackground), c, {0, 430}, {860, 120})
+      UiFactory::CreateImage(scene, std::string(names::kTopScoreBackground), c, {0, 390}, {860, 120})
           ->gameObject();
   ui.topScoreBackground->SetActive(false);
   ui.textTopScore = Label(scene, c, kTextTopScore);
@@ -139,19 +153,23 @@ GameUi BuildGameUi(ft::Scene& scene) {
   ui.textInfo = Label(scene, c, kTextInfo);
   ui.textInfo->bold = true;
   ui.textWindSpeed = Label(scene, c, kTextWindSpeed);
-  ui.imageWindDirection = Picture(scene, c, names::kImageWindDirection, {430, 660}, {110, 56});
+  // The wind arrow has no picture yet: it stays clear until its read-out gives it one.
+  ft::RawImage* arrow = Picture(scene, c, names::kImageWindDirection, {430, 520}, {110, 56});
+  arrow->color.a = 0.0f;
+  ui.imageWindDirection = arrow->gameObject();
 
   // The meter stands in the left sixth of the screen, where touches never raise the ball.
   ft::Image* meter =
       UiFactory::CreateImage(scene, std::string(names::kSliderMeter), c, {-470, -150}, {60, 720});
   meter->raycastTarget = false;
+  meter->color = {0.0f, 0.0f, 0.0f, 0.35f};
   ui.sliderMeter = meter->gameObject();
   auto* slider = ui.sliderMeter->AddComponent<ft::Slider>();
   slider->direction = ft::SliderDirection::BottomToTop;
   slider->interactable = false;
 
   ui.buttonPause =
-      UiFactory::CreateButton(scene, std::string(names::kButtonPause), c, {460, 890}, {110, 110}, "II");
+      UiFactory::CreateButton(scene, std::string(names::kButtonPause), c, {475, 895}, {100, 100}, "II");
   ui.textTraining = Label(scene, c, kTextTraining);
   ui.textTraining->gameObject()->SetActive(false);
 
