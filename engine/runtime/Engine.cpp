@@ -108,7 +108,7 @@ void Engine::Step(double dt) {
   s.scheduler().ResumeDue();
   // 7. Deferred destruction, then scene changes.
   s.ProcessDestroys(t.time);
-  prefs_->Tick(t.realTime);
+  prefs_->Tick(t.unscaledDeltaTime);
   ProcessSceneLoads();
   AudioBackend::FrameTick();
   inFrame_ = false;

@@ -50,6 +50,7 @@ TEST(PrefStoreCrash, KillAfterFlushKeepsFlushedValuesAndLosesOnlyLaterWrites) {
         for (int i = 0; i < 200; ++i) store.SetString(Key("flushed", i), "v2");
         store.SetInt("unflushed", 1);
         signal();
+        for (;;) ::pause();  // killed here, before the store's destructor could flush
       },
       0);
   PrefStore store(path);
