@@ -21,7 +21,7 @@ constexpr double kScreenshotFrameTime = 1.0 / 60.0;
 // Longest frame time handed to the game: a stall (window dragged, machine asleep) must not fire a
 // burst of physics steps.
 constexpr double kMaxFrameTime = 0.1;
-// Frame pacing when the display gives no vertical sync.
+// Frame pacing when the display gives no vertical sync (or the window is minimized).
 constexpr double kPacedFrameTime = 1.0 / 60.0;
 
 int TakeScreenshot(ft::GameWindow& window, ft::Engine& engine, const AppOptions& o) {
@@ -47,7 +47,7 @@ void Play(ft::GameWindow& window, ft::Engine& engine) {
     window.input().WantTextInput(ft::EventSystem::textInputWanted());
     engine.Step(dt);
     window.Present();
-    dt = clock.Tick(window.window().vsync() ? 0.0 : kPacedFrameTime, kMaxFrameTime);
+    dt = clock.Tick(window.window().vsync() && !window.minimized() ? 0.0 : kPacedFrameTime, kMaxFrameTime);
   }
 }
 

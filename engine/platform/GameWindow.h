@@ -46,6 +46,8 @@ class GameWindow {
   SdlWindow& window() { return window_; }
   glm::ivec2 pixelSize() const { return window_.pixelSize(); }
   const RenderStats& lastStats() const { return stats_; }
+  // Minimized or hidden: nothing is shown (the loop should not spin on a swap that does not wait).
+  bool minimized() const { return minimized_; }
 
  private:
   void UpdateScreenSize();
@@ -60,6 +62,7 @@ class GameWindow {
   Engine* engine_ = nullptr;
   RenderStats stats_;
   int frames_ = 0;
+  bool minimized_ = false;
 };
 
 }  // namespace ft

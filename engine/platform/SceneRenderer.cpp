@@ -32,6 +32,27 @@ struct FeatureName {
   const char* define;
 };
 
+// The six planes of a view volume (inside: dot(plane.xyz, p) + plane.w >= 0), from its matrix.
+struct Frustum {
+  glm::vec4 planes[6];
+  explicit Frustum(const glm::mat4& m) {
+    const glm::mat4 t = glm::transpose(m);
+    for (int i = 0; i < 3; ++i) {
+      planes[2 * i] = t[3] + t[i];
+      planes[2 * i + 1] = t[3] - t[i];
+    }
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+  }
+  bool Touches(const glm::vec3& centre, float radius) const {
+    for (const glm::vec4& p : planes)
+      if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
+  }
+};
+
+// Cloth vertices move off the mesh by up to this much (see the CLOTH vertex shader).
+constexpr float kClothReach = 0.5f;
+
 }  // namespace
 
 struct SceneRenderer::Frame {
@@ -170,14 +191,21 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int heig
   ++passCount_;
 
   const unsigned fog = RenderSettings::fogDensity > 0.0f ? kFog : 0u;
+  const Frustum frustum(frame.viewProj);
   std::vector<Item> opaque, transparent;
   for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
     if (!r->enabled || !r->mesh || r->materials.empty() || !camera.Sees(r->layer)) continue;
-    const glm::vec3 centre =
-        r->transform().TransformPoint((r->mesh->boundsMin() + r->mesh->boundsMax()) * 0.5f);
-    const float d = glm::length(centre - frame.eye);
     const Cloth* cloth = r->gameObject()->GetComponent<Cloth>();
     if (cloth && !cloth->enabled) cloth = nullptr;
+    // Meshes wholly outside the view are skipped (a bounding sphere against the view's planes).
+    const glm::mat4 model = r->transform().localToWorldMatrix();
+    const glm::vec3 lo = r->mesh->boundsMin(), hi = r->mesh->boundsMax();
+    const glm::vec3 centre = glm::vec3(model * glm::vec4((lo + hi) * 0.5f, 1.0f));
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    const float radius = glm::length(hi - lo) * 0.5f * scale + (cloth ? kClothReach : 0.0f);
+    if (!frustum.Touches(centre, radius)) continue;
+    const float d = glm::length(centre - frame.eye);
     for (auto& m : r->materials) {
       if (!m) continue;
       unsigned f = fog | (cloth ? kCloth : 0u) | (m->mainTexture ? kTextured : 0u) |

@@ -164,18 +164,24 @@ void Mesh::RecalculateNormals() {
   for (auto& n : normals) n = glm::length(n) > 1e-12f ? glm::normalize(n) : glm::vec3(0, 1, 0);
 }
 
+void Mesh::UpdateBounds() const {
+  if (boundsVersion_ == version_) return;
+  boundsVersion_ = version_;
+  boundsMin_ = boundsMax_ = positions.empty() ? glm::vec3(0.0f) : positions[0];
+  for (const glm::vec3& p : positions) {
+    boundsMin_ = glm::min(boundsMin_, p);
+    boundsMax_ = glm::max(boundsMax_, p);
+  }
+}
+
 glm::vec3 Mesh::boundsMin() const {
-  glm::vec3 r(0.0f);
-  if (!positions.empty()) r = positions[0];
-  for (auto& p : positions) r = glm::min(r, p);
-  return r;
+  UpdateBounds();
+  return boundsMin_;
 }
 
 glm::vec3 Mesh::boundsMax() const {
-  glm::vec3 r(0.0f);
-  if (!positions.empty()) r = positions[0];
-  for (auto& p : positions) r = glm::max(r, p);
-  return r;
+  UpdateBounds();
+  return boundsMax_;
 }
 
 }  // namespace ft

@@ -37,11 +37,15 @@ class Mesh {
   // Call after changing the data so that the renderer uploads it again.
   void Apply() { ++version_; }
   uint64_t version() const { return version_; }
+  // Corners of the box around the positions, as of the last Apply (or creation).
   glm::vec3 boundsMin() const;
   glm::vec3 boundsMax() const;
 
  private:
+  void UpdateBounds() const;
   uint64_t version_ = 1;
+  mutable uint64_t boundsVersion_ = 0;
+  mutable glm::vec3 boundsMin_{0.0f}, boundsMax_{0.0f};
 };
 
 }  // namespace ft

@@ -123,6 +123,23 @@ TEST_F(WindowFixture, CamerasDrawInDepthOrderIntoTheirRectsAndDisabledOnesNot) {
   EXPECT_GT(Grab().Share(0, 0, 1, 1, Yellow), 0.99);
 }
 
+TEST_F(WindowFixture, MeshesOutsideTheViewAreSkippedAndThoseReachingIntoItDrawn) {
+  LoadScene("render culling", [](Scene& s) {
+    BuildPitch(s);
+    // Ground whose centre lies far behind the camera but which reaches under it into the view.
+    s.Find("Ground")->transform().localPosition = {0, 0, -150};
+    s.Find("Ground")->transform().localScale = {2, 1, 2};
+    for (int i = 0; i < 10; ++i)  // behind the camera and off to the side
+      AddMesh(s, "Away", Mesh::Box(glm::vec3(1)), {1, 0, 0, 1}, {float(i), 1, -30.0f});
+    AddMesh(s, "Aside", Mesh::Sphere(1), {1, 0, 0, 1}, {60, 1, 0});
+  });
+  Frames(2);
+  const Picture p = Grab();
+  EXPECT_GT(p.Share(0, 0, 1, 0.3f, Green), 0.9);
+  EXPECT_GT(p.Share(0.49f, 0.4f, 0.51f, 0.6f, White), 0.9);
+  EXPECT_EQ(window_->lastStats().drawCalls, 3);  // ground, post, box on the right
+}
+
 // A flat-lit quad filling most of an orthographic view.
 void BuildQuadScene(Scene& s, std::shared_ptr<Material> front, float z) {
   ft::RenderSettings::Reset();
