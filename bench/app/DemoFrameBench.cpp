@@ -17,7 +17,9 @@ void Relaunch(ft::Harness& h) {
   ball->GetComponent<ft::Rigidbody>()->SetVelocity({0, 8, 0});
 }
 
-void BM_DemoSceneFrame(benchmark::State& state) {
+// Runs `step` once per iteration on the demo scene, relaunching the ball every 60 iterations.
+template <class Step>
+void RunInFlight(benchmark::State& state, Step step) {
   RegisterDemoScene();
   ft::Harness h;
   h.Load(kDemoSceneName);
@@ -25,21 +27,17 @@ void BM_DemoSceneFrame(benchmark::State& state) {
   int n = 0;
   for (auto _ : state) {
     if (++n % 60 == 0) Relaunch(h);
-    h.Frames(1);
+    step(h);
   }
+}
+
+void BM_DemoSceneFrame(benchmark::State& state) {
+  RunInFlight(state, [](ft::Harness& h) { h.Frames(1); });
 }
 BENCHMARK(BM_DemoSceneFrame);
 
 void BM_DemoScenePhysicsStep(benchmark::State& state) {
-  RegisterDemoScene();
-  ft::Harness h;
-  h.Load(kDemoSceneName);
-  h.Frames(2);
-  int n = 0;
-  for (auto _ : state) {
-    if (++n % 60 == 0) Relaunch(h);
-    h.scene().physics().Step(0.02f);
-  }
+  RunInFlight(state, [](ft::Harness& h) { h.scene().physics().Step(0.02f); });
 }
 BENCHMARK(BM_DemoScenePhysicsStep);
 
