@@ -153,3 +153,24 @@ TEST_F(GameSceneTest, NoPlacedBallStartsInsideTheTimeLimitVolume) {
 
 }  // namespace
 }  // namespace scene_test
+
+namespace scene_test {
+namespace {
+
+TEST_F(GameSceneTest, FingerHeldThroughTheNextPlacementRaisesTheNewBallWhenItsLockEnds) {
+  Load("H", "training");
+  ft::Ref<ft::GameObject> first = Ball();
+  ASSERT_TRUE(RaiseAtMeter(0.0f));
+  ASSERT_TRUE(RunUntilWindowOpen());
+  SwipeAt(0.0f);
+  h->Press({800.0f, 600.0f});  // and keep it down
+  ASSERT_TRUE(h->RunUntil([&] { return !first && Ball() != nullptr; }, 4.0));
+  const double placed = Now();
+  auto* next = Ball()->GetComponent<game::script_sliotar>();
+  ASSERT_TRUE(h->RunUntil([&] { return next->raiseOnlyOnce; }, 1.0));
+  EXPECT_NEAR(Now() - placed, 0.2, 0.05);
+  h->Release();
+}
+
+}  // namespace
+}  // namespace scene_test
