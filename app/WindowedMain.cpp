@@ -21,8 +21,8 @@ constexpr double kScreenshotFrameTime = 1.0 / 60.0;
 // Longest frame time handed to the game: a stall (window dragged, machine asleep) must not fire a
 // burst of physics steps.
 constexpr double kMaxFrameTime = 0.1;
-// Frame pacing when the display gives no vertical sync (or the window is minimized).
-constexpr double kPacedFrameTime = 1.0 / 60.0;
+// The first frame's time, before any was measured.
+constexpr double kFirstFrameTime = 1.0 / 60.0;
 
 int TakeScreenshot(ft::GameWindow& window, ft::Engine& engine, const AppOptions& o) {
   const int frames = std::max(1, o.frames);
@@ -41,13 +41,13 @@ int TakeScreenshot(ft::GameWindow& window, ft::Engine& engine, const AppOptions&
 
 void Play(ft::GameWindow& window, ft::Engine& engine) {
   ft::FrameClock clock;
-  double dt = kPacedFrameTime;
+  double dt = kFirstFrameTime;
   while (!engine.quitRequested()) {
     if (!window.PumpEvents()) break;
     window.input().WantTextInput(ft::EventSystem::textInputWanted());
     engine.Step(dt);
     window.Present();
-    dt = clock.Tick(window.window().vsync() && !window.minimized() ? 0.0 : kPacedFrameTime, kMaxFrameTime);
+    dt = clock.Tick(window.MinFrameTime(), kMaxFrameTime);
   }
 }
 

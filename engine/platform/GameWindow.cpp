@@ -1,8 +1,11 @@
 #include "engine/platform/GameWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
+#include <epoxy/gl.h>
+#include <algorithm>
+
+#include "engine/device/Application.h"
 #include "engine/platform/FontCache.h"
 #include "engine/platform/GpuCache.h"
 #include "engine/platform/PngWriter.h"
@@ -17,6 +20,7 @@ GameWindow::GameWindow() = default;
 
 GameWindow::~GameWindow() {
   Detach();
+  if (window_.isOpen()) Application::SetUrlOpener(nullptr);
   audio_.Close();
   // GL objects go before their context.
   ui_.reset();
@@ -45,6 +49,10 @@ bool GameWindow::Open(const WindowConfig& config, std::string& error) {
   }
   UpdateScreenSize();
   if (config.audio) audio_.Open();  // no device: silent, not an error
+  vsyncAllowed_ = config.vsync;
+  appliedVSyncCount_ = config.vsync ? 1 : 0;
+  Application::isFocused = true;
+  Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   return true;
 }
 
@@ -68,7 +76,21 @@ void GameWindow::UpdateScreenSize() {
   input_.SetScreen(px.x, px.y, window_.pixelsPerPoint());
 }
 
+void GameWindow::ApplyDeviceSettings() {
+  const int wanted = vsyncAllowed_ ? std::max(0, Application::vSyncCount) : 0;
+  if (wanted != appliedVSyncCount_) {
+    appliedVSyncCount_ = wanted;
+    window_.SetSwapInterval(wanted);
+  }
+}
+
+double GameWindow::MinFrameTime() const {
+  if (Application::targetFrameRate > 0) return 1.0 / Application::targetFrameRate;
+  return window_.vsync() && !minimized_ ? 0.0 : 1.0 / 60.0;
+}
+
 bool GameWindow::PumpEvents() {
+  ApplyDeviceSettings();
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -78,7 +100,11 @@ bool GameWindow::PumpEvents() {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.CancelAll();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          input_.CancelAll();
+          Application::isFocused = false;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::isFocused = true;
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
           minimized_ = true;
         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)

@@ -46,11 +46,15 @@ class GameWindow {
   SdlWindow& window() { return window_; }
   glm::ivec2 pixelSize() const { return window_.pixelSize(); }
   const RenderStats& lastStats() const { return stats_; }
+  // Seconds the loop should let each frame take at least: 0 while vertical sync paces it, else the
+  // game's Application::targetFrameRate (60 when it asks for none).
+  double MinFrameTime() const;
   // Minimized or hidden: nothing is shown (the loop should not spin on a swap that does not wait).
   bool minimized() const { return minimized_; }
 
  private:
   void UpdateScreenSize();
+  void ApplyDeviceSettings();
 
   SdlWindow window_;
   SdlInput input_;
@@ -63,6 +67,8 @@ class GameWindow {
   RenderStats stats_;
   int frames_ = 0;
   bool minimized_ = false;
+  bool vsyncAllowed_ = true;  // WindowConfig::vsync
+  int appliedVSyncCount_ = -1;
 };
 
 }  // namespace ft

@@ -47,6 +47,13 @@ bool SdlWindow::Open(const WindowConfig& config) {
   return true;
 }
 
+bool SdlWindow::SetSwapInterval(int interval) {
+  if (!context_) return false;
+  const bool ok = SDL_GL_SetSwapInterval(interval) == 0;
+  vsync_ = ok && interval > 0;
+  return ok;
+}
+
 void SdlWindow::Close() {
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   context_ = nullptr;

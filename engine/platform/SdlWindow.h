@@ -35,6 +35,8 @@ class SdlWindow {
   glm::ivec2 pixelSize() const;
   glm::vec2 pixelsPerPoint() const;
   bool vsync() const { return vsync_; }
+  // Waits for `interval` vertical blanks per swap (0: none); false when the display cannot.
+  bool SetSwapInterval(int interval);
 
   void Present();
   SDL_Window* handle() const { return window_; }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "WindowFixture.h"
+#include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/scene/Component.h"
@@ -178,10 +179,14 @@ TEST_F(SdlInputTest, LosingTheFocusCancelsTheTouchAndReleasesHeldKeys) {
   EXPECT_TRUE(t[2].empty());
   EXPECT_EQ(rec_->rHeld, (std::vector<bool>{true, false, false}));
   EXPECT_EQ(rec_->rUp, (std::vector<bool>{false, true, false}));
+  EXPECT_FALSE(ft::Application::isFocused);
   // The button's release, arriving later, is not a new touch.
   Mouse(SDL_MOUSEBUTTONUP, 100, 100);
+  e.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  Push(e);
   Frames(1);
   EXPECT_TRUE(rec_->touches.back().empty());
+  EXPECT_TRUE(ft::Application::isFocused);
 }
 
 TEST(SdlKeyMap, GameKeysMapAndOthersAreNone) {

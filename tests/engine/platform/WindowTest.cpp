@@ -1,8 +1,9 @@
 // The window itself: the screen size the game reads follows the window when it is resized, and the
-// picture is drawn at the new size.
+// picture is drawn at the new size; frame pacing follows the game's frame-rate wish.
 #include <SDL.h>
 
 #include "WindowFixture.h"
+#include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -32,6 +33,19 @@ TEST_F(WindowFixture, ScreenSizeAndPictureFollowAResize) {
   EXPECT_EQ(p.width, 600);
   EXPECT_EQ(p.height, 700);
   EXPECT_GT(p.Share(0, 0, 1, 1, [](glm::vec3 c) { return c.g > 0.9f && c.r < 0.1f; }), 0.99);
+}
+
+TEST_F(WindowFixture, FramePacingFollowsTheTargetFrameRate) {
+  // The fixture's window has no vertical sync.
+  const struct {
+    int target;
+    double minFrame;
+  } cases[] = {{-1, 1.0 / 60}, {30, 1.0 / 30}, {120, 1.0 / 120}};
+  for (auto c : cases) {
+    ft::Application::targetFrameRate = c.target;
+    EXPECT_DOUBLE_EQ(window_->MinFrameTime(), c.minFrame) << c.target;
+  }
+  ft::Application::targetFrameRate = -1;
 }
 
 }  // namespace
