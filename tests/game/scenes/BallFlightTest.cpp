@@ -130,15 +130,12 @@ TEST_F(GameSceneTest, LowBallInFrontOfTheGoalEntersTheTimeLimitVolume) {
   ASSERT_TRUE(RaiseAtMeter(45.0f));
   ASSERT_TRUE(RunUntilWindowOpen());
   SwipeAt(0.0f);
+  // The volume raises the drag at once; the next tick of the ball's life timer takes the shortened life.
+  auto* body = ball->GetComponent<ft::Rigidbody>();
   ASSERT_TRUE(h->RunUntil(
-      [] {
-        return Prefs::GetString(game::keys::kSetTimeRemainingTo2Seconds) == "YES" ||
-               Prefs::GetString(game::keys::kSliotarIsDead) == "YES";
-      },
-      3.0));
-  EXPECT_EQ(Prefs::GetString(game::keys::kSetTimeRemainingTo2Seconds), "YES");
-  ASSERT_TRUE(ball);
-  EXPECT_FLOAT_EQ(ball->GetComponent<ft::Rigidbody>()->drag, 1.0f);
+      [&] { return body->drag == 1.0f || Prefs::GetString(game::keys::kSliotarIsDead) == "YES"; }, 3.0));
+  EXPECT_FLOAT_EQ(body->drag, 1.0f);
+  EXPECT_EQ(Prefs::GetString(game::keys::kSliotarIsDead), "NO");
 }
 
 TEST_F(GameSceneTest, NoPlacedBallStartsInsideTheTimeLimitVolume) {
@@ -170,6 +167,30 @@ TEST_F(GameSceneTest, FingerHeldThroughTheNextPlacementRaisesTheNewBallWhenItsLo
   ASSERT_TRUE(h->RunUntil([&] { return next->raiseOnlyOnce; }, 1.0));
   EXPECT_NEAR(Now() - placed, 0.2, 0.05);
   h->Release();
+}
+
+}  // namespace
+}  // namespace scene_test
+
+namespace scene_test {
+namespace {
+
+TEST_F(GameSceneTest, GroundShotStoppedInFrontOfTheGoalIsEndedByTheTimeLimitVolume) {
+  // Struck into the grass with the meter at the top, the ball runs at the goalkeeper, who stands in
+  // its way; it stays in front of the line, and the volume it ran into ends it about 2 s later.
+  Load("H");
+  ft::Ref<ft::GameObject> ball = PlaceAt({-3.25f, 0.035f, -60.0f}, true);
+  ASSERT_TRUE(RaiseAtMeter(45.0f));
+  ASSERT_TRUE(RunUntilWindowOpen());
+  SwipeAt(0.0f);
+  // Entering the volume raises the ball's drag (the shortened life is taken by the next timer tick).
+  auto* body = ball->GetComponent<ft::Rigidbody>();
+  ASSERT_TRUE(h->RunUntil([&] { return body->drag == 1.0f; }, 3.0));
+  const double entered = Now();
+  ASSERT_TRUE(h->RunUntil([&] { return !ball; }, 4.0));
+  EXPECT_EQ(Prefs::GetString(game::keys::kSliotarIsDead), "NO");  // it never reached the line
+  EXPECT_NEAR(Now() - entered, 2.0, 0.15);
+  ASSERT_TRUE(h->RunUntil([&] { return Ball() != nullptr; }, 2.0));
 }
 
 }  // namespace
