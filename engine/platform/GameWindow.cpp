@@ -4,8 +4,10 @@
 
 #include <epoxy/gl.h>
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/device/Application.h"
+#include "engine/device/Debug.h"
 #include "engine/platform/FontCache.h"
 #include "engine/platform/GpuCache.h"
 #include "engine/platform/PngWriter.h"
@@ -126,6 +128,14 @@ void GameWindow::Draw(Scene& scene) {
   stats_ = scene_->Render(scene, px.x, px.y, Time::realtimeSinceStartup());
   stats_.drawCalls += ui_->Render(scene, px.x, px.y, Time::realtimeSinceStartup());
   if (++frames_ % 120 == 0) cache_->Sweep();
+  // A GL error is a fault of this backend: say so in the debug log (a few times, not every frame).
+  for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+    if (glErrorsLogged_ >= 10) continue;
+    ++glErrorsLogged_;
+    char hex[16];
+    std::snprintf(hex, sizeof(hex), "0x%04x", unsigned(e));
+    Debug::Log("render", std::string("GL error ") + hex);
+  }
 }
 
 std::vector<uint8_t> GameWindow::ReadPixels(int& width, int& height) const {

@@ -66,6 +66,7 @@ class GameWindow {
   Engine* engine_ = nullptr;
   RenderStats stats_;
   int frames_ = 0;
+  int glErrorsLogged_ = 0;
   bool minimized_ = false;
   bool vsyncAllowed_ = true;  // WindowConfig::vsync
   int appliedVSyncCount_ = -1;

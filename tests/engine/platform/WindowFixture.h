@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TestDisplay.h"
+#include "engine/device/Debug.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -51,6 +52,9 @@ class WindowFixture : public ::testing::Test {
     window_->Attach(*engine_);
   }
   void TearDown() override {
+    // The renderer left no GL error behind.
+    for (const std::string& line : ft::Debug::Lines())
+      EXPECT_EQ(line.find("GL error"), std::string::npos) << line;
     if (window_) window_->Detach();
     engine_.reset();
     window_.reset();
