@@ -91,6 +91,35 @@ double GameWindow::MinFrameTime() const {
   return window_.vsync() && !minimized_ ? 0.0 : 1.0 / 60.0;
 }
 
+bool GameWindow::HandleWindowEvent(uint8_t event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      return false;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      input_.CancelAll();
+      Application::isFocused = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      Application::isFocused = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      minimized_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      minimized_ = false;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      UpdateScreenSize();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
 bool GameWindow::PumpEvents() {
   ApplyDeviceSettings();
   bool open = true;
@@ -101,18 +130,7 @@ bool GameWindow::PumpEvents() {
         open = false;
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-          input_.CancelAll();
-          Application::isFocused = false;
-        }
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::isFocused = true;
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
-          minimized_ = true;
-        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
-          minimized_ = false;
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
-          UpdateScreenSize();
+        open = HandleWindowEvent(e.window.event) && open;
         break;
       default:
         input_.HandleEvent(e);

@@ -2,6 +2,7 @@
 // Everything the game needs of a real window, in one piece: the SDL window with its GL context,
 // the SDL input backend, the scene and interface renderers and the sound device. The windowed main,
 // the window tests and the frame-rate benchmark drive an engine through it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ class GameWindow {
  private:
   void UpdateScreenSize();
   void ApplyDeviceSettings();
+  // One window event; false when it asks to close the window.
+  bool HandleWindowEvent(uint8_t event);
 
   SdlWindow window_;
   SdlInput input_;
