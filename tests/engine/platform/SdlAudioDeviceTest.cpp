@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
+
+#include <unistd.h>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -36,7 +38,7 @@ std::shared_ptr<ft::AudioClip> Tone(float seconds, float amplitude) {
 
 // Runs the device for a while with SDL's disk driver and returns the peak of what it wrote.
 float PeakWritten(bool paused) {
-  const std::string path = ::testing::TempDir() + "/freetaker-audio.raw";
+  const std::string path = ::testing::TempDir() + "/freetaker-audio-" + std::to_string(getpid()) + ".raw";
   std::remove(path.c_str());
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
