@@ -53,7 +53,7 @@ struct FontCache::Font {
 };
 
 FontCache::FontCache() {
-  if (!TTF_WasInit() && TTF_Init() != 0) {
+  if (TTF_Init() != 0) {  // counted: each cache starts and stops its own use
     problem_ = std::string("no font engine: ") + TTF_GetError();
     Debug::Log("render", problem_);
     return;
@@ -62,6 +62,7 @@ FontCache::FontCache() {
   boldPath_ =
       FromEnv("FREETAKER_FONT_BOLD", std::getenv("FREETAKER_FONT") ? regularPath_ : std::string(kBold));
   if (!Readable(boldPath_)) boldPath_ = regularPath_;
+  ttfStarted_ = true;
   available_ = Readable(regularPath_);
   if (!available_) {
     problem_ = "no font at " + regularPath_ + " (install fonts-dejavu-core or set FREETAKER_FONT)";
@@ -71,7 +72,7 @@ FontCache::FontCache() {
 
 FontCache::~FontCache() {
   fonts_.clear();
-  if (TTF_WasInit()) TTF_Quit();
+  if (ttfStarted_) TTF_Quit();
 }
 
 FontCache::Font* FontCache::FontFor(int pixelSize, bool bold) {

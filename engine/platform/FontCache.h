@@ -58,6 +58,7 @@ class FontCache {
 
   std::string regularPath_, boldPath_;
   std::unordered_map<int, std::unique_ptr<Font>> fonts_;  // key: size * 2 + bold
+  bool ttfStarted_ = false;
   bool available_ = false;
   std::string problem_;
   uint64_t uses_ = 0;
