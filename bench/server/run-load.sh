@@ -128,6 +128,14 @@ echo "== ratios server / nginx"
 echo "   all-time board: $(ratio "${rps["server: all-time board ($bytes_all bytes)"]}" "${rps["nginx: same bytes as a static file"]}")"
 echo "   today's board:  $(ratio "${rps["server: today's board ($bytes_today bytes)"]}" "${rps["nginx: today's bytes as a static file"]}")"
 
+echo "== today's board while wrk posts as fast as it can (2 threads, 32 connections each)"
+wrk -t2 -c32 -d"$((duration + 2))s" -s "$work/posts.lua" "$base" >"$work/posts-beside.txt" &
+posts_pid=$!
+sleep 1
+run "server: today's board beside saturating posts" -t2 -c32 "$base$board_today"
+wait "$posts_pid" || true
+printf '   %-44s %12s req/s\n' "server: the posts beside it" "$(awk '/^Requests\/sec:/ {print $2}' "$work/posts-beside.txt")"
+
 echo "== $pollers keep-alive clients polling the match status once a second for $duration s"
 "$pollers_exe" "$server_port" "$pollers" "$duration" "$status_path" || echo "   (some pollers failed)"
 echo "== the same pollers while wrk reads today's board"
