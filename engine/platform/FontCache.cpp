@@ -177,6 +177,10 @@ TextLayout FontCache::Layout(std::string_view utf8, int pixelSize, bool bold, co
     const Glyph* g = GlyphFor(*font, chars[i]);
     return g ? g->advance : 0;
   };
+  // Kerning between a character and the one before it on its line.
+  auto kern = [&](size_t i, size_t lineBegin) {
+    return i > lineBegin ? TTF_GetFontKerningSizeGlyphs32(font->ttf, chars[i - 1], chars[i]) : 0;
+  };
   size_t start = 0;
   int width = 0, widthAtBreak = 0;
   size_t lastBreak = SIZE_MAX;  // index of the last space in the line
@@ -188,13 +192,13 @@ TextLayout FontCache::Layout(std::string_view utf8, int pixelSize, bool bold, co
       lastBreak = SIZE_MAX;
       continue;
     }
-    const int a = advance(i);
+    const int a = advance(i) + kern(i, start);
     if (wrap && width + a > rect.width && i > start && chars[i] != U' ') {
       if (lastBreak != SIZE_MAX) {  // break at the last space
         lines.push_back({start, lastBreak, widthAtBreak});
         start = lastBreak + 1;
         width = 0;
-        for (size_t k = start; k < i; ++k) width += advance(k);
+        for (size_t k = start; k < i; ++k) width += advance(k) + kern(k, start);
       } else {  // one long word: break inside it
         lines.push_back({start, i, width});
         start = i;
@@ -224,6 +228,7 @@ TextLayout FontCache::Layout(std::string_view utf8, int pixelSize, bool bold, co
     x = std::floor(x);
     const float lineTop = std::floor(top - out.lineHeight * float(l));
     for (size_t i = line.begin; i < line.end; ++i) {
+      x += float(kern(i, line.begin));
       out.caretStops[i] = {x, lineTop - out.lineHeight};
       const Glyph* g = GlyphFor(*font, chars[i]);
       if (!g) continue;
