@@ -48,4 +48,19 @@ TEST_F(WindowFixture, FramePacingFollowsTheTargetFrameRate) {
   ft::Application::targetFrameRate = -1;
 }
 
+TEST_F(WindowFixture, ClosingTheWindowOrQuittingEndsThePumping) {
+  EXPECT_TRUE(window_->PumpEvents());
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.windowID = window_->window().id();
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  ASSERT_EQ(SDL_PushEvent(&close), 1);
+  EXPECT_FALSE(window_->PumpEvents());
+  EXPECT_TRUE(window_->PumpEvents());  // the event is consumed
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  EXPECT_FALSE(window_->PumpEvents());
+}
+
 }  // namespace
