@@ -26,7 +26,9 @@ class Collider : public Component {
   bool isTrigger = false;
   float bounciness = 0.0f;  // restitution, 0..1; two colliders use the mean of theirs
   float friction = 0.6f;    // likewise the mean
-  Vector3 center{0.0f};     // in the object's own axes
+  // Resistance to rolling (a ball on grass slows and stops); likewise the mean. 0: rolls for ever.
+  float rollingFriction = 0.0f;
+  Vector3 center{0.0f};  // in the object's own axes
 
   // The rigid body on this object or its nearest ancestor that has one; null for a static collider.
   Rigidbody* attachedRigidbody() const;

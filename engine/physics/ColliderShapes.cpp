@@ -60,6 +60,11 @@ float CombinedFriction(const Collider* a, const Collider* b) {
   return 0.5f * (one(a) + one(b));
 }
 
+float CombinedRollingFriction(const Collider* a, const Collider* b) {
+  auto one = [](const Collider* c) { return c ? std::max(c->rollingFriction, 0.0f) : 0.0f; };
+  return 0.5f * (one(a) + one(b));
+}
+
 Collider* ColliderOf(const btCollisionObject* object, const btCollisionShape* shape, int childIndex) {
   if (shape && shape->getUserPointer()) return static_cast<Collider*>(shape->getUserPointer());
   const btCollisionShape* root = object ? object->getCollisionShape() : nullptr;

@@ -22,6 +22,7 @@ Pose Compose(const Pose& outer, const Pose& inner);
 // Materials of a contact between two colliders (either may be unknown): the means of theirs.
 float CombinedBounciness(const Collider* a, const Collider* b);
 float CombinedFriction(const Collider* a, const Collider* b);
+float CombinedRollingFriction(const Collider* a, const Collider* b);
 
 // The collider behind a contact or hit on a collision object (childIndex: child of a compound, or -1).
 Collider* ColliderOf(const btCollisionObject* object, const btCollisionShape* shape, int childIndex);

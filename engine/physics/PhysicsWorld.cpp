@@ -18,13 +18,15 @@ namespace ft {
 
 namespace {
 
-// Every new or refreshed contact point takes the mean bounciness and friction of its two colliders.
+// Every new or refreshed contact point takes the mean bounciness, friction and rolling friction of its
+// two colliders.
 bool CombineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                       const btCollisionObjectWrapper* w1, int, int i1) {
   const Collider* a = ColliderOf(w0->getCollisionObject(), w0->getCollisionShape(), i0);
   const Collider* b = ColliderOf(w1->getCollisionObject(), w1->getCollisionShape(), i1);
   cp.m_combinedRestitution = CombinedBounciness(a, b);
   cp.m_combinedFriction = CombinedFriction(a, b);
+  cp.m_combinedRollingFriction = CombinedRollingFriction(a, b);
   return true;
 }
 

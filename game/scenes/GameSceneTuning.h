@@ -31,6 +31,10 @@ inline constexpr float kBallBounciness = 0.5f;
 inline constexpr float kBallFriction = 0.6f;
 inline constexpr float kGrassBounciness = 0.3f;
 inline constexpr float kGrassFriction = 0.8f;
+// Grass resists rolling, so a ball along the ground slows and stops instead of rolling on at its
+// strike speed. With the ball's own 0 the pair's mean is 0.0075: measured from 20 m/s, a rolling
+// sliotar (0.035 m) loses 1.7 m/s each second and a football (0.082 m) 0.9 m/s.
+inline constexpr float kGrassRollingFriction = 0.015f;
 inline constexpr float kWoodBounciness = 0.6f;
 
 // The ball template's scale: its sphere collider (radius 0.6 in hurling, 1.4 in football, in the

@@ -135,6 +135,7 @@ GoalArea BuildGoalArea(ft::Scene& scene) {
   area.pitch = Object(scene, names::kPitch, layout::kPitchCentre);
   auto* grass = Box(area.pitch, layout::kPitchSize, false, tuning::kGrassBounciness);
   grass->friction = tuning::kGrassFriction;
+  grass->rollingFriction = tuning::kGrassRollingFriction;
   area.pitch->AddComponent<ft::AudioSource>()->clip = assets::Sound("wide_groan");  // the miss sound
 
   BuildGoal(scene, area);

@@ -186,6 +186,27 @@ TEST_P(Friction, SlidingBoxStopsAfterVSquaredOver2MuG) {
 
 INSTANTIATE_TEST_SUITE_P(Values, Friction, ::testing::Values(FrictionCase{0.2f}, FrictionCase{0.6f}));
 
+// A rolling ball keeps its speed on a surface with no rolling friction and slows to a stop with it.
+TEST_F(PhysicsTest, RollingFrictionStopsARollingBall) {
+  BoxCollider* ground = Ground();
+  for (float rolling : {0.0f, 0.2f}) {
+    SCOPED_TRACE(rolling);
+    ground->rollingFriction = rolling;
+    Rigidbody* rb = Ball("ball", {0, 0.5f, 0}, 0.5f);
+    rb->gameObject()->GetComponent<SphereCollider>()->rollingFriction = rolling;
+    Step(10);
+    rb->SetVelocity({5, 0, 0});
+    rb->SetAngularVelocity({0, 0, -10});  // rolling without slipping
+    Step(250);
+    if (rolling == 0.0f)
+      EXPECT_GT(rb->velocity().x, 4.5f);
+    else
+      EXPECT_LT(std::abs(rb->velocity().x), 0.1f);
+    scene().Destroy(rb->gameObject());
+    Step();
+  }
+}
+
 TEST_F(PhysicsTest, KinematicBodyPushesADynamicOne) {
   Ground();
   Rigidbody* pusher = Ball("pusher", {0, 0.5f, 0}, 0.5f);
