@@ -31,11 +31,12 @@ Quaternion EulerToQuaternion(const Vector3& d) {
 Vector3 QuaternionToEuler(const Quaternion& q) {
   // M = Ry * Rx * Rz: row 1 is (cx sz, cx cz, -sx); column 2 is (sy cx, -sx, cy cx).
   const glm::mat3 m = glm::mat3_cast(glm::normalize(q));  // m[col][row]
-  const float m12 = m[2][1];
-  const float sx = std::clamp(-m12, -1.0f, 1.0f);
-  float x = std::asin(sx);
+  const float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
+  // cos x from row 1 rather than from sx: asin loses the small angles that remain close to +-90 degrees.
+  const float cx = std::hypot(m[0][1], m[1][1]);
+  const float x = std::atan2(sx, cx);
   float y, z;
-  if (std::fabs(sx) < 0.9999f) {
+  if (cx > 1e-5f) {
     y = std::atan2(m[2][0], m[2][2]);
     z = std::atan2(m[0][1], m[1][1]);
   } else {

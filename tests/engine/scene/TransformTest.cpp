@@ -66,6 +66,16 @@ TEST(Transform, TranslateInOwnAxesAndHierarchy) {
   EXPECT_EQ(parent->transform().childCount(), 0u);
 }
 
+TEST(Transform, EulerRoundTripsCloseToStraightUpOrDown) {
+  // Pitches a fraction of a degree from +-90 still carry a roll and a yaw that must come back.
+  const Vector3 cases[] = {{89.5f, 0, 30}, {-89.7f, 40, 25}, {89.9f, 200, 70}, {90, 30, 0}, {-90, 0, 0}};
+  for (const Vector3& c : cases) {
+    const Quaternion q = EulerToQuaternion(c);
+    const Quaternion back = EulerToQuaternion(QuaternionToEuler(q));
+    EXPECT_NEAR(std::fabs(glm::dot(q, back)), 1.0f, 1e-6f) << c.x << "," << c.y << "," << c.z;
+  }
+}
+
 TEST(Scene, FindByTagAndNameSeesActiveObjectsOnly) {
   Engine e;
   GameObject* a = e.scene().CreateObject("sliotar A");
