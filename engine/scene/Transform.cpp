@@ -77,7 +77,9 @@ void Transform::SetRotation(const Quaternion& world) {
   localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
 }
 
-Vector3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+Vector3 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale : localScale;
+}
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
   return Vector3(localToWorldMatrix() * glm::vec4(local, 1.0f));
@@ -92,7 +94,12 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
   if (glm::length(f) < 1e-6f) return;
   f = glm::normalize(f);
   Vector3 r = glm::cross(worldUp, f);
-  if (glm::length(r) < 1e-6f) r = glm::cross(Vector3(0, 0, 1), f);  // looking straight up or down
+  if (glm::length(r) < 1e-6f) {
+    // Looking along worldUp: keep the current right axis (pitch without turning), or any axis square to f.
+    r = right() - glm::dot(right(), f) * f;
+    if (glm::length(r) < 1e-6f) r = glm::cross(Vector3(0, 0, 1), f);
+    if (glm::length(r) < 1e-6f) r = glm::cross(Vector3(1, 0, 0), f);
+  }
   r = glm::normalize(r);
   const Vector3 u = glm::cross(f, r);
   SetRotation(glm::normalize(glm::quat_cast(glm::mat3(r, u, f))));
@@ -115,6 +122,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this) return;
   const Vector3 wp = position();
   const Quaternion wr = rotation();
+  const Vector3 ws = lossyScale();
   if (parent_) {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());

@@ -76,6 +76,26 @@ TEST(Transform, EulerRoundTripsCloseToStraightUpOrDown) {
   }
 }
 
+TEST(Transform, LookAtStraightUpOrDownKeepsTheHeading) {
+  // Looking straight up or down there is no up to aim at: the object pitches without turning about
+  // the vertical, as a camera tilting up or down would.
+  struct Case {
+    float yaw;
+    Vector3 target;
+  };
+  const Case cases[] = {{0, {0, 10, 0}}, {0, {0, -10, 0}}, {90, {0, 10, 0}}, {-135, {0, -3, 0}}};
+  Engine e;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "yaw " << c.yaw << " target y " << c.target.y);
+    GameObject* o = e.scene().CreateObject("camera");
+    o->transform().SetEulerAngles({0, c.yaw, 0});
+    const Vector3 right = o->transform().right();
+    o->transform().LookAt(c.target);
+    ExpectVec(o->transform().forward(), glm::normalize(c.target));
+    ExpectVec(o->transform().right(), right);
+  }
+}
+
 TEST(Scene, FindByTagAndNameSeesActiveObjectsOnly) {
   Engine e;
   GameObject* a = e.scene().CreateObject("sliotar A");
