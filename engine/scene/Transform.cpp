@@ -120,6 +120,8 @@ void Transform::Rotate(const Vector3& degrees, Space space) {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_ || parent == this) return;
+  assert(!(parent && parent->IsChildOf(this)) && "a transform cannot become a child of its own descendant");
+  if (parent && parent->IsChildOf(this)) return;
   const Vector3 wp = position();
   const Quaternion wr = rotation();
   const Vector3 ws = lossyScale();
@@ -132,6 +134,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
+    // World scale kept axis by axis (exact for a uniformly scaled parent); a zero parent scale keeps the
+    // local one.
+    const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1.0f);
+    for (int i = 0; i < 3; ++i)
+      if (ps[i] != 0.0f) localScale[i] = ws[i] / ps[i];
   }
 }
 

@@ -96,6 +96,28 @@ TEST(Transform, LookAtStraightUpOrDownKeepsTheHeading) {
   }
 }
 
+TEST(Transform, SetParentKeepingTheWorldPoseKeepsTheWorldScale) {
+  Engine e;
+  GameObject* ball = e.scene().CreateObject("ball");
+  ball->transform().localScale = Vector3(0.05f);
+  ball->transform().SetPosition({2, 1, -5});
+  ball->transform().SetEulerAngles({0, 90, 0});
+  GameObject* net = e.scene().CreateObject("net");
+  net->transform().localScale = {1, 2, 3};
+  net->transform().SetPosition({2, 1, -4});
+
+  net->transform().SetParent(&ball->transform(), true);
+  ExpectVec(net->transform().lossyScale(), Vector3(1, 2, 3));
+  ExpectVec(net->transform().position(), Vector3(2, 1, -4));
+  net->transform().SetParent(nullptr, true);
+  ExpectVec(net->transform().localScale, Vector3(1, 2, 3));
+  ExpectVec(net->transform().position(), Vector3(2, 1, -4));
+
+  net->transform().SetParent(&ball->transform(), false);  // keeps the local values instead
+  ExpectVec(net->transform().localScale, Vector3(1, 2, 3));
+  ExpectVec(net->transform().lossyScale(), Vector3(0.05f, 0.1f, 0.15f));
+}
+
 TEST(Scene, FindByTagAndNameSeesActiveObjectsOnly) {
   Engine e;
   GameObject* a = e.scene().CreateObject("sliotar A");
