@@ -118,6 +118,17 @@ TEST(Transform, SetParentKeepingTheWorldPoseKeepsTheWorldScale) {
   ExpectVec(net->transform().lossyScale(), Vector3(0.05f, 0.1f, 0.15f));
 }
 
+TEST(Transform, SetParentRefusesToMakeALoop) {
+  Engine e;
+  GameObject* a = e.scene().CreateObject("a");
+  GameObject* b = e.scene().CreateObject("b", &a->transform());
+  GameObject* c = e.scene().CreateObject("c", &b->transform());
+  EXPECT_DEBUG_DEATH(a->transform().SetParent(&c->transform()), "descendant");
+  EXPECT_EQ(a->transform().parent(), nullptr);
+  EXPECT_EQ(c->transform().parent(), &b->transform());
+  EXPECT_TRUE(c->transform().IsChildOf(&a->transform()));
+}
+
 TEST(Scene, FindByTagAndNameSeesActiveObjectsOnly) {
   Engine e;
   GameObject* a = e.scene().CreateObject("sliotar A");
