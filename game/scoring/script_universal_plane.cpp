@@ -1,0 +1,288 @@
+#include "game/scoring/script_universal_plane.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Scene.h"
+#include "game/core/GameManagerStatics.h"
+#include "game/core/PlanePitchStatics.h"
+#include "game/core/Records.h"
+#include "game/core/script_game_manager.h"
+#include "game/scoring/PlaneSteps.h"
+
+namespace game {
+
+namespace {
+
+using ft::Prefs;
+using plane_steps::KeyIs;
+
+constexpr std::string_view kSliotarTag = "sliotar";
+constexpr std::string_view kClothColliderTag = "clothcollider";
+constexpr std::string_view kGameOverText = "GAME OVER";
+constexpr std::string_view kCannotConnectText = "Cannot Connect To Leaderboard";
+
+enum Sound { kPointSound = 0, kWideSound = 1, kGoalSound = 2 };
+
+// A training objective that waits for this score is met.
+void MeetObjective(std::string_view key) {
+  if (KeyIs(key, values::kObjectiveWaiting)) Prefs::SetString(key, flags::kYes);
+}
+
+// In training a verdict shows only while its objective is waiting or met.
+bool ObjectiveShows(std::string_view key) {
+  return KeyIs(key, values::kObjectiveWaiting) || KeyIs(key, flags::kYes);
+}
+
+}  // namespace
+
+script_universal_plane::Verdict script_universal_plane::Judge(double x, double y) {
+  if (x > kRightPostX) return Verdict::WideRight;
+  if (x < kLeftPostX) return Verdict::WideLeft;
+  return y <= kCrossbarY ? Verdict::Goal : Verdict::Point;
+}
+
+double script_universal_plane::Hundredths(float worldUnits) {
+  char buf[32];
+  const auto written = std::to_chars(buf, buf + sizeof buf, worldUnits);
+  double v = 0.0;
+  std::from_chars(buf, written.ptr, v);
+  return v * 100.0;
+}
+
+std::string script_universal_plane::NoticeText(int rank) {
+  return rank == 1 ? std::string("Top Score Today!") : "Top " + std::to_string(rank) + " Today!";
+}
+
+void script_universal_plane::Awake() {
+  RegisterOperation("AddWideToStats", [this] { AddWideToStats(); });
+  RegisterOperation("GetTopScores", [this] { GetTopScores(); });
+}
+
+void script_universal_plane::Start() {
+  StartFunction();
+}
+
+void script_universal_plane::Update() {
+  if (KeyIs(keys::kRestartUniversalPlane, flags::kYes)) {
+    Prefs::SetString(keys::kRestartUniversalPlane, flags::kNo);
+    StartFunction();
+  }
+}
+
+void script_universal_plane::StartFunction() {
+  plane_steps::SetActive(objAchievementBackground, false);
+  boolUniversalPlaneHasBeenHit = false;
+  plane_steps::SetLabel(objTopScoreTextInfo, "");
+  if (!KeyIs(keys::kThisIsMultiplayer, flags::kYes)) plane_steps::SetActive(objTopScoreTextInfo, true);
+  plane_steps::SetActive(objTopScoreBackgroundImage, false);
+  intCurrentRunningScore = 0;
+  boolLeaderboardAlreadyDisplayedPos.fill(false);
+  Prefs::SetInt(keys::kRunningScoreGoal, 0);
+  Prefs::SetInt(keys::kRunningScorePoints, 0);
+  Prefs::SetInt(keys::kCurrentScore, 0);
+  Prefs::SetString(keys::kAllowToPostScore, flags::kFalse);
+}
+
+void script_universal_plane::OnTriggerEnter(ft::Collider* other) {
+  StartCoroutine(HandleSliotarTrigger(other));
+}
+
+ft::Routine script_universal_plane::HandleSliotarTrigger(ft::Collider* other) {
+  if (!other || !other->gameObject()->CompareTag(kSliotarTag)) co_return;
+  ft::Ref<ft::GameObject> ball = other->gameObject();
+  // Every ball that reaches the plane stops its life timers and its wind, judged or not.
+  Prefs::SetString(keys::kSliotarIsDead, flags::kYes);
+  Prefs::SetString(keys::kKillWind, flags::kYes);
+  if (!plane_steps::LabelText(objTextInfo).empty()) co_return;  // a verdict or miss is on screen
+  if (boolUniversalPlaneHasBeenHit) co_return;
+  // A ball that comes back across the line (off the net, or rolling back) has had its verdict.
+  if (lastJudgedBall_ == ball.get()) co_return;
+  lastJudgedBall_ = ball;
+
+  const ft::Vector3 entry = ball->transform().position();
+  x = Hundredths(entry.x);
+  y = Hundredths(entry.y);
+  if (generatedMarker) {
+    instantiatedObject =
+        scene().Instantiate(generatedMarker, entry, ft::EulerToQuaternion({90.0f, 0.0f, 0.0f}));
+  }
+  boolUniversalPlaneHasBeenHit = true;
+  if (auto* body = ball->GetComponent<ft::Rigidbody>()) body->drag = kDragAfterEntry;
+
+  // The precise crossing from the ball's raycast; the entry position stands when none comes.
+  for (int j = 0; j < kRaycastChecks; ++j) {
+    if (KeyIs(keys::kRaycastHasFoundPoint, flags::kYes)) {
+      x = Hundredths(Prefs::GetFloat(keys::kRaycastX));
+      y = Hundredths(Prefs::GetFloat(keys::kRaycastY));
+      break;
+    }
+    co_await ft::WaitForSeconds(kRaycastCheckPeriod);
+  }
+
+  const int i = Prefs::GetInt(keys::kRunningScorePoints);
+  const int g = Prefs::GetInt(keys::kRunningScoreGoal);
+  const bool training = plane_steps::InTraining();
+
+  switch (const Verdict verdict = Judge(x, y)) {
+    case Verdict::WideLeft:
+    case Verdict::WideRight:
+      ShowVerdict("WIDE!", kWideSound, ObjectiveShows(keys::kTrainingPointObjectiveStatus));
+      if (!training) {
+        Prefs::SetString(keys::kUmpireAction,
+                         verdict == Verdict::WideRight ? values::kUmpireWideRight : values::kUmpireWideLeft);
+      }
+      StartCoroutine(HideTextAfterWait());
+      AddWideToStats();
+      StartCoroutine(LoseLife());
+      StartCoroutine(ResetSliotar(ball));
+      co_return;
+
+    case Verdict::Goal:
+      MeetObjective(keys::kTrainingGoalObjectiveStatus);
+      MeetObjective(keys::kTrainingGoalkeeperObjectiveStatus);
+      if (ball) ReachGoalNet(ball.get());
+      Prefs::SetInt(keys::kRunningScoreGoal, g + 1);
+      StartCoroutine(HideTextAfterWait());
+      ShowVerdict("GOAL!", kGoalSound, ObjectiveShows(keys::kTrainingGoalObjectiveStatus));
+      if (!training) {
+        Prefs::SetString(keys::kUmpireAction, values::kUmpireGoal);
+        Prefs::SetString(keys::kUmpireActionRight, values::kUmpireNod);
+      }
+      AddScoreToStats(3);
+      if (script_game_manager* gm = plane_steps::GameManagerOf(gameManagerScript))
+        gm->AddScore(values::kScoreGoal);
+      co_await ft::WaitForSeconds(kGoalNetFollow);
+      ReleaseGoalNet();
+      StartCoroutine(ResetSliotar(ball));
+      co_return;
+
+    case Verdict::Point: {
+      MeetObjective(keys::kTrainingPointObjectiveStatus);
+      ShowVerdict("POINT!", kPointSound, ObjectiveShows(keys::kTrainingPointObjectiveStatus));
+      if (!training) {
+        Prefs::SetString(keys::kUmpireAction, values::kUmpirePoint);
+        Prefs::SetString(keys::kFlagAction, values::kFlagPoint);
+        Prefs::SetString(keys::kUmpireActionLeft, values::kUmpireNod);
+      }
+      StartCoroutine(HideTextAfterWait());
+      co_await ft::WaitForSeconds(kPointDelay);
+      const bool doubled = KeyIs(keys::kBonusAchieved, values::kBonusDoublePoints);
+      const int points = doubled ? 2 : 1;
+      AddScoreToStats(points);
+      if (script_game_manager* gm = plane_steps::GameManagerOf(gameManagerScript))
+        gm->AddScore(doubled ? values::kScorePointx2 : values::kScorePoint);
+      Prefs::SetInt(keys::kRunningScorePoints, i + points);
+      StartCoroutine(ResetSliotar(ball));
+      co_return;
+    }
+  }
+}
+
+void script_universal_plane::ShowVerdict(std::string_view text, int sound, bool trainingShows) {
+  if (plane_steps::InTraining()) {
+    if (trainingShows) plane_steps::SetLabel(objTextInfo, text);
+    return;
+  }
+  PlaySound(sound);
+  plane_steps::SetLabel(objTextInfo, text);
+}
+
+void script_universal_plane::PlaySound(int index) {
+  if (ft::AudioSource* source = arrAudioSource[static_cast<size_t>(index)].get()) source->Play();
+}
+
+void script_universal_plane::ReachGoalNet(ft::GameObject* ball) {
+  if (clothcollider) clothcollider->transform().SetPosition(ball->transform().position());
+  if (ft::GameObject* net = scene().FindWithTag(kClothColliderTag)) {
+    net->transform().SetParent(&ball->transform(), true);
+    netOnBall_ = net;
+  }
+}
+
+void script_universal_plane::ReleaseGoalNet() {
+  // The net stays where the ball took it; a net already gone (with its ball) is ignored.
+  if (netOnBall_) netOnBall_->transform().SetParent(nullptr, true);
+  netOnBall_ = nullptr;
+}
+
+ft::Routine script_universal_plane::HideTextAfterWait() {
+  co_await ft::WaitForSeconds(kVerdictShown);
+  if (plane_steps::LabelText(objTextInfo) != kGameOverText) plane_steps::SetLabel(objTextInfo, "");
+  boolUniversalPlaneHasBeenHit = false;
+}
+
+ft::Routine script_universal_plane::LoseLife() {
+  if (GameManagerStatics::hasScored) co_return;
+  plane_steps::StartLoseLife(gameManagerScript);
+  co_await ft::WaitForSeconds(kAfterLoseLife);
+}
+
+ft::Routine script_universal_plane::ResetSliotar(ft::Ref<ft::GameObject> ball) {
+  if (plane_steps::LabelText(objTextInfo) == kGameOverText) co_return;
+  if (!PlanePitchStatics::hasBeenRisen) co_return;  // no raised ball is being finished
+  PlanePitchStatics::hasBeenRisen = false;
+  GameManagerStatics::SetHasScored(false);
+  Prefs::SetString(keys::kSliotarIsInPlay, flags::kNo);
+  if (ball && !ball->isDestroying()) scene().Destroy(ball.get(), kRemoveBallAfter);
+  co_await ft::WaitForSeconds(kNextBallAfter);
+
+  // While the extra-life offer is open the time scale is 0 and these waits stand still.
+  std::string answer = Prefs::GetString(keys::kExtraLifeRequested);
+  while (answer == values::kExtraLifeWaiting) {
+    answer = Prefs::GetString(keys::kExtraLifeRequested);
+    co_await ft::WaitForSeconds(kOfferPoll);
+  }
+  if (answer == flags::kYes) {
+    co_await ft::WaitForSeconds(kAfterExtraLife);
+    plane_steps::ResumeWithExtraLife(playerScript, objTextInfo, objPanelAds, objPauseButton);
+    co_return;
+  }
+  if (GameManagerStatics::lives > 0) plane_steps::StartNextBall(playerScript);
+}
+
+void script_universal_plane::AddWideToStats() {
+  Records::AddWide();
+}
+
+void script_universal_plane::AddScoreToStats(int intPointsToAdd) {
+  Records::AddPoints(intPointsToAdd);
+  GetTopScores();
+  intCurrentRunningScore += intPointsToAdd;
+  if (KeyIs(keys::kThisIsMultiplayer, flags::kNo)) CheckIfScoreIsInTop(intCurrentRunningScore);
+}
+
+void script_universal_plane::GetTopScores() {
+  for (size_t r = 0; r < kRankCount; ++r) intPos[r] = Prefs::GetInt(LeaderboardPosKey(kLeaderboardRanks[r]));
+}
+
+void script_universal_plane::CheckIfScoreIsInTop(int s) {
+  if (plane_steps::InTraining()) return;
+  if (KeyIs(keys::kCannotConnectToLeaderboard, flags::kYes)) {
+    plane_steps::SetLabel(objTopScoreTextInfo, kCannotConnectText);
+    return;
+  }
+  // Best rank first: once a rank has been announced no worse rank is announced again.
+  for (size_t r = 0; r < kRankCount; ++r) {
+    if (boolLeaderboardAlreadyDisplayedPos[r]) return;
+    if (s > intPos[r]) {
+      ShowNotice(NoticeText(kLeaderboardRanks[r]));
+      boolLeaderboardAlreadyDisplayedPos[r] = true;
+      return;
+    }
+  }
+}
+
+void script_universal_plane::ShowNotice(std::string_view text) {
+  plane_steps::SetLabel(objTopScoreTextInfo, text);
+  if (auto* animation = objTopScoreTextInfo ? objTopScoreTextInfo->GetComponent<ft::Animation>() : nullptr)
+    animation->Play();
+  plane_steps::SetActive(objTopScoreBackgroundImage, true);
+}
+
+}  // namespace game

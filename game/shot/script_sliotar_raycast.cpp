@@ -1,0 +1,40 @@
+#include "game/shot/script_sliotar_raycast.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/Prefs.h"
+#include "game/core/PrefKeys.h"
+
+namespace game {
+
+namespace {
+constexpr std::string_view kPlaneName = "universal_plane";
+}
+
+void script_sliotar_raycast::Start() {
+  mPrevPos = transform().position();
+}
+
+void script_sliotar_raycast::Update() {
+  RayCast();
+}
+
+void script_sliotar_raycast::RayCast() {
+  const ft::Vector3 from = mPrevPos;
+  const ft::Vector3 now = transform().position();
+  mPrevPos = now;
+  const ft::Vector3 d = now - from;
+  const float length = glm::length(d);
+  if (length <= kMinimumMove) return;  // a ray of zero length records nothing
+  // Every hit along the segment, triggers included; with several plane hits the last one wins.
+  for (const ft::RaycastHit& hit : ft::Physics::RaycastAll(from, d / length, length)) {
+    if (!hit.collider || hit.collider->gameObject()->name != kPlaneName) continue;
+    ft::Prefs::SetFloat(keys::kRaycastX, hit.point.x);
+    ft::Prefs::SetFloat(keys::kRaycastY, hit.point.y);
+    ft::Prefs::SetString(keys::kRaycastHasFoundPoint, flags::kYes);
+  }
+}
+
+}  // namespace game
