@@ -30,6 +30,7 @@ struct Scheduler::Entry {
   Routine::Handle h;
   Component* owner = nullptr;
   std::weak_ptr<const void> ownerAlive;
+  uint64_t parent = 0;  // the routine awaiting this one, if it was started by co_await
   bool stopped = false;
   bool running = false;
   bool finished = false;
@@ -45,7 +46,9 @@ struct Scheduler::Invocation {
   bool cancelled = false;
 };
 
-Scheduler* Scheduler::Active() { return gActive; }
+Scheduler* Scheduler::Active() {
+  return gActive;
+}
 
 Scheduler::Scheduler() = default;
 
@@ -64,7 +67,9 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
   SetWait(h, RoutineWait::Kind::RealTime, Time::realtimeAsDouble() + seconds);
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const { SetWait(h, RoutineWait::Kind::Frame, 0.0); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+  SetWait(h, RoutineWait::Kind::Frame, 0.0);
+}
 
 void WaitForRequest::await_suspend(Routine::Handle h) const {
   SetWait(h, RoutineWait::Kind::Request, 0.0);
@@ -75,7 +80,7 @@ bool Routine::await_suspend(Handle parent) {
   Scheduler* s = Scheduler::Active();
   assert(s && "a nested routine is awaited outside a running routine");
   if (!s) return false;
-  const uint64_t child = s->StartHandle(s->activeOwner(), Release());
+  const uint64_t child = s->StartHandle(s->activeOwner(), Release(), s->activeId_);
   if (!s->IsRunning(RoutineHandle{child})) return false;  // ended at once: carry on
   SetWait(parent, RoutineWait::Kind::Child, 0.0);
   parent.promise().wait.child = child;
@@ -85,15 +90,16 @@ bool Routine::await_suspend(Handle parent) {
 // --- routines ---------------------------------------------------------------------------------
 
 RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
-  return RoutineHandle{StartHandle(owner, routine.Release())};
+  return RoutineHandle{StartHandle(owner, routine.Release(), 0)};
 }
 
-uint64_t Scheduler::StartHandle(Component* owner, Routine::Handle h) {
+uint64_t Scheduler::StartHandle(Component* owner, Routine::Handle h, uint64_t parent) {
   if (!h) return 0;
   auto e = std::make_unique<Entry>();
   e->id = nextId_++;
   e->h = h;
   e->owner = owner;
+  e->parent = parent;
   if (owner) e->ownerAlive = owner->lifeToken();
   Entry& ref = *e;
   entries_.push_back(std::move(e));
@@ -104,8 +110,10 @@ uint64_t Scheduler::StartHandle(Component* owner, Routine::Handle h) {
 void Scheduler::RunEntry(Entry& e) {
   Scheduler* prevActive = gActive;
   Component* prevOwner = activeOwner_;
+  const uint64_t prevId = activeId_;
   gActive = this;
   activeOwner_ = e.owner;
+  activeId_ = e.id;
   e.running = true;
   ++resumeDepth_;
   e.h.resume();
@@ -113,6 +121,7 @@ void Scheduler::RunEntry(Entry& e) {
   e.running = false;
   gActive = prevActive;
   activeOwner_ = prevOwner;
+  activeId_ = prevId;
   if (e.h.done()) {
     e.finished = true;
     if (auto err = e.h.promise().error) {
@@ -125,10 +134,18 @@ void Scheduler::RunEntry(Entry& e) {
       }
     }
   }
+  const bool endedByItself = e.finished && !e.stopped;
   if (e.finished || e.stopped) {
     e.h.destroy();
     e.h = nullptr;
     e.finished = true;
+  }
+  // A routine awaiting this one goes on in the same frame, as if the nested body were written in place.
+  if (endedByItself && e.parent) {
+    Entry* p = Find(e.parent);
+    if (p && p->h && !p->running && !p->stopped && !p->finished &&
+        p->h.promise().wait.kind == RoutineWait::Kind::Child && p->h.promise().wait.child == e.id)
+      RunEntry(*p);
   }
 }
 

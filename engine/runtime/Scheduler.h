@@ -26,7 +26,8 @@ class Scheduler {
   bool IsRunning(RoutineHandle handle) const;
   size_t runningCount() const;
 
-  // Frame step: resumes every routine whose wait has ended (routines started meanwhile wait for the next frame).
+  // Frame step: resumes every routine whose wait has ended (routines started meanwhile wait for the next
+  // frame).
   void ResumeDue();
 
   // Invocations of a named operation of `owner`: once after `delay` (period <= 0 with once = true) or
@@ -47,7 +48,7 @@ class Scheduler {
   Entry* Find(uint64_t id) const;
   void RunEntry(Entry& e);
   bool WaitEnded(const Entry& e) const;
-  uint64_t StartHandle(Component* owner, Routine::Handle h);
+  uint64_t StartHandle(Component* owner, Routine::Handle h, uint64_t parent);
   void Compact();
   friend class Routine;
 
@@ -55,6 +56,7 @@ class Scheduler {
   std::vector<std::unique_ptr<Invocation>> invocations_;
   uint64_t nextId_ = 1;
   Component* activeOwner_ = nullptr;
+  uint64_t activeId_ = 0;  // the routine being run right now
   int resumeDepth_ = 0;
 };
 

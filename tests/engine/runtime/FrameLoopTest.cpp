@@ -60,8 +60,8 @@ TEST_P(WaitAtFrameRate, OneSecondWaitEndsAtFirstFrameReachingOneSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, WaitAtFrameRate,
-                         ::testing::Values(FpsCase{30, 30}, FpsCase{60, 60}, FpsCase{144, 144}, FpsCase{50, 50},
-                                           FpsCase{7, 7}));
+                         ::testing::Values(FpsCase{30, 30}, FpsCase{60, 60}, FpsCase{144, 144},
+                                           FpsCase{50, 50}, FpsCase{7, 7}));
 
 TEST(FrameLoop, ZeroWaitAndFrameWaitEndInTheNextFrame) {
   Engine e;
@@ -258,7 +258,31 @@ TEST(FrameLoop, RoutineStoppingItselfAndNestedRoutines) {
   };
   p->StartCoroutine(outer(&trace));
   for (int i = 0; i < 20; ++i) e.Step(1.0 / 60);
-  EXPECT_EQ(trace, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer after inner"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"outer start", "inner start", "inner end", "outer after inner"}));
+}
+
+Routine Nest(int depth, double seconds) {
+  if (depth == 0)
+    co_await WaitForSeconds(seconds);
+  else
+    co_await Nest(depth - 1, seconds);
+}
+
+TEST(FrameLoop, NestedRoutinesEndInTheFrameTheirInnermostWaitEnds) {
+  // Awaiting a routine reads like writing its body in place: no frame is lost per level.
+  for (int depth : {0, 1, 3}) {
+    SCOPED_TRACE(depth);
+    Engine e;
+    Probe* p = MakeProbe(e);
+    uint64_t end = 0;
+    p->StartCoroutine([](int d, uint64_t* out) -> Routine {
+      co_await Nest(d, 1.0);
+      *out = Time::frameCount();
+    }(depth, &end));
+    for (int i = 0; i < 70 && end == 0; ++i) e.Step(1.0 / 60);
+    EXPECT_EQ(end, 60u);
+  }
 }
 
 TEST(FrameLoop, TimeSinceLevelLoadRestartsWithTheScene) {
