@@ -160,6 +160,9 @@ void Scheduler::Stop(RoutineHandle handle) {
   if (!e || e->finished) return;
   e->stopped = true;
   if (!e->running && e->h) {
+    // The routine it awaits is part of it and stops with it.
+    const RoutineWait& w = e->h.promise().wait;
+    if (w.kind == RoutineWait::Kind::Child) Stop(RoutineHandle{w.child});
     e->h.destroy();
     e->h = nullptr;
     e->finished = true;
@@ -167,8 +170,9 @@ void Scheduler::Stop(RoutineHandle handle) {
 }
 
 void Scheduler::StopOwner(const Component* owner) {
-  for (auto& e : entries_)
-    if (e->owner == owner) Stop(RoutineHandle{e->id});
+  // By index: a routine's locals, destroyed with it, may start other routines.
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i]->owner == owner) Stop(RoutineHandle{entries_[i]->id});
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {

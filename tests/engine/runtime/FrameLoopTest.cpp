@@ -285,6 +285,25 @@ TEST(FrameLoop, NestedRoutinesEndInTheFrameTheirInnermostWaitEnds) {
   }
 }
 
+TEST(FrameLoop, StoppingARoutineStopsTheRoutineItAwaits) {
+  Engine e;
+  Probe* p = MakeProbe(e);
+  int ticks = 0;
+  auto forever = [](int* t) -> Routine {
+    for (;;) {
+      ++*t;
+      co_await NextFrame();
+    }
+  };
+  const RoutineHandle outer = p->StartCoroutine([&]() -> Routine { co_await forever(&ticks); }());
+  for (int i = 0; i < 5; ++i) e.Step(1.0 / 60);
+  EXPECT_EQ(ticks, 6);
+  p->StopCoroutine(outer);
+  for (int i = 0; i < 5; ++i) e.Step(1.0 / 60);
+  EXPECT_EQ(ticks, 6);
+  EXPECT_EQ(e.scene().scheduler().runningCount(), 0u);
+}
+
 TEST(FrameLoop, TimeSinceLevelLoadRestartsWithTheScene) {
   SceneManager::Register("frame-loop-empty", [](Scene& s) { s.CreateObject("root"); });
   Engine e;
