@@ -304,6 +304,28 @@ TEST(FrameLoop, StoppingARoutineStopsTheRoutineItAwaits) {
   EXPECT_EQ(e.scene().scheduler().runningCount(), 0u);
 }
 
+TEST(FrameLoop, RoutineLocalsThatStartRoutinesAsTheyEndAreSafe) {
+  // Destroying the owner destroys its routines' locals; one that starts another routine then (a clean-up
+  // guard) must not disturb the stopping of the rest.
+  struct Guard {
+    Component* owner;
+    ~Guard() {
+      owner->StartCoroutine([]() -> Routine { co_await NextFrame(); }());
+    }
+  };
+  Engine e;
+  Probe* p = MakeProbe(e);
+  for (int i = 0; i < 3; ++i)
+    p->StartCoroutine([](Component* c) -> Routine {
+      Guard g{c};
+      co_await WaitForSeconds(10);
+    }(p));
+  e.scene().Destroy(p->gameObject());
+  e.Step(1.0 / 60);
+  e.Step(1.0 / 60);
+  EXPECT_EQ(e.scene().scheduler().runningCount(), 0u);
+}
+
 TEST(FrameLoop, TimeSinceLevelLoadRestartsWithTheScene) {
   SceneManager::Register("frame-loop-empty", [](Scene& s) { s.CreateObject("root"); });
   Engine e;
