@@ -8,10 +8,10 @@
 
 #include "engine/device/Application.h"
 #include "engine/device/Debug.h"
-#include "engine/platform/FontCache.h"
-#include "engine/platform/GpuCache.h"
 #include "engine/platform/PngWriter.h"
-#include "engine/platform/UiRenderer.h"
+#include "engine/platform/gl/FontCache.h"
+#include "engine/platform/gl/GpuCache.h"
+#include "engine/platform/gl/UiRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"

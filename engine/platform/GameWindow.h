@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/SceneRenderer.h"
-#include "engine/platform/SdlAudioDevice.h"
-#include "engine/platform/SdlInput.h"
-#include "engine/platform/SdlWindow.h"
+#include "engine/platform/gl/SceneRenderer.h"
+#include "engine/platform/sdl/SdlAudioDevice.h"
+#include "engine/platform/sdl/SdlInput.h"
+#include "engine/platform/sdl/SdlWindow.h"
 
 namespace ft {
 

@@ -17,7 +17,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/platform/SdlAudioDevice.h"
+#include "engine/platform/sdl/SdlAudioDevice.h"
 
 namespace {
 

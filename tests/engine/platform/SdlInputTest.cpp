@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
-#include "engine/platform/SdlInput.h"
+#include "engine/platform/sdl/SdlInput.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 

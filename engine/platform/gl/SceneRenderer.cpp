@@ -1,4 +1,4 @@
-#include "engine/platform/SceneRenderer.h"
+#include "engine/platform/gl/SceneRenderer.h"
 
 #include <algorithm>
 #include <string>
@@ -8,8 +8,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/device/Debug.h"
-#include "engine/platform/GpuCache.h"
-#include "engine/platform/ShaderSources.h"
+#include "engine/platform/gl/GpuCache.h"
+#include "engine/platform/gl/ShaderSources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Cloth.h"
 #include "engine/render/Light.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/FontCache.h"
+#include "engine/platform/gl/FontCache.h"
 
 #include <SDL_ttf.h>
 #include <epoxy/gl.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/UiRenderer.h"
+#include "engine/platform/gl/UiRenderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/constants.hpp>
 
-#include "engine/platform/FontCache.h"
-#include "engine/platform/GpuCache.h"
-#include "engine/platform/ShaderSources.h"
+#include "engine/platform/gl/FontCache.h"
+#include "engine/platform/gl/GpuCache.h"
+#include "engine/platform/gl/ShaderSources.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"

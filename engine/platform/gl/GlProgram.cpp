@@ -1,4 +1,4 @@
-#include "engine/platform/GlProgram.h"
+#include "engine/platform/gl/GlProgram.h"
 
 #include <epoxy/gl.h>
 

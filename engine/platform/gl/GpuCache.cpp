@@ -1,4 +1,4 @@
-#include "engine/platform/GpuCache.h"
+#include "engine/platform/gl/GpuCache.h"
 
 #include <vector>
 

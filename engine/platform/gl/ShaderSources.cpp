@@ -1,4 +1,4 @@
-#include "engine/platform/ShaderSources.h"
+#include "engine/platform/gl/ShaderSources.h"
 
 namespace ft::shaders {
 

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/platform/GlProgram.h"
+#include "engine/platform/gl/GlProgram.h"
 
 namespace ft {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/FrameClock.h"
+#include "engine/platform/sdl/FrameClock.h"
 
 #include <algorithm>
 

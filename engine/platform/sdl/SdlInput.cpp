@@ -1,4 +1,4 @@
-#include "engine/platform/SdlInput.h"
+#include "engine/platform/sdl/SdlInput.h"
 
 #include <algorithm>
 

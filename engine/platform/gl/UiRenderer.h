@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/platform/GlProgram.h"
+#include "engine/platform/gl/GlProgram.h"
 #include "engine/ui/Rect.h"
 
 namespace ft {
