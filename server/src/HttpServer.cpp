@@ -95,7 +95,8 @@ void HttpServer::Accept() {
 }
 
 void HttpServer::StartSession(tcp::socket socket) {
-  std::make_shared<HttpSession>(std::move(socket), router_, registry_, stopping_)->Start();
+  std::make_shared<HttpSession>(std::move(socket), router_, storePool_.get_executor(), registry_, stopping_)
+      ->Start();
 }
 
 void HttpServer::Stop() {
@@ -114,6 +115,8 @@ void HttpServer::Wait() {
     if (thread.joinable()) thread.join();
   }
   threads_.clear();
+  // Every store call has answered by now: each kept the connection threads running until it had.
+  storePool_.join();
 }
 
 }  // namespace freetaker::server

@@ -4,6 +4,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 
 #include <atomic>
 #include <optional>
@@ -42,7 +43,10 @@ class HttpServer {
   void Accept();
   void StartSession(boost::asio::ip::tcp::socket socket);
 
+  static constexpr int kStoreThreads = 2;  // the store runs one call at a time; a second overlaps checks
+
   const Router& router_;
+  boost::asio::thread_pool storePool_{kStoreThreads};  // outlives the sessions that post to it
   boost::asio::io_context context_;
   boost::asio::ip::tcp::acceptor acceptor_;
   boost::asio::steady_timer retryTimer_;

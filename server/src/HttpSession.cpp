@@ -2,6 +2,7 @@
 
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/prefer.hpp>
 
 #include <iostream>
 
@@ -14,9 +15,29 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using Response = http::response<http::string_body>;
 
-HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, const Router& router, SessionRegistry& registry,
+namespace {
+
+// Runs a handler; an exception becomes a 500 reply and a log line.
+template <typename Handler>
+std::optional<Reply> Guarded(const Request& request, Handler handler) {
+  try {
+    return handler();
+  } catch (const std::exception& e) {
+    std::cerr << "freetaker-server: error answering " << request.path << ": " << e.what() << std::endl;
+    return Reply::Refused(500, "internal error");
+  }
+}
+
+}  // namespace
+
+HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, const Router& router,
+                         StoreExecutor storeExecutor, SessionRegistry& registry,
                          const std::atomic<bool>& stopping)
-    : stream_(std::move(socket)), router_(router), registry_(registry), stopping_(stopping) {}
+    : stream_(std::move(socket)),
+      router_(router),
+      storeExecutor_(storeExecutor),
+      registry_(registry),
+      stopping_(stopping) {}
 
 HttpSession::~HttpSession() {
   registry_.Remove(this);
@@ -53,7 +74,7 @@ void HttpSession::Read() {
 
 void HttpSession::OnRead(beast::error_code ec) {
   reading_ = false;
-  if (!ec) return Write(Answer(parser_->get()));
+  if (!ec) return Dispatch(parser_->get());
   const bool tooLarge =
       ec == http::error::header_limit || ec == http::error::body_limit || ec == http::error::buffer_overflow;
   // A request the parser rejects is answered once and the connection closed; a connection that
@@ -69,35 +90,46 @@ void HttpSession::OnRead(beast::error_code ec) {
   Write(std::move(response));
 }
 
-Response HttpSession::Answer(const http::request<http::string_body>& request) {
-  Reply reply;
-  std::string allow;
-  std::string_view target = request.target();
+void HttpSession::Dispatch(const http::request<http::string_body>& raw) {
+  const unsigned version = raw.version();
+  const bool keepAlive = raw.keep_alive();
+  std::string_view target = raw.target();
   size_t question = target.find('?');
   auto path = FormCodec::DecodePath(target.substr(0, question));
   auto query = FormCodec::ParseQuery(question == std::string_view::npos ? std::string_view()
                                                                         : target.substr(question + 1));
-  if (!path || !query) {
-    reply = Reply::Refused(400, "broken escape in address");
-  } else {
-    Request parsed{std::string(request.method_string()), std::move(*path), std::move(*query),
-                   std::string(request[http::field::user_agent])};
-    try {
-      reply = router_.Handle(parsed, allow);
-    } catch (const std::exception& e) {
-      std::cerr << "freetaker-server: error answering " << parsed.path << ": " << e.what() << std::endl;
-      reply = Reply::Refused(500, "internal error");
-    }
-  }
-  Response response{static_cast<http::status>(reply.status), request.version()};
+  if (!path || !query)
+    return Respond(Reply::Refused(400, "broken escape in address"), "", version, keepAlive);
+  Request request{std::string(raw.method_string()), std::move(*path), std::move(*query),
+                  std::string(raw[http::field::user_agent])};
+  std::string allow;
+  if (auto quick = Guarded(request, [&] { return router_.HandleWithoutStore(request, allow); }))
+    return Respond(std::move(*quick), allow, version, keepAlive);
+  // The connection's executor is kept busy (tracked) until the answer is back on it, so that a
+  // shutdown waits for store calls under way.
+  auto home = boost::asio::prefer(stream_.get_executor(), boost::asio::execution::outstanding_work.tracked);
+  boost::asio::post(storeExecutor_, [self = shared_from_this(), request = std::move(request), version,
+                                     keepAlive, home]() mutable {
+    std::string allow;
+    Reply reply =
+        *Guarded(request, [&] { return std::optional<Reply>(self->router_.Handle(request, allow)); });
+    boost::asio::post(
+        home, [self, reply = std::move(reply), allow = std::move(allow), version, keepAlive]() mutable {
+          self->Respond(std::move(reply), allow, version, keepAlive);
+        });
+  });
+}
+
+void HttpSession::Respond(Reply reply, const std::string& allow, unsigned version, bool keepAlive) {
+  Response response{static_cast<http::status>(reply.status), version};
   response.set(http::field::server, "freetaker-server");
   response.set(http::field::content_type, "text/plain; charset=utf-8");
   if (!reply.error.empty()) response.set("X-Error", reply.error);
   if (!allow.empty()) response.set(http::field::allow, allow);
-  response.keep_alive(request.keep_alive() && !stopping_);
+  response.keep_alive(keepAlive && !stopping_);
   response.body() = std::move(reply.body);
   response.prepare_payload();
-  return response;
+  Write(std::move(response));
 }
 
 void HttpSession::Write(Response response) {

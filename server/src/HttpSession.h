@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -24,8 +25,12 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   static constexpr size_t kHeaderLimit = 8 * 1024;
   static constexpr size_t kBodyLimit = 4 * 1024;  // posts carry an empty form body
 
-  HttpSession(boost::asio::ip::tcp::socket socket, const Router& router, SessionRegistry& registry,
-              const std::atomic<bool>& stopping);
+  using StoreExecutor = boost::asio::thread_pool::executor_type;
+
+  // Requests that need the store are answered on storeExecutor, so that a slow store call never
+  // holds up the threads that serve connections.
+  HttpSession(boost::asio::ip::tcp::socket socket, const Router& router, StoreExecutor storeExecutor,
+              SessionRegistry& registry, const std::atomic<bool>& stopping);
   ~HttpSession();
 
   void Start();
@@ -35,17 +40,18 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
  private:
   void Read();
   void OnRead(boost::beast::error_code ec);
+  void Dispatch(const boost::beast::http::request<boost::beast::http::string_body>& raw);
+  void Respond(Reply reply, const std::string& allow, unsigned version, bool keepAlive);
   void Write(boost::beast::http::response<boost::beast::http::string_body> response);
   void OnWrite(boost::beast::error_code ec, bool close);
   void Close();
-  boost::beast::http::response<boost::beast::http::string_body> Answer(
-      const boost::beast::http::request<boost::beast::http::string_body>& request);
 
   boost::beast::tcp_stream stream_;
   boost::beast::flat_buffer buffer_;
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
   std::shared_ptr<void> pendingResponse_;
   const Router& router_;
+  StoreExecutor storeExecutor_;
   SessionRegistry& registry_;
   const std::atomic<bool>& stopping_;
   bool reading_ = false;

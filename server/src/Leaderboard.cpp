@@ -58,32 +58,59 @@ Reply Leaderboard::Post(const Request& request) {
   return Reply::Ok("OK");
 }
 
-Reply Leaderboard::Fetch(const Request& request, bool withOs) {
+Leaderboard::BoardKey Leaderboard::KeyOf(const Request& request, bool withOs) const {
+  BoardKey key;
   auto mode = request.query.Find("mode");
   auto spanId = request.query.Find("timespan");
-  if (!mode || !spanId) return Reply::Refused(400, "missing field");
-  const bool county = *mode == BoardCatalogue::kCountyMode;
-  const auto modeIndex =
-      county ? std::optional<int>(kCountyGeneration) : BoardCatalogue::PlayerModeIndex(*mode);
-  if (!modeIndex) return Reply::Refused(400, "unknown game mode");
-  auto span = county ? BoardCatalogue::CountySpan(*spanId) : BoardCatalogue::PlayerSpan(*spanId);
-  if (!span) return Reply::Refused(400, "unknown timespan");
-
-  const PeriodKeys periods = calendar_.Periods(clock_.NowSeconds());
-  const std::string& period = periods.Of(*span);
-  std::string key = std::string(*mode) + '|' + std::string(*spanId) + '|' + period + (withOs ? "|os" : "");
-  const uint64_t generation = generations_[*modeIndex].load();
-  {
-    std::shared_lock lock(cacheMutex_);
-    auto it = cache_.find(key);
-    if (it != cache_.end() && it->second.generation == generation) return Reply::Ok(it->second.body);
+  if (!mode || !spanId) {
+    key.refusal = Reply::Refused(400, "missing field");
+    return key;
   }
-  std::string body =
-      county ? RenderCounties(*span, period) : RenderPlayers(std::string(*mode), *span, period, withOs);
+  key.county = *mode == BoardCatalogue::kCountyMode;
+  const auto modeIndex =
+      key.county ? std::optional<int>(kCountyGeneration) : BoardCatalogue::PlayerModeIndex(*mode);
+  if (!modeIndex) {
+    key.refusal = Reply::Refused(400, "unknown game mode");
+    return key;
+  }
+  auto span = key.county ? BoardCatalogue::CountySpan(*spanId) : BoardCatalogue::PlayerSpan(*spanId);
+  if (!span) {
+    key.refusal = Reply::Refused(400, "unknown timespan");
+    return key;
+  }
+  key.modeId = *mode;
+  key.span = *span;
+  key.generationIndex = *modeIndex;
+  key.period = calendar_.Periods(clock_.NowSeconds()).Of(*span);
+  key.cacheKey = key.modeId + '|' + std::string(*spanId) + '|' + key.period + (withOs ? "|os" : "");
+  return key;
+}
+
+std::optional<Reply> Leaderboard::Lookup(const BoardKey& key, uint64_t generation) {
+  std::shared_lock lock(cacheMutex_);
+  auto it = cache_.find(key.cacheKey);
+  if (it == cache_.end() || it->second.generation != generation) return std::nullopt;
+  return Reply::Ok(it->second.body);
+}
+
+std::optional<Reply> Leaderboard::Cached(const Request& request, bool withOs) {
+  BoardKey key = KeyOf(request, withOs);
+  if (key.refusal) return key.refusal;
+  return Lookup(key, generations_[key.generationIndex].load());
+}
+
+Reply Leaderboard::Fetch(const Request& request, bool withOs) {
+  BoardKey key = KeyOf(request, withOs);
+  if (key.refusal) return *key.refusal;
+  // Read before rendering: a post during the render leaves this body marked stale.
+  const uint64_t generation = generations_[key.generationIndex].load();
+  if (auto cached = Lookup(key, generation)) return *cached;
+  std::string body = key.county ? RenderCounties(key.span, key.period)
+                                : RenderPlayers(key.modeId, key.span, key.period, withOs);
   {
     std::unique_lock lock(cacheMutex_);
     if (cache_.size() > 256) cache_.clear();  // old periods and versions pile up otherwise
-    cache_[key] = CachedBoard{generation, body};
+    cache_[key.cacheKey] = CachedBoard{generation, body};
   }
   return Reply::Ok(std::move(body));
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <map>
+#include <optional>
 #include <shared_mutex>
 #include <string>
 
@@ -31,7 +32,24 @@ class Leaderboard {
   // mode, version, timespan.
   Reply Fetch(const Request& request, bool withOs);
 
+  // Fetch's reply when it needs no store call: a refusal, or a board rendered since the last post
+  // that changed it. nullopt otherwise.
+  std::optional<Reply> Cached(const Request& request, bool withOs);
+
  private:
+  // What a fetch asks for, or the refusal.
+  struct BoardKey {
+    std::optional<Reply> refusal;
+    bool county = false;
+    Span span = Span::Today;
+    std::string modeId;
+    std::string period;
+    std::string cacheKey;
+    int generationIndex = 0;
+  };
+  BoardKey KeyOf(const Request& request, bool withOs) const;
+  std::optional<Reply> Lookup(const BoardKey& key, uint64_t generation);
+
   std::string RenderPlayers(const std::string& modeId, Span span, const std::string& period, bool withOs);
   std::string RenderCounties(Span span, const std::string& period);
 

@@ -7,9 +7,11 @@ Router::Router(Leaderboard& leaderboard, LiveStats& liveStats, Matchmaking& matc
   routes_ = {
       {"/master/add_score_master.php", {"POST", [&](const Request& r) { return leaderboard.Post(r); }}},
       {"/master/get_score_master(1).php",
-       {"GET", [&](const Request& r) { return leaderboard.Fetch(r, true); }}},
+       {"GET", [&](const Request& r) { return leaderboard.Fetch(r, true); },
+        [&](const Request& r) { return leaderboard.Cached(r, true); }}},
       {"/master/get_score_master.php",
-       {"GET", [&](const Request& r) { return leaderboard.Fetch(r, false); }}},
+       {"GET", [&](const Request& r) { return leaderboard.Fetch(r, false); },
+        [&](const Request& r) { return leaderboard.Cached(r, false); }}},
       {"/master/increment_running_stats.php",
        {"POST", [&](const Request& r) { return liveStats.Increment(r); }}},
       {"/master/get_points_running.php", {"GET", [&](const Request&) { return liveStats.Today(); }}},
@@ -28,18 +30,37 @@ Router::Router(Leaderboard& leaderboard, LiveStats& liveStats, Matchmaking& matc
       {"/multiplayer/update_status_to_finished.php", {"GET", [&](const Request& r) { return mm.Finish(r); }}},
       {"/multiplayer/wait_for_other_player_to_be_finished.php",
        {"GET", [&](const Request& r) { return mm.WaitForFinish(r); }}},
-      {std::string(kHealthPath), {"GET", [](const Request&) { return Reply::Ok("ok\n"); }}},
+      {std::string(kHealthPath),
+       {"GET", [](const Request&) { return Reply::Ok("ok\n"); },
+        [](const Request&) { return std::optional<Reply>(Reply::Ok("ok\n")); }}},
   };
 }
 
-Reply Router::Handle(const Request& request, std::string& allow) const {
+const Router::Route* Router::Find(const Request& request, std::string& allow, Reply& refusal) const {
   auto it = routes_.find(request.path);
-  if (it == routes_.end()) return Reply::Refused(404, "unknown path");
+  if (it == routes_.end()) {
+    refusal = Reply::Refused(404, "unknown path");
+    return nullptr;
+  }
   if (request.method != it->second.method) {
     allow = it->second.method;
-    return Reply::Refused(405, "method not allowed");
+    refusal = Reply::Refused(405, "method not allowed");
+    return nullptr;
   }
-  return it->second.handler(request);
+  return &it->second;
+}
+
+Reply Router::Handle(const Request& request, std::string& allow) const {
+  Reply refusal;
+  const Route* route = Find(request, allow, refusal);
+  return route ? route->handler(request) : refusal;
+}
+
+std::optional<Reply> Router::HandleWithoutStore(const Request& request, std::string& allow) const {
+  Reply refusal;
+  const Route* route = Find(request, allow, refusal);
+  if (!route) return refusal;
+  return route->withoutStore ? route->withoutStore(request) : std::nullopt;
 }
 
 }  // namespace freetaker::server

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Leaderboard.h"
@@ -20,14 +21,21 @@ class Router {
   Router(Leaderboard& leaderboard, LiveStats& liveStats, Matchmaking& matchmaking);
 
   // The reply for a request; 404 for an unknown path, 405 (with the allowed method in allow) for
-  // the wrong method.
+  // the wrong method. May wait for the store.
   Reply Handle(const Request& request, std::string& allow) const;
+
+  // The reply when it needs no store call (unknown paths, the health path, a board already
+  // rendered); nullopt when the request must go through Handle.
+  std::optional<Reply> HandleWithoutStore(const Request& request, std::string& allow) const;
 
  private:
   struct Route {
     std::string method;
     std::function<Reply(const Request&)> handler;
+    std::function<std::optional<Reply>(const Request&)> withoutStore;  // optional
   };
+  // The route of the request, or nullptr with the refusal in refusal.
+  const Route* Find(const Request& request, std::string& allow, Reply& refusal) const;
   std::map<std::string, Route, std::less<>> routes_;
 };
 

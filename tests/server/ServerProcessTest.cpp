@@ -59,7 +59,7 @@ TEST(ServerProcess, AnswersInFlightRequestsAndClosesIdleOnesWhenSignalled) {
     RawConnection idle(*port);
     RawConnection halfSent(*port);
     ASSERT_TRUE(idle.Connected() && halfSent.Connected());
-    halfSent.Send("GET /health HTTP/1.1\r\nHost: test\r\n");
+    halfSent.Send("GET /master/get_points_running.php HTTP/1.1\r\nHost: test\r\n");  // a store call
     std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the server reads the first part
     server.Signal(signal);
     // Once nothing listens the shutdown has begun; then the request's last line arrives.
@@ -70,7 +70,7 @@ TEST(ServerProcess, AnswersInFlightRequestsAndClosesIdleOnesWhenSignalled) {
     const std::string answer = halfSent.ReadUntilClosed();
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 OK\r\n")) << answer;
     EXPECT_NE(answer.find("Connection: close\r\n"), std::string::npos) << answer;
-    EXPECT_TRUE(answer.ends_with("\r\n\r\nok\n")) << answer;
+    EXPECT_TRUE(answer.ends_with("\r\n\r\n0*0*0")) << answer;
     EXPECT_EQ(idle.ReadUntilClosed(), "");
 
     EXPECT_EQ(server.WaitForExit(), 0) << server.Stderr();

@@ -48,7 +48,7 @@ HttpClient::Result HttpClient::Perform(const std::string& pathAndQuery, bool pos
   curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl_, CURLOPT_PATH_AS_IS, 1L);
   curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl_, CURLOPT_TIMEOUT, 30L);
+  curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, timeoutMs_);
   curl_easy_setopt(curl_, CURLOPT_NOPROXY, "*");
   if (post) {
     curl_easy_setopt(curl_, CURLOPT_POST, 1L);

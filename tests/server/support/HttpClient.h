@@ -20,9 +20,12 @@ class HttpClient {
 
   Result Get(const std::string& pathAndQuery, const std::string& userAgent = "");
   Result Post(const std::string& pathAndQuery, const std::string& userAgent = "");
+  // A request that takes longer fails with status 0.
+  void SetTimeout(long milliseconds) { timeoutMs_ = milliseconds; }
 
  private:
   Result Perform(const std::string& pathAndQuery, bool post, const std::string& userAgent);
   std::string base_;
   CURL* curl_;
+  long timeoutMs_ = 30000;
 };

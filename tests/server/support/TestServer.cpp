@@ -28,7 +28,7 @@ void TestServer::Restart() {
   Stop();
   ServerConfig config;
   config.port = 0;
-  config.dbPath = (dir_ / "scores.db").string();
+  config.dbPath = DbPath();
   config.secret = kSecret;
   config.threads = 4;
   std::string error;

@@ -23,6 +23,7 @@ class TestServer {
   void Stop();
   std::string Base() const;
   int Port() const { return app_ ? app_->Port() : 0; }
+  std::string DbPath() const { return (dir_ / "scores.db").string(); }
   HttpClient Client() const { return HttpClient(Base()); }
   freetaker::server::ManualClock& Clock() { return clock_; }
 

@@ -1,0 +1,48 @@
+// Requests that need no store call are answered while store calls wait.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <thread>
+
+#include "support/TestServer.h"
+
+namespace {
+
+const std::string kBoard = "/master/get_score_master(1).php?mode=timed_game_paid&version=94&timespan=today";
+
+TEST(BusyStore, RenderedBoardsAndHealthAnswerWhilePostsWaitForTheDatabase) {
+  TestServer server;
+  HttpClient reader = server.Client();
+  ASSERT_EQ(reader.Post(TestServer::PostQuery("First", 1, 1, "Cork", "timed_game_paid")).status, 200);
+  const std::string board = reader.Get(kBoard).body;  // now rendered and kept
+  ASSERT_NE(board, "");
+
+  // Another connection holds the write lock, so every post waits inside the store.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(server.DbPath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  constexpr int kPosts = 12;  // more than the server has threads of any kind
+  std::vector<long> statuses(kPosts);
+  std::vector<std::thread> posters;
+  for (int i = 0; i < kPosts; ++i) {
+    posters.emplace_back([&, i] {
+      statuses[i] =
+          server.Client()
+              .Post(TestServer::PostQuery("Waiter" + std::to_string(i), 0, 1, "Kerry", "main_game_free"))
+              .status;
+    });
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the posts are all waiting now
+
+  reader.SetTimeout(2000);  // well inside the store's 5 s wait for the lock
+  EXPECT_EQ(reader.Get("/health").body, "ok\n");
+  EXPECT_EQ(reader.Get(kBoard).body, board);
+  EXPECT_EQ(reader.Get("/no/such/path").status, 404);
+
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  for (auto& poster : posters) poster.join();
+  for (long status : statuses) EXPECT_EQ(status, 200);
+}
+
+}  // namespace
