@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <map>
+#include <utility>
 
 #include "engine/ads/AdsPlatform.h"
 #include "engine/audio/AudioBackend.h"
@@ -65,9 +66,13 @@ Engine& Engine::Current() {
   assert(gCurrent && "no engine is running");
   return *gCurrent;
 }
-Engine* Engine::CurrentOrNull() { return gCurrent; }
+Engine* Engine::CurrentOrNull() {
+  return gCurrent;
+}
 
-const std::string& Engine::sceneName() const { return scene_->name(); }
+const std::string& Engine::sceneName() const {
+  return scene_->name();
+}
 
 void Engine::Step(double dt) {
   inFrame_ = true;
@@ -101,6 +106,7 @@ void Engine::Step(double dt) {
   }
   // 4. Interface input, then frame updates.
   EventSystem::Process(s);
+  for (auto& action : std::exchange(interfaceActions_, {})) action();
   s.RunUpdates();
   // 5. Repeating invocations.
   s.scheduler().RunInvocations();
@@ -182,8 +188,12 @@ std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(const std::string& name) {
 
 // --- SceneManager facade -----------------------------------------------------------------------
 
-void SceneManager::Register(const std::string& name, SceneBuilder builder) { Registry()[name] = std::move(builder); }
-bool SceneManager::Exists(const std::string& name) { return Registry().count(name) != 0; }
+void SceneManager::Register(const std::string& name, SceneBuilder builder) {
+  Registry()[name] = std::move(builder);
+}
+bool SceneManager::Exists(const std::string& name) {
+  return Registry().count(name) != 0;
+}
 std::vector<std::string> SceneManager::Names() {
   std::vector<std::string> out;
   for (auto& [n, b] : Registry()) out.push_back(n);
@@ -193,11 +203,17 @@ const SceneBuilder* SceneManager::Builder(const std::string& name) {
   auto it = Registry().find(name);
   return it == Registry().end() ? nullptr : &it->second;
 }
-void SceneManager::LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
+void SceneManager::LoadScene(const std::string& name) {
+  Engine::Current().LoadScene(name);
+}
 std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(const std::string& name) {
   return Engine::Current().LoadSceneAsync(name);
 }
-Scene& SceneManager::ActiveScene() { return Engine::Current().scene(); }
-const std::string& SceneManager::ActiveSceneName() { return Engine::Current().sceneName(); }
+Scene& SceneManager::ActiveScene() {
+  return Engine::Current().scene();
+}
+const std::string& SceneManager::ActiveSceneName() {
+  return Engine::Current().sceneName();
+}
 
 }  // namespace ft

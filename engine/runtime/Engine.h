@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/net/HttpClient.h"
@@ -54,6 +55,9 @@ class Engine {
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  // Runs `action` in the next frame where the interface handles its input, as a tap's click would run.
+  void QueueInterfaceAction(std::function<void()> action) { interfaceActions_.push_back(std::move(action)); }
+
   // Called at the end of each frame with the active scene (the window draws here; unset headless).
   std::function<void(Scene&)> renderHook;
 
@@ -70,6 +74,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::string pendingLoad_;
   std::shared_ptr<AsyncLoad> asyncLoad_;
+  std::vector<std::function<void()>> interfaceActions_;
   std::unique_ptr<Scene> staged_;
   double accumulator_ = 0.0;
   bool inFrame_ = false;

@@ -82,7 +82,10 @@ bool Harness::PressButton(const std::string& objectName) {
   GameObject* o = scene().Find(objectName);
   Button* b = o ? o->GetComponent<Button>() : nullptr;
   if (!b || !b->interactable || !b->isActiveAndEnabled()) return false;
-  b->Click();
+  // The click runs inside the frame, where a tap's would: a scene it loads is switched to at the frame's end.
+  engine_->QueueInterfaceAction([button = Ref<Button>(b)] {
+    if (button && button->isActiveAndEnabled()) button->Click();
+  });
   Frames(1);
   return true;
 }

@@ -40,8 +40,9 @@ class Harness {
   void Key(KeyCode key);
   void Type(const std::string& text);
 
-  // Clicks the button of the active object with that name (as a player's tap would); false when there
-  // is none, it is inactive or not interactable. Runs one frame first so the click happens in a frame.
+  // Clicks the button of the active object with that name (as a player's tap would) in one frame, at the
+  // point where a tap's click runs; false (and no frame) when there is none, it is inactive or not
+  // interactable.
   bool PressButton(const std::string& objectName);
   // The text of the named object's label ("" when there is none).
   std::string LabelText(const std::string& objectName) const;
