@@ -27,7 +27,8 @@ void ScoringSceneTest::TearDown() {
   h.reset();
 }
 
-void ScoringSceneTest::Load(std::string_view sport, std::string_view mode, std::string_view longRange) {
+void ScoringSceneTest::Load(std::string_view sport, std::string_view mode, std::string_view longRange,
+                            std::initializer_list<std::pair<std::string_view, std::string_view>> moreKeys) {
   h.reset();
   game::GameManagerStatics::ResetStatics();
   game::PlanePitchStatics::ResetStatics();
@@ -42,6 +43,7 @@ void ScoringSceneTest::Load(std::string_view sport, std::string_view mode, std::
   Prefs::SetString(game::keys::kSelectedGameMode, mode);
   Prefs::SetString(game::keys::kLongRangeMode, longRange);
   Prefs::SetString(game::keys::kThisIsMultiplayer, game::flags::kNo);
+  for (const auto& [key, value] : moreKeys) Prefs::SetString(key, value);
   ASSERT_TRUE(h->Load(std::string(game::names::kGameScene)));
   h->Frames(2);
 }

@@ -3,9 +3,11 @@
 // sends balls across the goal line where a test wants them, as if struck there.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/runtime/Harness.h"
 #include "engine/scene/GameObject.h"
@@ -20,8 +22,10 @@ class ScoringSceneTest : public ::testing::Test {
 
   // Loads "game scene" in a fresh engine (empty store, class-wide state reset) with the store values
   // a mode choice writes, and runs its first frames.
+  // `moreKeys` are further text keys written before the scene starts.
   void Load(std::string_view sport = "H", std::string_view mode = "main_game",
-            std::string_view longRange = "no");
+            std::string_view longRange = "no",
+            std::initializer_list<std::pair<std::string_view, std::string_view>> moreKeys = {});
 
   ft::GameObject* Find(std::string_view name) const;
   // The ball in play (tagged "sliotar"), or null.
