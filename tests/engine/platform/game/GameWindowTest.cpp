@@ -4,10 +4,12 @@
 
 #include "WindowFixture.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManagerStatics.h"
+#include "game/core/PrefKeys.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/Scenes.h"
 #include "game/shot/script_sliotar.h"
@@ -28,8 +30,10 @@ class GameWindowTest : public WindowFixture {
     if (IsSkipped()) return;
     game::GameManagerStatics::ResetStatics();
     game::RegisterScenes();
+    ft::Prefs::SetString(game::keys::kHurlingOrFootball, sport());
     engine_->LoadScene(std::string(game::names::kGameScene));
   }
+  virtual const char* sport() const { return "H"; }
   game::script_sliotar* Ball() { return engine_->scene().FindObjectOfType<game::script_sliotar>(); }
   void Mouse(Uint32 type, int x, int y) {
     SDL_Event e{};
@@ -59,7 +63,13 @@ class GameWindowTest : public WindowFixture {
   }
 };
 
-TEST_F(GameWindowTest, ThePictureShowsGrassBelowThePostsWhiteInTheMiddleAndTheScore) {
+// The picture in both sports ("H" hurling, "F" football).
+class GamePictureTest : public GameWindowTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  const char* sport() const override { return GetParam(); }
+};
+
+TEST_P(GamePictureTest, GrassBelowThePostsWhiteInTheMiddleAndTheScore) {
   Frames(30);
   const Picture p = Grab();
   EXPECT_GT(p.Share(0, 0, 1, 0.25f, Grass), 0.6);
@@ -98,6 +108,10 @@ TEST_F(GameWindowTest, ThePictureShowsGrassBelowThePostsWhiteInTheMiddleAndTheSc
   ASSERT_GT(all, 0);
   EXPECT_GT(double(changed) / all, 0.02);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sports, GamePictureTest, ::testing::Values("H", "F"), [](const auto& info) {
+  return std::string(info.param[0] == 'H' ? "Hurling" : "Football");
+});
 
 TEST_F(GameWindowTest, AMouseTapRaisesTheBallAndASwipeUpStrikesIt) {
   ASSERT_TRUE(
