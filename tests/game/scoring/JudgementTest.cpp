@@ -82,13 +82,14 @@ TEST_F(ScoringSceneTest, CrossingsOnThePostsAndBarAreJudgedWithTheirSignalsAndSc
 TEST_F(ScoringSceneTest, UmpiresNodOnTheOtherSideOfAScore) {
   Load("H");
   ClearGoalMouth();
-  LaunchStraight(Ball(), -3.0f, 1.0f);
+  const ft::Ref<ft::GameObject> first = Ball();
+  LaunchStraight(first.get(), -3.0f, 1.0f);
   ASSERT_GT(TimeWhenLabelReads(game::names::kTextInfo, "GOAL!"), 0.0);
   EXPECT_EQ(Prefs::GetString(keys::kUmpireActionRight), "NOD");
   EXPECT_EQ(Prefs::GetString(keys::kUmpireActionLeft), "");
   EXPECT_EQ(Prefs::GetString(keys::kFlagAction), "");
 
-  ft::GameObject* next = WaitForNewBall(Ball());
+  ft::GameObject* next = WaitForNewBall(first);
   ASSERT_NE(next, nullptr);
   LaunchStraight(next, -3.0f, 4.0f);
   ASSERT_GT(TimeWhenLabelReads(game::names::kTextInfo, "POINT!"), 0.0);
@@ -190,7 +191,7 @@ TEST_F(ScoringSceneTest, NextBallFollowsEachVerdictAfterItsPause) {
     ASSERT_GT(verdict, 0.0);
     const double cleared = TimeWhenLabelReads(game::names::kTextInfo, "");
     EXPECT_NEAR(cleared - verdict, 1.0, 0.02);
-    ASSERT_NE(WaitForNewBall(ball.get(), 4.0, false), nullptr);
+    ASSERT_NE(WaitForNewBall(ball, 4.0, false), nullptr);
     EXPECT_NEAR(Now() - verdict, c.nextBall, 0.035);
     EXPECT_FALSE(ball) << "the judged ball is gone by the time the next one is placed";
   }

@@ -74,7 +74,8 @@ TEST_F(ScoringSceneTest, AStruckBallThatLeadsNowhereIsAMiss) {
 TEST_F(ScoringSceneTest, AScoredBallIsNotChargedAndTwoMissSignalsCostOneLife) {
   Load("H");
   ClearGoalMouth();
-  LaunchStraight(Ball(), -3.0f, 1.0f);
+  const ft::Ref<ft::GameObject> scored = Ball();
+  LaunchStraight(scored.get(), -3.0f, 1.0f);
   ASSERT_GT(TimeWhenLabelReads(game::names::kTextInfo, "GOAL!"), 0.0);
   TimeIsUp();  // a late report for the ball that scored
   h->Frames(2);
@@ -82,7 +83,7 @@ TEST_F(ScoringSceneTest, AScoredBallIsNotChargedAndTwoMissSignalsCostOneLife) {
   EXPECT_EQ(Prefs::GetInt("Wides Total"), 0);
   EXPECT_EQ(Verdict(), "GOAL!");
 
-  ft::GameObject* next = WaitForNewBall(nullptr);
+  ft::GameObject* next = WaitForNewBall(scored);
   ASSERT_NE(next, nullptr);
   TimeIsUp();
   h->Frames(1);
@@ -127,10 +128,10 @@ TEST_F(ScoringSceneTest, TheLastLifeOpensTheOfferAndBothPlanesFollowTheAnswer) {
     ASSERT_TRUE(h->RunUntil([&] { return Find(game::names::kPanelAds)->activeSelf(); }, 4.0));
     EXPECT_EQ(Prefs::GetString(keys::kExtraLifeRequested), "WAITING");
     h->Seconds(2.0);  // frozen behind the panel: no ball comes
-    EXPECT_EQ(WaitForNewBall(lost.get(), 0.1, false), nullptr);
+    EXPECT_EQ(WaitForNewBall(lost, 0.1, false), nullptr);
     ASSERT_TRUE(
         h->PressButton(std::string(c.accept ? game::names::kButtonAdAccept : game::names::kButtonAdDecline)));
-    ft::GameObject* next = WaitForNewBall(lost.get(), 4.0, false);
+    ft::GameObject* next = WaitForNewBall(lost, 4.0, false);
     if (c.accept) {
       ASSERT_NE(next, nullptr);
       h->Frames(2);

@@ -103,7 +103,9 @@ TEST_F(ScoringSceneTest, BestScoreLabelReadsTheRecordOfTheModeAndSport) {
     h->Frames(1);
     EXPECT_EQ(Label(*h, names::kTextBestScore), c.text);
     // In training the label is hidden (its place shows the tutorial) and takes the key when shown again.
-    if (c.mode != "training") EXPECT_EQ(Prefs::GetString(keys::kRestartBestScore), "NO");
+    if (c.mode != "training") {
+      EXPECT_EQ(Prefs::GetString(keys::kRestartBestScore), "NO");
+    }
   }
 }
 
@@ -171,7 +173,9 @@ TEST_F(ScoringSceneTest, ModeLabelAndPlayerName) {
     EXPECT_EQ(game::scriptdisplaySD::ModeText(c.mode), c.text);
     Load("H", c.mode, c.longRange);
     // The game manager shows the label in sudden death only.
-    if (Find(names::kTextSD)->activeInHierarchy()) EXPECT_EQ(Label(*h, names::kTextSD), c.text) << c.mode;
+    if (Find(names::kTextSD)->activeInHierarchy()) {
+      EXPECT_EQ(Label(*h, names::kTextSD), c.text) << c.mode;
+    }
   }
   Load("H", "main_game", "no", {{game::keys::kUserName1, "Aoife"}});
   EXPECT_EQ(Label(*h, names::kTextUserName), "Aoife");

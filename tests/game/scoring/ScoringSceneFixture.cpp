@@ -56,14 +56,14 @@ ft::GameObject* ScoringSceneTest::Ball() const {
   return h->scene().FindWithTag(game::names::tags::kSliotar);
 }
 
-ft::GameObject* ScoringSceneTest::WaitForNewBall(const ft::GameObject* previous, double maxSeconds,
+ft::GameObject* ScoringSceneTest::WaitForNewBall(const ft::Ref<ft::GameObject>& previous, double maxSeconds,
                                                  bool setUp) {
   ft::GameObject* found = nullptr;
   h->RunUntil(
       [&] {
         for (ft::GameObject* b : h->scene().FindGameObjectsWithTag(game::names::tags::kSliotar)) {
           auto* s = b->GetComponent<game::script_sliotar>();
-          if (b != previous && !b->isDestroying() && s && (s->started() || !setUp)) found = b;
+          if (b != previous.get() && !b->isDestroying() && s && (s->started() || !setUp)) found = b;
         }
         return found != nullptr;
       },

@@ -32,7 +32,8 @@ class ScoringSceneTest : public ::testing::Test {
   ft::GameObject* Ball() const;
   // Steps until a ball other than `previous` is in play (and, with `setUp`, has run its set-up);
   // null after `maxSeconds`.
-  ft::GameObject* WaitForNewBall(const ft::GameObject* previous, double maxSeconds = 4.0, bool setUp = true);
+  ft::GameObject* WaitForNewBall(const ft::Ref<ft::GameObject>& previous, double maxSeconds = 4.0,
+                                 bool setUp = true);
   // A further ball built from the shot-taker's template (as if a second ball were in play); its
   // set-up runs in the next frame.
   ft::GameObject* ExtraBall(ft::Vector3 at);

@@ -36,8 +36,8 @@ TEST_F(ScoringSceneTest, TrainingVerdictsFollowTheTutorialsObjectives) {
     Load("H", "training");
     ClearGoalMouth();
     Prefs::SetString(c.objective, c.statusBefore);
-    ft::GameObject* ball = Ball();
-    LaunchStraight(ball, c.x, c.y);
+    const ft::Ref<ft::GameObject> ball = Ball();
+    LaunchStraight(ball.get(), c.x, c.y);
     // The verdict comes at the latest 0.8 s after the entry (about 0.2 s of flight).
     h->RunUntil([&] { return Verdict() != ""; }, 1.2);
     EXPECT_EQ(Verdict(), c.shown);
