@@ -49,7 +49,9 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
 }
 
 Engine::~Engine() {
+  switching_ = true;  // a destroy hook that loads a scene now is ignored
   staged_.reset();
+  scene_->DestroyAll();
   scene_.reset();
   prefs_->Flush();
   Web::Bind(nullptr);
@@ -128,13 +130,28 @@ void Engine::BuildInto(Scene& scene, const std::string& name) {
   it->second(scene);
 }
 
-void Engine::SwitchTo(const std::string& name) {
-  scene_.reset();  // destroy hooks of the old scene run first
+void Engine::ReplaceScene(std::unique_ptr<Scene> next) {
+  // The old scene's destroy hooks run first, while it is still the active scene.
+  scene_->DestroyAll();
+  scene_ = std::move(next);
   prefs_->Flush();
-  scene_ = std::make_unique<Scene>(name);
   accumulator_ = 0.0;
   Time::state().levelLoadTime = Time::state().time;
-  BuildInto(*scene_, name);
+}
+
+void Engine::SwitchTo(const std::string& first) {
+  // A load asked for while this one tears down or builds a scene waits until it is done: outside a frame
+  // it follows at once, inside one at the end of the next frame.
+  switching_ = true;
+  pendingLoad_.clear();  // this load supersedes any asked for earlier
+  std::string name = first;
+  for (;;) {
+    ReplaceScene(std::make_unique<Scene>(name));
+    BuildInto(*scene_, name);
+    if (inFrame_ || pendingLoad_.empty()) break;
+    name = std::exchange(pendingLoad_, {});
+  }
+  switching_ = false;
 }
 
 void Engine::ProcessSceneLoads() {
@@ -144,11 +161,9 @@ void Engine::ProcessSceneLoads() {
       BuildInto(*staged_, asyncLoad_->sceneName);
       asyncLoad_->progress = 0.9f;
     } else if (asyncLoad_->allowSceneActivation) {
-      scene_.reset();
-      prefs_->Flush();
-      scene_ = std::move(staged_);
-      accumulator_ = 0.0;
-      Time::state().levelLoadTime = Time::state().time;
+      switching_ = true;
+      ReplaceScene(std::move(staged_));
+      switching_ = false;
       asyncLoad_->progress = 1.0f;
       asyncLoad_->isDone = true;
       asyncLoad_.reset();
@@ -167,7 +182,8 @@ void Engine::LoadScene(const std::string& name) {
     assert(false && "unknown scene");
     return;
   }
-  if (inFrame_)
+  // Never free the scene under a frame, a scene switch or a running routine: those switch when done.
+  if (inFrame_ || switching_ || Scheduler::Active())
     pendingLoad_ = name;
   else
     SwitchTo(name);

@@ -63,6 +63,7 @@ class Engine {
 
  private:
   void SwitchTo(const std::string& name);
+  void ReplaceScene(std::unique_ptr<Scene> next);
   void BuildInto(Scene& scene, const std::string& name);
   void ProcessSceneLoads();
 
@@ -78,6 +79,7 @@ class Engine {
   std::unique_ptr<Scene> staged_;
   double accumulator_ = 0.0;
   bool inFrame_ = false;
+  bool switching_ = false;  // a scene is being torn down or built
   bool quitRequested_ = false;
   Engine* previous_ = nullptr;
 };

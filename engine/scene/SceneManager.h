@@ -25,7 +25,9 @@ struct SceneManager {
   static std::vector<std::string> Names();
   static const SceneBuilder* Builder(const std::string& name);
 
-  // Switches to the scene at the end of the current frame (at once when no frame is running).
+  // Switches to the scene at the end of the current frame; when no frame is running, at once. Asked for
+  // while a scene is torn down or built, it follows once that is done; from a routine run between frames,
+  // at the end of the next frame.
   static void LoadScene(const std::string& name);
   static std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
   static Scene& ActiveScene();

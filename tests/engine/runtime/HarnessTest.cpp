@@ -47,5 +47,49 @@ TEST(Harness, PressedButtonRunsItsActionInsideAFrame) {
   EXPECT_EQ(Time::frameCount(), before + 1);
 }
 
+// Records its object's destruction.
+struct Witness : Component {
+  std::vector<std::string>* log = nullptr;
+  void OnDestroy() override { log->push_back(gameObject()->name + " destroyed"); }
+};
+
+// Leaves for "harness-target" as soon as it is created, or as its scene is torn down.
+struct Redirect : Component {
+  static inline bool onDestroy = false;
+  void Awake() override {
+    if (!onDestroy) SceneManager::LoadScene("harness-target");
+  }
+  void OnDestroy() override {
+    if (onDestroy) SceneManager::LoadScene("harness-target");
+  }
+};
+
+TEST(Harness, SceneLoadsRequestedWhileAScenesIsBuiltOrTornDownWaitForIt) {
+  // A scene may be left while it is still being built or destroyed; that scene must first be finished
+  // (built or torn down), then left. Either way every object of the left scene gets its destroy hook.
+  static std::vector<std::string> log;
+  SceneManager::Register("harness-target", [](Scene& s) { s.CreateObject("target"); });
+  SceneManager::Register("harness-plain", [](Scene& s) { s.CreateObject("plain"); });
+  SceneManager::Register("harness-redirect", [](Scene& s) {
+    s.CreateObject("redirect")->AddComponent<Redirect>();
+    s.CreateObject("built after")->AddComponent<Witness>()->log = &log;
+  });
+  for (bool onDestroy : {false, true}) {
+    SCOPED_TRACE(onDestroy ? "from a destroy hook" : "from Awake");
+    log.clear();
+    Redirect::onDestroy = onDestroy;
+    Harness h;
+    ASSERT_TRUE(h.Load("harness-redirect"));
+    if (onDestroy) {
+      EXPECT_TRUE(log.empty());
+      ASSERT_TRUE(h.Load("harness-plain"));
+    }
+    EXPECT_EQ(log, std::vector<std::string>{"built after destroyed"});
+    EXPECT_EQ(h.engine().sceneName(), "harness-target");
+    h.Frames(2);
+    EXPECT_EQ(h.engine().sceneName(), "harness-target");
+  }
+}
+
 }  // namespace
 }  // namespace ft
