@@ -3,6 +3,7 @@
 // and look at the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -78,10 +79,10 @@ class WindowFixture : public ::testing::Test {
     Picture p;
     p.rgba = window_->ReadPixels(p.width, p.height);
     if (const char* dir = std::getenv("FREETAKER_TEST_SHOTS")) {
+      std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+      std::replace(name.begin(), name.end(), '/', '_');
       std::string error;
-      window_->SaveScreenshot(
-          std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png",
-          error);
+      window_->SaveScreenshot(std::string(dir) + "/" + name + ".png", error);
     }
     return p;
   }
