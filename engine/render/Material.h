@@ -1,6 +1,7 @@
 #pragma once
 // Surface look of a mesh: a shader, a colour, an optional texture and named float and colour
-// properties (the ring's "_Progress", the sky's "_HorizonColor").
+// properties. The window's shaders read "_Progress" (RadialFill), "_Cutoff" (when set, pixels less
+// opaque than it are not drawn: cut-out textures), and the sky's "_HorizonColor" and "_GroundColor".
 #include <map>
 #include <memory>
 #include <string>
