@@ -10,7 +10,9 @@
 namespace ft {
 
 Scene::Scene(std::string name)
-    : name_(std::move(name)), scheduler_(std::make_unique<Scheduler>()), physics_(std::make_unique<PhysicsWorld>()) {}
+    : name_(std::move(name)),
+      scheduler_(std::make_unique<Scheduler>()),
+      physics_(std::make_unique<PhysicsWorld>()) {}
 
 Scene::~Scene() {
   DestroyAll();
@@ -69,8 +71,12 @@ void Scene::Register(Component* c) {
   unstarted_.push_back(c);
 }
 
-bool Scene::IsActive(const Component* c) { return c->isActiveAndEnabled(); }
-bool Scene::ComponentGone(const Component* c) { return c->destroyed_; }
+bool Scene::IsActive(const Component* c) {
+  return c->isActiveAndEnabled();
+}
+bool Scene::ComponentGone(const Component* c) {
+  return c->destroyed_;
+}
 
 void Scene::RunStarts() {
   // Components created by a start hook start in the same frame, before any frame update.
@@ -121,13 +127,15 @@ void Scene::DestroyNow(GameObject* object) {
   std::vector<Component*> gone;
   for (GameObject* o : subtree) {
     o->destroying_ = true;
-    for (auto& c : o->components_) {
+    // By index: a destroy hook may add components to its object; they go with it.
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+      Component* c = o->components_[i].get();
       if (c->destroyed_) continue;
       c->destroyed_ = true;
       c->OnDestroy();
-      scheduler_->StopOwner(c.get());
-      scheduler_->CancelInvocations(c.get());
-      gone.push_back(c.get());
+      scheduler_->StopOwner(c);
+      scheduler_->CancelInvocations(c);
+      gone.push_back(c);
     }
   }
   auto isGone = [&](Component* c) { return std::find(gone.begin(), gone.end(), c) != gone.end(); };
