@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -51,7 +52,12 @@ float PeakWritten(bool paused) {
     EXPECT_TRUE(device.pullsSamples());
     EXPECT_EQ(&ft::AudioBackend::Current(), &device);
     ft::AudioMixer::Get().Play(Tone(1.0f, 0.5f), ft::VoiceParams{}, 77);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Until a few buffers are written (the disk driver keeps real time; a loaded machine may lag).
+    for (int i = 0; i < 300; ++i) {
+      std::error_code ec;
+      if (std::filesystem::file_size(path, ec) >= 32768 && !ec) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
   }
   EXPECT_FALSE(ft::AudioBackend::Current().pullsSamples());  // closing restored the null backend
   ft::AudioMixer::Get().StopAll();
