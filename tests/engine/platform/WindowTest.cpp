@@ -22,7 +22,7 @@ TEST_F(WindowFixture, ScreenSizeAndPictureFollowAResize) {
 
   SDL_SetWindowSize(window_->window().handle(), 600, 700);
   // The X server answers asynchronously: give it a few frames.
-  for (int i = 0; i < 100 && ft::Screen::width() != 600; ++i) {
+  for (int i = 0; i < 300 && ft::Screen::width() != 600; ++i) {
     SDL_Delay(10);
     Frames(1);
   }
