@@ -150,12 +150,21 @@ void Scene::DestroyNow(GameObject* object) {
 }
 
 void Scene::ProcessDestroys(double gameTime) {
+  // What destroy hooks destroy goes in the same frame; the bound stops hooks that destroy without end.
+  constexpr int kMaxRounds = 64;
+  for (int round = 0; round < kMaxRounds && DestroyDue(gameTime); ++round) {
+  }
+}
+
+bool Scene::DestroyDue(double gameTime) {
+  bool any = false;
   if (!pendingComponentDestroys_.empty()) {
     auto list = std::move(pendingComponentDestroys_);
     pendingComponentDestroys_.clear();
     for (auto& ref : list) {
       Component* c = ref.get();
       if (!c || c->destroyed_) continue;
+      any = true;
       c->destroyed_ = true;
       c->OnDestroy();
       scheduler_->StopOwner(c);
@@ -166,7 +175,7 @@ void Scene::ProcessDestroys(double gameTime) {
       std::erase_if(comps, [c](auto& p) { return p.get() == c; });
     }
   }
-  if (pendingDestroys_.empty()) return;
+  if (pendingDestroys_.empty()) return any;
   std::vector<PendingDestroy> keep;
   std::vector<Ref<GameObject>> due;
   for (auto& p : pendingDestroys_) {
@@ -177,8 +186,13 @@ void Scene::ProcessDestroys(double gameTime) {
       keep.push_back(p);
   }
   pendingDestroys_ = std::move(keep);
-  for (auto& ref : due)
-    if (GameObject* o = ref.get()) DestroyNow(o);
+  for (auto& ref : due) {
+    if (GameObject* o = ref.get()) {
+      DestroyNow(o);
+      any = true;
+    }
+  }
+  return any;
 }
 
 void Scene::DestroyAll() {

@@ -74,6 +74,7 @@ class Scene {
   static bool IsActive(const Component* c);
   static bool ComponentGone(const Component* c);
   void DestroyNow(GameObject* object);
+  bool DestroyDue(double gameTime);  // one round of ProcessDestroys; whether it destroyed anything
   void CollectSubtree(GameObject* o, std::vector<GameObject*>& out);
 
   struct PendingDestroy {

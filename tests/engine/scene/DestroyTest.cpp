@@ -40,5 +40,22 @@ TEST(Destroy, ComponentsAddedByADestroyHookGoWithTheirObject) {
   e.Step(1.0 / 60);  // nothing of the ball may be updated or started any more
 }
 
+TEST(Destroy, WhatADestroyHookDestroysGoesInTheSameFrame) {
+  Engine e;
+  Hook* shadow = MakeHook(e, "shadow");
+  Hook* label = MakeHook(e, "label");
+  Hook* ball = MakeHook(e, "ball", [&](Hook& self) {
+    self.scene().Destroy(shadow->gameObject());
+    self.scene().DestroyComponent(label);
+  });
+  Ref<Hook> shadowRef(shadow), labelRef(label);
+  e.Step(1.0 / 60);
+  e.scene().Destroy(ball->gameObject());
+  e.Step(1.0 / 60);
+  EXPECT_FALSE(shadowRef);
+  EXPECT_FALSE(labelRef);
+  EXPECT_NE(e.scene().Find("label"), nullptr) << "only the component was destroyed";
+}
+
 }  // namespace
 }  // namespace ft
