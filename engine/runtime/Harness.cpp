@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 namespace ft {
+
+namespace {
+// A whole number of frames, within what an int holds (NaN and negatives count none).
+int FrameCount(double frames) {
+  return frames > 0.0 ? static_cast<int>(std::min(frames, double(std::numeric_limits<int>::max()))) : 0;
+}
+}  // namespace
 
 Harness::Harness(EngineConfig config) : engine_(std::make_unique<Engine>(std::move(config))) {}
 Harness::~Harness() = default;
@@ -28,12 +36,11 @@ void Harness::Frames(int n) {
 }
 
 void Harness::Seconds(double seconds) {
-  const int n = static_cast<int>(std::ceil(seconds / dt_ - 1e-9));
-  Frames(std::max(0, n));
+  Frames(FrameCount(std::ceil(seconds / dt_ - 1e-9)));
 }
 
 bool Harness::RunUntil(const std::function<bool()>& done, double maxSeconds) {
-  const int n = static_cast<int>(std::ceil(maxSeconds / dt_));
+  const int n = FrameCount(std::ceil(maxSeconds / dt_));
   for (int i = 0; i < n; ++i) {
     engine_->Step(dt_);
     if (done()) return true;
@@ -63,7 +70,7 @@ void Harness::Tap(Vector2 px, int finger) {
 
 void Harness::Swipe(Vector2 from, Vector2 to, double seconds, int finger) {
   Press(from, finger);
-  const int steps = std::max(1, static_cast<int>(std::lround(seconds / dt_)));
+  const int steps = std::max(1, FrameCount(std::round(seconds / dt_)));
   for (int i = 1; i <= steps; ++i) Move(from + (to - from) * (static_cast<float>(i) / steps), finger);
   Release(finger);
 }

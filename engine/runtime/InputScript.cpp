@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -97,6 +98,10 @@ ScriptResult InputScript::RunLine(const std::string& raw) {
     return w.size() >= minArgs + 1 && w.size() <= maxArgs + 1;
   };
   auto num = [&](size_t i, double* out) { return i < w.size() && ParseDouble(w[i], out); };
+  // A duration longer than a whole number of frames can count would not be played as written.
+  auto fitsInFrames = [&](double seconds) {
+    return seconds / harness_.frameTime() < std::numeric_limits<int>::max() - 1;
+  };
 
   if (cmd == "wait" || cmd == "hold") {
     if (!needArgs(1, 1)) return fail(cmd + " takes SECONDS or Nf");
@@ -108,6 +113,7 @@ ScriptResult InputScript::RunLine(const std::string& raw) {
     }
     double s;
     if (!ParseDouble(a, &s) || s < 0) return fail("bad duration \"" + a + "\"");
+    if (!fitsInFrames(s)) return fail("duration \"" + a + "\" is too long");
     harness_.Seconds(s);
     return {};
   }
@@ -134,6 +140,7 @@ ScriptResult InputScript::RunLine(const std::string& raw) {
     if (!needArgs(5, 5) || !num(1, &x1) || !num(2, &y1) || !num(3, &x2) || !num(4, &y2) || !num(5, &s) ||
         s < 0)
       return fail("swipe takes X1 Y1 X2 Y2 SECONDS");
+    if (!fitsInFrames(s)) return fail("swipe duration \"" + w[5] + "\" is too long");
     harness_.Swipe({x1, y1}, {x2, y2}, s);
     return {};
   }
