@@ -1,0 +1,67 @@
+#include "game/bot/FlightModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+namespace game::bot {
+
+namespace {
+
+bool Inside(const DragVolume& v, ft::Vector3 p) {
+  return p.x >= v.min.x && p.x <= v.max.x && p.y >= v.min.y && p.y <= v.max.y && p.z >= v.min.z &&
+         p.z <= v.max.z;
+}
+
+// A bounce on the grass: the vertical speed turns with the restitution; friction takes up to 2/7 of
+// the sideways speed (a sliding sphere starts to roll).
+void Bounce(FlightState& s, const FlightParams& p, int* bounces) {
+  const float in = -s.velocity.y;
+  s.position.y = p.radius;
+  s.velocity.y = in * p.restitution;
+  if (s.velocity.y < 0.3f) s.velocity.y = 0.0f;  // rolling
+  ft::Vector2 flat{s.velocity.x, s.velocity.z};
+  const float speed = glm::length(flat);
+  if (speed > 0.0f) {
+    const float loss = std::min(p.friction * (1.0f + p.restitution) * in, speed * 2.0f / 7.0f);
+    flat *= (speed - loss) / speed;
+    s.velocity.x = flat.x;
+    s.velocity.z = flat.y;
+  }
+  if (bounces && in > 0.3f) ++*bounces;
+}
+
+}  // namespace
+
+void FlightModel::Step(FlightState& s, const FlightParams& p, bool windOn, int* bounces) {
+  s.velocity.y += kGravity * kStep;
+  if (windOn) s.velocity.x += p.windForce / p.mass * kStep;
+  if (p.nearGoal.drag > 0.0f && Inside(p.nearGoal, s.position)) s.velocity /= 1.0f + p.nearGoal.drag * kStep;
+  s.position += s.velocity * kStep;
+  if (s.position.y < p.radius && s.velocity.y < 0.0f) Bounce(s, p, bounces);
+  if (s.position.y <= p.radius && s.velocity.y == 0.0f) s.position.y = p.radius;
+}
+
+Crossing FlightModel::Predict(FlightState s, int freeSteps, ft::Vector3 deltaV, const FlightParams& p) {
+  Crossing c;
+  for (int i = 0; i < freeSteps; ++i) Step(s, p, false);
+  s.velocity += deltaV;
+  const int steps = static_cast<int>(std::ceil(p.maxSeconds / kStep));
+  for (int i = 0; i < steps; ++i) {
+    const FlightState before = s;
+    Step(s, p, true, &c.bounces);
+    if (before.position.z < p.planeZ && s.position.z >= p.planeZ) {
+      const float t = (p.planeZ - before.position.z) / (s.position.z - before.position.z);
+      c.reached = true;
+      c.x = before.position.x + t * (s.position.x - before.position.x);
+      c.y = before.position.y + t * (s.position.y - before.position.y);
+      c.seconds = (static_cast<float>(freeSteps + i) + t) * kStep;
+      return c;
+    }
+    if (s.velocity.z <= 0.0f && s.position.z < p.planeZ) break;  // it will never get there
+  }
+  return c;
+}
+
+}  // namespace game::bot
