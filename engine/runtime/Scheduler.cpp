@@ -60,11 +60,11 @@ Scheduler::~Scheduler() {
 // --- awaitables -------------------------------------------------------------------------------
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-  SetWait(h, RoutineWait::Kind::GameTime, Time::timeAsDouble() + seconds);
+  SetWait(h, RoutineWait::Kind::GameTime, Time::timeAsDouble() + Time::SecondsAsWritten(seconds));
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-  SetWait(h, RoutineWait::Kind::RealTime, Time::realtimeAsDouble() + seconds);
+  SetWait(h, RoutineWait::Kind::RealTime, Time::realtimeAsDouble() + Time::SecondsAsWritten(seconds));
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
@@ -231,8 +231,8 @@ void Scheduler::AddInvocation(Component* owner, std::string name, double delay, 
   v->owner = owner;
   if (owner) v->ownerAlive = owner->lifeToken();
   v->name = std::move(name);
-  v->due = Time::timeAsDouble() + std::max(0.0, delay);
-  v->period = period;
+  v->due = Time::timeAsDouble() + std::max(0.0, Time::SecondsAsWritten(delay));
+  v->period = Time::SecondsAsWritten(period);
   v->once = once;
   invocations_.push_back(std::move(v));
 }

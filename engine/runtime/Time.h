@@ -5,12 +5,12 @@
 namespace ft {
 
 struct TimeState {
-  double time = 0.0;              // game time since start, seconds
-  double deltaTime = 0.0;         // game time of this frame
-  double realTime = 0.0;          // real time since start
+  double time = 0.0;               // game time since start, seconds
+  double deltaTime = 0.0;          // game time of this frame
+  double realTime = 0.0;           // real time since start
   double unscaledDeltaTime = 0.0;  // real time of this frame
-  double levelLoadTime = 0.0;     // game time when the scene was loaded
-  double fixedTime = 0.0;         // game time of the physics steps run so far
+  double levelLoadTime = 0.0;      // game time when the scene was loaded
+  double fixedTime = 0.0;          // game time of the physics steps run so far
   float timeScale = 1.0f;
   uint64_t frameCount = 0;
   bool inFixedStep = false;
@@ -33,6 +33,11 @@ struct Time {
   static float timeScale() { return state().timeScale; }
   static void SetTimeScale(float s) { state().timeScale = s < 0.0f ? 0.0f : s; }
   static uint64_t frameCount() { return state().frameCount; }
+
+  // A span of seconds as its writer meant it: game code writes spans as floats, and 0.3f is a little
+  // more than 0.3 - enough to end a wait a whole frame late. A value that is exactly a float reads as
+  // the shortest decimal that float stands for; any other value is taken as it is.
+  static double SecondsAsWritten(double seconds);
 
   static TimeState& state();
 };

@@ -39,7 +39,8 @@ GameObject* Scene::Instantiate(const Template& t, const Vector3& position, const
 
 void Scene::Destroy(GameObject* object, float delay) {
   if (!object) return;
-  pendingDestroys_.push_back({Ref<GameObject>(object), Time::timeAsDouble() + std::max(0.0f, delay)});
+  pendingDestroys_.push_back(
+      {Ref<GameObject>(object), Time::timeAsDouble() + std::max(0.0, Time::SecondsAsWritten(delay))});
   if (delay <= 0.0f) object->destroying_ = true;
 }
 

@@ -1,6 +1,7 @@
 // Pins the frame semantics every timed behaviour of the game rests on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,56 @@ TEST_P(WaitAtFrameRate, OneSecondWaitEndsAtFirstFrameReachingOneSecond) {
 INSTANTIATE_TEST_SUITE_P(Rates, WaitAtFrameRate,
                          ::testing::Values(FpsCase{30, 30}, FpsCase{60, 60}, FpsCase{144, 144},
                                            FpsCase{50, 50}, FpsCase{7, 7}));
+
+struct WrittenCase {
+  float seconds;  // as game code writes it: 0.3f is a little more than 0.3
+  double fps;
+  uint64_t frame;  // the first frame at or after that time
+};
+
+class SecondsWrittenAsFloats : public ::testing::TestWithParam<WrittenCase> {};
+
+TEST_P(SecondsWrittenAsFloats, WaitsInvocationsAndDestroysEndAtTheFrameReachingThem) {
+  const WrittenCase c = GetParam();
+  Engine e;
+  Probe* p = MakeProbe(e);
+  GameObject* doomed = e.scene().CreateObject("doomed");
+  Ref<GameObject> doomedRef(doomed);
+  uint64_t gameEnd = 0, realEnd = 0, invokedAt = 0, destroyedAt = 0;
+  p->StartCoroutine(WaitThenMark(c.seconds, &gameEnd));
+  p->StartCoroutine(WaitThenMark(c.seconds, &realEnd, true));
+  p->Invoke("Tick", c.seconds);
+  e.scene().Destroy(doomed, c.seconds);
+  for (uint64_t f = 1; f <= c.frame + 2; ++f) {
+    e.Step(1.0 / c.fps);
+    if (p->invocations && !invokedAt) invokedAt = f;
+    if (!doomedRef && !destroyedAt) destroyedAt = f;
+  }
+  EXPECT_EQ(gameEnd, c.frame);
+  EXPECT_EQ(realEnd, c.frame);
+  EXPECT_EQ(invokedAt, c.frame);
+  EXPECT_EQ(destroyedAt, c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SecondsWrittenAsFloats,
+                         ::testing::Values(WrittenCase{0.1f, 60, 6}, WrittenCase{0.3f, 60, 18},
+                                           WrittenCase{0.6f, 30, 18}, WrittenCase{1.1f, 50, 55},
+                                           WrittenCase{0.7f, 30, 21}),
+                         [](const auto& info) {
+                           return "ms" + std::to_string(std::lround(info.param.seconds * 1000)) + "At" +
+                                  std::to_string(static_cast<int>(info.param.fps)) + "fps";
+                         });
+
+TEST(FrameLoop, RepeatingInvocationWithAFloatPeriodKeepsItsBeat) {
+  // Every 0.3 s for a minute at 60 fps: the calls fall on frames 18, 36, ... none late.
+  Engine e;
+  Probe* p = MakeProbe(e);
+  p->InvokeRepeating("Tick", 0.3f, 0.3f);
+  for (int f = 1; f <= 3600; ++f) {
+    e.Step(1.0 / 60);
+    ASSERT_EQ(p->invocations, f / 18) << "frame " << f;
+  }
+}
 
 TEST(FrameLoop, ZeroWaitAndFrameWaitEndInTheNextFrame) {
   Engine e;
