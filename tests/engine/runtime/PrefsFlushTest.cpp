@@ -24,7 +24,9 @@ TEST(PrefsFlush, WritesReachTheFileWithinASecondButNotEveryFrame) {
   std::filesystem::create_directories(dir);
   const std::string path = (dir / "prefs.sqlite").string();
   {
-    Engine engine({.prefsPath = path});
+    EngineConfig config;
+    config.prefsPath = path;
+    Engine engine(config);
     const double dt = 1.0 / 60.0;
     engine.Run(150, dt);  // 2.5 s: the once-a-second clock is well past its first turn
     for (const char* key : {"a", "b"}) {
