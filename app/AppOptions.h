@@ -25,10 +25,12 @@ struct AppOptions {
   bool fullscreen = false;
   std::string screenshotPath;  // --screenshot FILE: render --frames N frames, write a PNG, exit
   int frames = 0;
-  std::string settingsPath;  // JSON settings file
-  std::string server;        // --server URL (overrides settings and environment)
-  std::string secretFile;    // --secret-file FILE
-  bool listScenes = false;   // print the registered scene names and exit
+  std::string settingsPath;         // JSON settings file
+  std::string server;               // --server URL (overrides settings and environment)
+  std::string secretFile;           // --secret-file FILE
+  bool listScenes = false;          // print the registered scene names and exit
+  std::string botMode;              // --bot main|long|sudden: the bot plays a whole game headless
+  std::string botPolicy = "mixed";  // --bot-policy points|goals|mixed
 };
 
 // Implemented by the window module (app/WindowedMain.cpp): opens the window and plays until closed.

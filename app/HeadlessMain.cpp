@@ -10,6 +10,7 @@
 #include "engine/runtime/Harness.h"
 #include "engine/runtime/InputScript.h"
 #include "engine/scene/SceneManager.h"
+#include "game/bot/BotGame.h"
 
 namespace {
 
@@ -17,6 +18,24 @@ std::string KnownScenes() {
   std::string s;
   for (const std::string& n : ft::SceneManager::Names()) s += (s.empty() ? "\"" : ", \"") + n + "\"";
   return s;
+}
+
+// The bot plays one whole game; the status says whether it reached the game-over panel.
+int RunBot(const AppOptions& o, ft::Harness& harness, std::ostream& out, std::ostream& err) {
+  using namespace game::bot;
+  BotGameOptions bot;
+  bot.sport = o.sport == "football" ? "F" : "H";
+  bot.mode = o.botMode == "long"     ? BotMode::LongRange
+             : o.botMode == "sudden" ? BotMode::SuddenDeath
+                                     : BotMode::Main;
+  bot.policy = BotPolicyFromName(o.botPolicy).value_or(BotPolicy::Mixed);
+  const BotGameSummary summary = PlayBotGame(harness, bot);
+  out << DescribeBotGame(summary, bot);
+  if (!summary.gameOver) {
+    err << "freetaker: the bot's game did not reach game over within " << bot.maxGameSeconds << " s\n";
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -47,18 +66,22 @@ int RunHeadless(const AppOptions& o, std::ostream& out, std::ostream& err) {
   harness.SetFrameRate(o.fps);
   if (!harness.prefs().warning().empty()) err << "freetaker: " << harness.prefs().warning() << "\n";
   ApplyStartupPrefs(o);
-  harness.Load(o.scene);
 
   int status = 0;
-  if (script) {
-    ft::InputScript runner(harness, out);
-    ft::ScriptResult r = runner.Run(*script);
-    if (!r.ok) {
-      err << "freetaker: script line " << r.line << ": " << r.error << "\n";
-      status = 1;
-    }
+  if (!o.botMode.empty()) {
+    status = RunBot(o, harness, out, err);  // the bot loads the game scene itself
   } else {
-    harness.Frames(o.frames > 0 ? o.frames : 600);
+    harness.Load(o.scene);
+    if (script) {
+      ft::InputScript runner(harness, out);
+      ft::ScriptResult r = runner.Run(*script);
+      if (!r.ok) {
+        err << "freetaker: script line " << r.line << ": " << r.error << "\n";
+        status = 1;
+      }
+    } else {
+      harness.Frames(o.frames > 0 ? o.frames : 600);
+    }
   }
   for (const std::string& k : o.printPrefs) out << ft::DescribePref(k) << "\n";
   for (const std::string& n : o.printLabels) out << ft::DescribeLabel(n, harness.LabelText(n)) << "\n";

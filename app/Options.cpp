@@ -58,6 +58,10 @@ Headless runner:
   --print-label NAME     print the text of the named label at the end (repeatable)
   --print-log            print the debug log at the end
 
+  --bot MODE             the bot plays a whole game (main | long | sudden) of --sport to game over
+                         and prints the result, the shots per band and the records
+  --bot-policy POLICY    what the bot aims for: points | goals | mixed (default mixed)
+
 Preferences and settings:
   --prefs FILE           preference store (default: ~/.local/share/freetaker/prefs.sqlite windowed,
                          in memory headless)
@@ -128,6 +132,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args, AppOptions& o) {
        [&](const std::string& v) {
          o.scene = v;
          return !v.empty();
+       }},
+      {"--bot",
+       [&](const std::string& v) {
+         o.botMode = v;
+         return v == "main" || v == "long" || v == "sudden";
+       }},
+      {"--bot-policy",
+       [&](const std::string& v) {
+         o.botPolicy = v;
+         return v == "points" || v == "goals" || v == "mixed";
        }},
       {"--script",
        [&](const std::string& v) {
@@ -217,5 +231,6 @@ ParseResult ParseOptions(const std::vector<std::string>& args, AppOptions& o) {
     }
   }
   if (!o.screenshotPath.empty() && o.frames <= 0) o.frames = 60;
+  if (!o.botMode.empty()) o.headless = true;
   return r;
 }
