@@ -77,3 +77,10 @@ struct SweepOptions {
 std::array<BandTally, 6> RunBotSweep(ft::Harness& h, const SweepOptions& options);
 
 }  // namespace game::bot
+
+namespace game {
+using bot::BotGameOptions;
+using bot::BotGameSummary;
+using bot::DescribeBotGame;
+using bot::PlayBotGame;
+}  // namespace game
