@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libbullet-dev
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsqlite3-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libboost-system-dev
-  fonts-dejavu-core xvfb xauth mesa-utils libgl1-mesa-dri curl wrk nginx-light
+  fonts-dejavu-core xvfb xauth mesa-utils libgl1-mesa-dri glslang-tools curl wrk nginx-light
 )
 missing=()
 for p in "${packages[@]}"; do
