@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -168,8 +169,12 @@ GameUi BuildGameUi(ft::Scene& scene) {
   slider->direction = ft::SliderDirection::BottomToTop;
   slider->interactable = false;
 
+  // Pinned to the top-left corner, inside the left sixth of any screen, where touches never raise
+  // the ball.
   ui.buttonPause =
-      UiFactory::CreateButton(scene, std::string(names::kButtonPause), c, {475, 895}, {100, 100}, "II");
+      UiFactory::CreateButton(scene, std::string(names::kButtonPause), c, {15, -15}, {100, 100}, "II");
+  auto* pauseRect = ui.buttonPause->gameObject()->GetComponent<ft::RectTransform>();
+  pauseRect->anchorMin = pauseRect->anchorMax = pauseRect->pivot = {0.0f, 1.0f};
   ui.textTraining = Label(scene, c, kTextTraining);
   ui.textTraining->gameObject()->SetActive(false);
 
