@@ -15,6 +15,9 @@ namespace {
 // miss it by rounding.
 constexpr double kTimeEpsilon = 1e-9;
 Scheduler* gActive = nullptr;
+// Routine ids are unique for the whole run, so that a handle kept across a scene change (in a class-wide
+// field) can never name a routine of the next scene.
+uint64_t gNextId = 1;
 
 void SetWait(Routine::Handle h, RoutineWait::Kind kind, double until) {
   RoutineWait& w = h.promise().wait;
@@ -96,7 +99,7 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
 uint64_t Scheduler::StartHandle(Component* owner, Routine::Handle h, uint64_t parent) {
   if (!h) return 0;
   auto e = std::make_unique<Entry>();
-  e->id = nextId_++;
+  e->id = gNextId++;
   e->h = h;
   e->owner = owner;
   e->parent = parent;

@@ -54,7 +54,6 @@ class Scheduler {
 
   std::vector<std::unique_ptr<Entry>> entries_;
   std::vector<std::unique_ptr<Invocation>> invocations_;
-  uint64_t nextId_ = 1;
   Component* activeOwner_ = nullptr;
   uint64_t activeId_ = 0;  // the routine being run right now
   int resumeDepth_ = 0;

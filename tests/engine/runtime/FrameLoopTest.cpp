@@ -377,6 +377,21 @@ TEST(FrameLoop, RoutineLocalsThatStartRoutinesAsTheyEndAreSafe) {
   EXPECT_EQ(e.scene().scheduler().runningCount(), 0u);
 }
 
+TEST(FrameLoop, AHandleFromAnEarlierSceneStopsNothingInTheNextOne) {
+  SceneManager::Register("frame-loop-plain", [](Scene& s) { s.CreateObject("root"); });
+  Engine e;
+  const RoutineHandle old = MakeProbe(e)->StartCoroutine(WaitThenMark(10, nullptr));
+  e.LoadScene("frame-loop-plain");
+  Probe* p = MakeProbe(e);
+  uint64_t end = 0;
+  const RoutineHandle fresh = p->StartCoroutine(WaitThenMark(0.1, &end));
+  p->StopCoroutine(old);  // kept, say, in a class-wide field across the scene change
+  EXPECT_TRUE(e.scene().scheduler().IsRunning(fresh));
+  EXPECT_FALSE(e.scene().scheduler().IsRunning(old));
+  for (int i = 0; i < 10; ++i) e.Step(1.0 / 60);
+  EXPECT_EQ(end, 6u);
+}
+
 TEST(FrameLoop, TimeSinceLevelLoadRestartsWithTheScene) {
   SceneManager::Register("frame-loop-empty", [](Scene& s) { s.CreateObject("root"); });
   Engine e;
