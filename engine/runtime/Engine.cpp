@@ -155,18 +155,23 @@ void Engine::SwitchTo(const std::string& first) {
 }
 
 void Engine::ProcessSceneLoads() {
-  if (asyncLoad_) {
+  // The scene is built or switched to under a local hold on the load, so that a background load asked for
+  // meanwhile (by an Awake or a destroy hook) replaces it cleanly instead of freeing what is being built.
+  if (std::shared_ptr<AsyncLoad> op = asyncLoad_) {
     if (!staged_) {
-      staged_ = std::make_unique<Scene>(asyncLoad_->sceneName);
-      BuildInto(*staged_, asyncLoad_->sceneName);
-      asyncLoad_->progress = 0.9f;
-    } else if (asyncLoad_->allowSceneActivation) {
+      auto built = std::make_unique<Scene>(op->sceneName);
+      BuildInto(*built, op->sceneName);
+      if (asyncLoad_ == op) {
+        staged_ = std::move(built);
+        op->progress = 0.9f;
+      }
+    } else if (op->allowSceneActivation) {
       switching_ = true;
       ReplaceScene(std::move(staged_));
       switching_ = false;
-      asyncLoad_->progress = 1.0f;
-      asyncLoad_->isDone = true;
-      asyncLoad_.reset();
+      op->progress = 1.0f;
+      op->isDone = true;
+      if (asyncLoad_ == op) asyncLoad_.reset();
     }
   }
   if (!pendingLoad_.empty()) {

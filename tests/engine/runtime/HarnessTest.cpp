@@ -91,5 +91,26 @@ TEST(Harness, SceneLoadsRequestedWhileAScenesIsBuiltOrTornDownWaitForIt) {
   }
 }
 
+// Asks for a background load of "harness-async-b" as soon as it is created.
+struct LoadsInBackground : Component {
+  void Awake() override { SceneManager::LoadSceneAsync("harness-async-b"); }
+};
+
+TEST(Harness, BackgroundLoadAskedForByABackgroundLoadedSceneFollowsIt) {
+  static std::vector<std::string> log;
+  log.clear();
+  SceneManager::Register("harness-async-b", [](Scene& s) { s.CreateObject("b"); });
+  SceneManager::Register("harness-async-a", [](Scene& s) {
+    s.CreateObject("a")->AddComponent<LoadsInBackground>();
+    s.CreateObject("built after")->AddComponent<Witness>()->log = &log;
+  });
+  Harness h;
+  auto first = h.engine().LoadSceneAsync("harness-async-a");
+  h.Frames(6);
+  EXPECT_EQ(h.engine().sceneName(), "harness-async-b");
+  EXPECT_FALSE(first->isDone) << "dropped for the newer load before it was switched to";
+  EXPECT_EQ(log, std::vector<std::string>{"built after destroyed"});
+}
+
 }  // namespace
 }  // namespace ft
