@@ -86,6 +86,9 @@ TEST_P(BotGameTest, PlaysFromTheFirstBallToTheGameOverPanelAndWritesTheRecordsOn
                                                                : game::RecordMode::SuddenDeath;
   auto key = [&](game::RecordFamily f) { return game::RecordKey(f, mode, hurling); };
   EXPECT_EQ(records[key(game::RecordFamily::GamesPlayed)], "1");
+  const std::string description = game::bot::DescribeBotGame(s, options);
+  EXPECT_NE(description.find("\"" + key(game::RecordFamily::GamesPlayed) + "\" = 1\n"), std::string::npos);
+  EXPECT_NE(description.find("game over after " + std::to_string(s.balls) + " balls"), std::string::npos);
   EXPECT_EQ(records[key(game::RecordFamily::ShotsTaken)], std::to_string(s.balls));
   EXPECT_EQ(records[key(game::RecordFamily::PointsTotal)], std::to_string(s.score));
   EXPECT_EQ(records[key(game::RecordFamily::WidesTotal)], std::to_string(s.wides + s.misses));
