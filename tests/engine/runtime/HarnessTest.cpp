@@ -112,5 +112,26 @@ TEST(Harness, BackgroundLoadAskedForByABackgroundLoadedSceneFollowsIt) {
   EXPECT_EQ(log, std::vector<std::string>{"built after destroyed"});
 }
 
+// Asks for a background load of "harness-async-b" as its scene is torn down.
+struct LoadsInBackgroundWhenLeft : Component {
+  void OnDestroy() override { SceneManager::LoadSceneAsync("harness-async-b"); }
+};
+
+TEST(Harness, BackgroundLoadAskedForAsTheOldSceneGoesIsKept) {
+  SceneManager::Register("harness-async-b", [](Scene& s) { s.CreateObject("b"); });
+  SceneManager::Register("harness-leaving", [](Scene& s) {
+    s.CreateObject("leaving")->AddComponent<LoadsInBackgroundWhenLeft>();
+  });
+  SceneManager::Register("harness-async-c", [](Scene& s) { s.CreateObject("c"); });
+  Harness h;
+  ASSERT_TRUE(h.Load("harness-leaving"));
+  auto toC = h.engine().LoadSceneAsync("harness-async-c");
+  h.Frames(2);
+  EXPECT_TRUE(toC->isDone);
+  EXPECT_EQ(h.engine().sceneName(), "harness-async-c");
+  h.Frames(2);
+  EXPECT_EQ(h.engine().sceneName(), "harness-async-b");
+}
+
 }  // namespace
 }  // namespace ft
