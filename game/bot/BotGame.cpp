@@ -103,8 +103,8 @@ constexpr std::array<std::array<int, 3>, 6> kBandShotNumbers = {{
 
 std::optional<BotMode> BotModeFromName(std::string_view n) {
   if (n == "main" || n == "main_game") return BotMode::Main;
-  if (n == "long_range" || n == "long-range") return BotMode::LongRange;
-  if (n == "sudden_death" || n == "sudden-death") return BotMode::SuddenDeath;
+  if (n == "long" || n == "long_range" || n == "long-range") return BotMode::LongRange;
+  if (n == "sudden" || n == "sudden_death" || n == "sudden-death") return BotMode::SuddenDeath;
   return std::nullopt;
 }
 

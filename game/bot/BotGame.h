@@ -14,7 +14,7 @@
 namespace game::bot {
 
 enum class BotMode { Main, LongRange, SuddenDeath };
-// "main", "long_range" (or "long-range") and "sudden_death" (or "sudden-death"); none otherwise.
+// "main", "long" (or "long_range") and "sudden" (or "sudden_death"); none otherwise.
 std::optional<BotMode> BotModeFromName(std::string_view name);
 std::string_view BotModeName(BotMode mode);
 
