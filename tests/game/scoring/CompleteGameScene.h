@@ -13,17 +13,22 @@
 #include "game/scoring/ScoringWiring.h"
 #include "game/shot/script_Player.h"
 
-#if __has_include("game/scenes/standins/UniversalPlaneStandIn.h")
 #include "game/core/PrefKeys.h"
-#include "game/scenes/standins/PlanePitchStandIn.h"
-#include "game/scenes/standins/SignalStandIn.h"
+#if __has_include("game/scenes/standins/UniversalPlaneStandIn.h")
 #include "game/scenes/standins/UniversalPlaneStandIn.h"
-#define FREETAKER_TEST_SCENE_HAS_STANDINS 1
+#define FREETAKER_TEST_HAS_SCORING_STANDIN 1
+#endif
+#if __has_include("game/scenes/standins/PlanePitchStandIn.h")
+#include "game/scenes/standins/PlanePitchStandIn.h"
+#define FREETAKER_TEST_HAS_PITCH_STANDIN 1
+#endif
+#if __has_include("game/scenes/standins/SignalStandIn.h")
+#include "game/scenes/standins/SignalStandIn.h"
+#define FREETAKER_TEST_HAS_SIGNAL_STANDIN 1
 #endif
 
 namespace scoring_test {
 
-#ifdef FREETAKER_TEST_SCENE_HAS_STANDINS
 template <class T>
 void RemoveAll(ft::Scene& scene) {
   for (T* c : scene.FindObjectsOfType<T>(true)) {
@@ -32,19 +37,23 @@ void RemoveAll(ft::Scene& scene) {
   }
 }
 
-inline void RemoveStandIns(ft::Scene& scene) {
+inline void RemoveStandIns([[maybe_unused]] ft::Scene& scene) {
+#ifdef FREETAKER_TEST_HAS_SCORING_STANDIN
   RemoveAll<game::standins::UniversalPlaneStandIn>(scene);
+#endif
+#ifdef FREETAKER_TEST_HAS_PITCH_STANDIN
   RemoveAll<game::standins::PlanePitchStandIn>(scene);
+#endif
+#ifdef FREETAKER_TEST_HAS_SIGNAL_STANDIN
+  // The read-outs take their own restart keys.
   const std::string_view readOutKeys[] = {game::keys::kRestartDisplayCurrentGameScore,
                                           game::keys::kRestartDisplaySliotar1, game::keys::kRestartBestScore};
   for (auto* s : scene.FindObjectsOfType<game::standins::SignalStandIn>(true)) {
     auto& keys = s->consumedKeys;
     for (std::string_view k : readOutKeys) keys.erase(std::remove(keys.begin(), keys.end(), k), keys.end());
   }
-}
-#else
-inline void RemoveStandIns(ft::Scene&) {}
 #endif
+}
 
 inline void BuildCompleteGameScene(ft::Scene& scene) {
   game::BuildGameScene(scene);
