@@ -18,6 +18,7 @@ struct TimeState {
 
 struct Time {
   static constexpr float kFixedDeltaTime = 0.02f;
+  static constexpr float kMaxTimeScale = 100.0f;
 
   static float time() { return static_cast<float>(state().time); }
   static double timeAsDouble() { return state().time; }
@@ -31,7 +32,11 @@ struct Time {
   static double realtimeAsDouble() { return state().realTime; }
   static float timeSinceLevelLoad() { return static_cast<float>(state().time - state().levelLoadTime); }
   static float timeScale() { return state().timeScale; }
-  static void SetTimeScale(float s) { state().timeScale = s < 0.0f ? 0.0f : s; }
+  // Kept within [0, kMaxTimeScale]; NaN reads as 0, so that game time stays finite and a frame's
+  // physics steps stay few.
+  static void SetTimeScale(float s) {
+    state().timeScale = s > 0.0f ? (s < kMaxTimeScale ? s : kMaxTimeScale) : 0.0f;
+  }
   static uint64_t frameCount() { return state().frameCount; }
 
   // A span of seconds as its writer meant it: game code writes spans as floats, and 0.3f is a little

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,23 @@ TEST(FrameLoop, TimeScaleZeroFreezesGameTimeButNotFramesOrRealTime) {
   Time::SetTimeScale(1.0f);
   for (int i = 0; i < 31 && gameEnd == 0; ++i) e.Step(1.0 / 60);
   EXPECT_NE(gameEnd, 0u);
+}
+
+TEST(FrameLoop, TimeScaleOutsideItsRangeKeepsTimeFiniteAndFramesShort) {
+  // A scale computed from a bad division must neither poison game time nor stall the frame loop.
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::pair<float, float> cases[] = {{-1.0f, 0.0f}, {std::nanf(""), 0.0f}, {inf, 100.0f}, {2.0f, 2.0f}};
+  for (auto [asked, got] : cases) {
+    SCOPED_TRACE(asked);
+    Engine e;
+    Probe* p = MakeProbe(e);
+    Time::SetTimeScale(asked);
+    EXPECT_EQ(Time::timeScale(), got);
+    e.Step(1.0 / 60);
+    EXPECT_TRUE(std::isfinite(Time::timeAsDouble()));
+    EXPECT_EQ(p->fixedUpdates, static_cast<int>(got / 60 / 0.02 + 1e-6));
+    Time::SetTimeScale(1.0f);
+  }
 }
 
 TEST(FrameLoop, RepeatingInvocationCatchesUpAtLowFrameRate) {
