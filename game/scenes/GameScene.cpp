@@ -17,18 +17,14 @@
 #include "game/scenes/GoalArea.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/SliotarTemplate.h"
-#include "game/scenes/standins/PlanePitchStandIn.h"
 #include "game/scenes/standins/SignalStandIn.h"
 #include "game/scenes/standins/StrikeRigStandIn.h"
 #include "game/scenes/standins/TrainingSequencerStandIn.h"
-#include "game/scenes/standins/UniversalPlaneStandIn.h"
 #include "game/shot/script_Player.h"
 #include "game/shot/script_time_limit.h"
 
-#if __has_include("game/scenes/GameSceneLook.h")
 #include "game/scenes/GameSceneLook.h"
-#define FREETAKER_HAS_GAME_SCENE_LOOK 1
-#endif
+#include "game/scoring/ScoringWiring.h"
 
 namespace game {
 
@@ -38,9 +34,6 @@ using ft::Vector3;
 
 // Restart keys of read-outs and flows built later; their stand-in takes them so none stays "YES".
 constexpr std::string_view kLaterRestartKeys[] = {
-    keys::kRestartDisplayCurrentGameScore,
-    keys::kRestartDisplaySliotar1,
-    keys::kRestartBestScore,
     keys::kRestartBonus,
     keys::kRestartDisplayTimed,
     keys::kRestartCircularProgress,
@@ -147,12 +140,7 @@ void BuildGameScene(ft::Scene& scene) {
       ->pnlTrainingText = ui.textTraining->gameObject();
 
   WireGameManager(*gm, player, ui, area, hurley, boot);
-  auto* pitchPlane = area.pitch->AddComponent<standins::PlanePitchStandIn>();
-  pitchPlane->playerScript = player;
-  pitchPlane->gameManagerScript = manager;
-  auto* scoringPlane = area.universalPlane->AddComponent<standins::UniversalPlaneStandIn>();
-  scoringPlane->playerScript = player;
-  scoringPlane->gameManagerScript = manager;
+  AttachScoring(scene);  // the planes and the read-outs; before the shot-taker, which they call
   auto* timeLimit = area.timeLimit->AddComponent<script_time_limit>();
   timeLimit->universalScript = area.universalPlane;
   timeLimit->boxHurley = area.boxHurley;
@@ -170,9 +158,7 @@ void BuildGameScene(ft::Scene& scene) {
   placement->objHurley = hurley;
   placement->ObjClothCollider = area.clothCollider;
 
-#ifdef FREETAKER_HAS_GAME_SCENE_LOOK
   DressGameScene(scene);
-#endif
 }
 
 }  // namespace game

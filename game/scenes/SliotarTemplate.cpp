@@ -1,4 +1,5 @@
 #include "game/scenes/SliotarTemplate.h"
+#include "game/scoring/ScoringWiring.h"
 
 #include <memory>
 #include <string>
@@ -76,6 +77,7 @@ ft::GameObject* BuildSliotar(ft::Scene& scene, const SliotarWiring& wiring) {
   sliotar->bootScript = wiring.boot;
   sliotar->gameSphereObjects = {visual1, visual2, football};
   sliotar->shootAngle = 0.0f;  // the ball keeps the strike's yaw after the strike
+  AddBallPathComponents(*ball);
   return ball;
 }
 

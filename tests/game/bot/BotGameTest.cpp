@@ -7,7 +7,6 @@
 #include <map>
 #include <string>
 
-#include "../scoring/CompleteGameScene.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Harness.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +15,7 @@
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
 #include "game/scenes/SceneNames.h"
+#include "game/scenes/Scenes.h"
 #include "game/shot/StrikeAnimationStatics.h"
 #include "game/shot/script_Player.h"
 #include "game/shot/script_sliotar.h"
@@ -50,7 +50,7 @@ struct GameCase {
 class BotGameTest : public ::testing::TestWithParam<GameCase> {
  protected:
   void SetUp() override {
-    scoring_test::RegisterCompleteGameScene();
+    game::RegisterScenes();
     ResetClassState();
   }
 };

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "../scoring/CompleteGameScene.h"
 #include "engine/runtime/Harness.h"
 #include "game/bot/BotGame.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PlanePitchStatics.h"
+#include "game/scenes/Scenes.h"
 #include "game/shot/StrikeAnimationStatics.h"
 #include "game/shot/script_Player.h"
 #include "game/shot/script_sliotar.h"
@@ -20,7 +20,7 @@ namespace {
 using game::bot::BotTarget;
 
 TEST(BotSweepTest, EveryBandOfBothSportsCanBeScoredFrom) {
-  scoring_test::RegisterCompleteGameScene();
+  game::RegisterScenes();
   struct Case {
     std::string_view sport;
     BotTarget target;

@@ -46,7 +46,9 @@ TEST_F(GameSceneTest, FurthestBandOfEachSportReachesTheGoalOverTheBar) {
 }
 
 TEST_F(GameSceneTest, EveryBandOfEachSportScoresFromItsFarCorners) {
-  // The far corners are the longest shots of a band (the columns together span x = -38 to 31).
+  // The far corners are the longest shots of a band (the columns together span x = -38 to 31). They
+  // are at the edge of the hurling strike's reach, so the ball is raised with the meter in its lowest
+  // step (the highest arc; a step is 2.5 degrees), as a player shooting from distance would.
   for (std::string_view sport : {"H", "F"}) {
     const float depth = sport == "H" ? 85.0f / 6.0f : 7.5f;
     const float y = sport == "H" ? 0.035f : 0.1f;
@@ -56,7 +58,7 @@ TEST_F(GameSceneTest, EveryBandOfEachSportScoresFromItsFarCorners) {
       for (float x : {-38.0f, 31.0f}) {
         SCOPED_TRACE(std::string(sport) + " band " + std::to_string(band) + " x " + std::to_string(x));
         ASSERT_NE(PlaceAt({x, y, farZ}, true), nullptr);
-        ASSERT_TRUE(RaiseAtMeter(0.0f));
+        ASSERT_TRUE(RaiseAtMeter(-1.25f));
         ASSERT_TRUE(RunUntilWindowOpen());
         SwipeAt(0.0f);
         const auto crossing = FollowToGoalLine();

@@ -53,6 +53,7 @@ ft::GameObject* GameSceneTest::Ball() const {
 }
 
 ft::GameObject* GameSceneTest::PlaceAt(ft::Vector3 spot, bool noWind) {
+  h->Seconds(2.5);  // the planes hand the previous ball over up to 1.6 s after its verdict
   for (ft::GameObject* b : h->scene().FindGameObjectsWithTag(game::names::tags::kSliotar))
     h->scene().Destroy(b);
   h->Frames(1);

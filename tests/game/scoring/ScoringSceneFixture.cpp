@@ -1,6 +1,5 @@
 #include "ScoringSceneFixture.h"
 
-#include "CompleteGameScene.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/device/Debug.h"
 #include "engine/physics/Rigidbody.h"
@@ -11,6 +10,7 @@
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
 #include "game/scenes/SceneNames.h"
+#include "game/scenes/Scenes.h"
 #include "game/shot/StrikeAnimationStatics.h"
 #include "game/shot/script_Player.h"
 #include "game/shot/script_sliotar.h"
@@ -20,7 +20,7 @@ namespace scoring_test {
 using ft::Prefs;
 
 void ScoringSceneTest::SetUp() {
-  RegisterCompleteGameScene();
+  game::RegisterScenes();
 }
 
 void ScoringSceneTest::TearDown() {
