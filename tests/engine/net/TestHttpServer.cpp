@@ -63,8 +63,13 @@ TestHttpServer::~TestHttpServer() {
   ::shutdown(listenFd_, SHUT_RDWR);
   ::close(listenFd_);
   acceptor_.join();
-  std::lock_guard lock(mutex_);
-  for (auto& t : handlers_) t.join();
+  // Joined without the lock: a handler still running takes it to record its request or to wait.
+  std::vector<std::thread> handlers;
+  {
+    std::lock_guard lock(mutex_);
+    handlers.swap(handlers_);
+  }
+  for (auto& t : handlers) t.join();
 }
 
 std::string TestHttpServer::Url(const std::string& target) const {
