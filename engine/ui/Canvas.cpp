@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -37,6 +38,7 @@ float Canvas::scaleFactor() const {
   const float sw = static_cast<float>(Screen::width());
   const float sh = static_cast<float>(Screen::height());
   if (sw <= 0 || sh <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+  if (shrinkToFit) return std::min(sw / referenceResolution.x, sh / referenceResolution.y);
   const float logW = std::log2(sw / referenceResolution.x);
   const float logH = std::log2(sh / referenceResolution.y);
   return std::exp2(logW + (logH - logW) * matchWidthOrHeight);

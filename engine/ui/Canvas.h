@@ -15,6 +15,9 @@ class Canvas : public Component {
   bool overrideSorting = false;
   Vector2 referenceResolution{1080.0f, 1920.0f};
   float matchWidthOrHeight = 1.0f;
+  // Instead of matching: the largest scale at which the whole reference rectangle fits the screen,
+  // so that nothing laid out inside it is cut off on a narrower or wider screen.
+  bool shrinkToFit = false;
 
   // Screen pixels per reference pixel at the current screen size (of the root canvas).
   float scaleFactor() const;

@@ -123,7 +123,10 @@ void BuildGameOverPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
 
 GameUi BuildGameUi(ft::Scene& scene) {
   GameUi ui;
-  ui.canvas = UiFactory::CreateCanvas(scene, std::string(names::kCanvas))->gameObject();
+  // The whole layout stays on screen in a window narrower or wider than the portrait reference.
+  ft::Canvas* canvas = UiFactory::CreateCanvas(scene, std::string(names::kCanvas));
+  canvas->shrinkToFit = true;
+  ui.canvas = canvas->gameObject();
   ft::Transform* c = &ui.canvas->transform();
 
   ui.textScore = Label(scene, c, kTextScore);

@@ -16,6 +16,23 @@ struct ScreenCase {
 
 class CanvasScaleTest : public testing::TestWithParam<ScreenCase> {};
 
+// A shrinking canvas keeps the whole reference rectangle on screens narrower or wider than it.
+TEST(CanvasShrink, TheReferenceRectangleFitsEveryScreen) {
+  for (ScreenCase sc :
+       {ScreenCase{540, 960, 0.5f}, {450, 1000, 450.0f / 1080}, {1920, 1080, 1080.0f / 1920}}) {
+    EngineConfig cfg;
+    cfg.screenWidth = sc.width;
+    cfg.screenHeight = sc.height;
+    Harness h(cfg);
+    Canvas* canvas = UiFactory::CreateCanvas(h.scene(), "Canvas");
+    canvas->shrinkToFit = true;
+    EXPECT_NEAR(canvas->scaleFactor(), sc.scale, 1e-4) << sc.width << "x" << sc.height;
+    // An element at the reference's left edge stays on the screen.
+    Image* edge = UiFactory::CreateImage(h.scene(), "Edge", &canvas->transform(), {-490, 0}, {100, 100});
+    EXPECT_GE(edge->gameObject()->GetComponent<RectTransform>()->ScreenRect().x, -0.01f);
+  }
+}
+
 // A button placed in reference pixels lands at the scaled spot and takes taps there only.
 TEST_P(CanvasScaleTest, ButtonScalesWithTheScreen) {
   const ScreenCase sc = GetParam();
