@@ -24,8 +24,11 @@ void ApplyStartupPrefs(const AppOptions& o) {
   for (const auto& [k, v] : o.prefs) ft::Prefs::SetString(k, v);
   for (const auto& [k, v] : o.prefInts) ft::Prefs::SetInt(k, v);
   for (const auto& [k, v] : o.prefFloats) ft::Prefs::SetFloat(k, v);
+  // With no mode chosen yet (the menus choose it), the game starts as a main game.
+  const std::string mode =
+      o.mode.empty() && ft::Prefs::GetString(game::keys::kSelectedGameMode).empty() ? "main" : o.mode;
   for (const ModeKeys& m : kModes) {
-    if (o.mode == m.flag) {
+    if (mode == m.flag) {
       ft::Prefs::SetString(game::keys::kSelectedGameMode, m.mode);
       ft::Prefs::SetString(game::keys::kLongRangeMode, m.longRange);
     }
