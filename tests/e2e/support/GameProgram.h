@@ -1,0 +1,33 @@
+#pragma once
+// Runs the built freetaker program to its end as a child process, in a temporary folder of its own,
+// with its output captured. The parent's FREETAKER_* variables are not passed on, and the user's
+// settings folders point into the temporary folder, so only the given flags reach it.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+struct ProgramRun {
+  std::optional<int> exitStatus;  // nullopt when it was killed for running past the timeout
+  std::string out;
+  std::string err;
+};
+
+class GameProgram {
+ public:
+  GameProgram();
+  ~GameProgram();
+  GameProgram(const GameProgram&) = delete;
+  GameProgram& operator=(const GameProgram&) = delete;
+
+  // A file in the program's folder, written with `text`; returns its path.
+  std::filesystem::path WriteFile(const std::string& name, const std::string& text) const;
+  ProgramRun Run(const std::vector<std::string>& args, int timeoutMs = 60000) const;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace e2e
