@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr double kPendingRequestsSeconds = 3.0;
+
 std::string KnownScenes() {
   std::string s;
   for (const std::string& n : ft::SceneManager::Names()) s += (s.empty() ? "\"" : ", \"") + n + "\"";
@@ -82,6 +84,12 @@ int RunHeadless(const AppOptions& o, std::ostream& out, std::ostream& err) {
     } else {
       harness.Frames(o.frames > 0 ? o.frames : 600);
     }
+  }
+  // Reports sent in the last frames still reach the server: wait for them a little, then run one
+  // frame so that the routines awaiting them see their results.
+  if (harness.engine().http().pending() > 0) {
+    harness.engine().http().WaitAll(kPendingRequestsSeconds);
+    harness.Frames(1);
   }
   for (const std::string& k : o.printPrefs) out << ft::DescribePref(k) << "\n";
   for (const std::string& n : o.printLabels) out << ft::DescribeLabel(n, harness.LabelText(n)) << "\n";

@@ -58,5 +58,27 @@ TEST(ProgramE2e, AScriptedTapAndSwipeReachTheServerAsOneGameAndOneShot) {
   EXPECT_EQ(server.WaitForTotals(expected), expected) << Describe(server.Totals());
 }
 
+// A script that ends the frame after the swipe: the runner waits for the reports still under way
+// before it exits, so they are answered and logged, not dropped.
+TEST(ProgramE2e, ReportsStillInFlightAtTheEndOfTheScriptAreAnswered) {
+  LiveServer server;
+  ASSERT_TRUE(server.Running()) << server.Output();
+  GameProgram program;
+  const auto script = program.WriteFile(
+      "ends-at-once.txt", "wait 2\ntap 800 600\nwait 0.7\nswipe 540 400 540 1100 0.1\nwait 1f\n");
+  const auto settings =
+      program.WriteFile("settings.json", "{\"reachabilityUrl\": \"" + server.Base() + "/health\"}");
+  const ProgramRun run =
+      program.Run({"--headless", "--server", server.Base(), "--settings", settings.string(), "--mode", "main",
+                   "--sport", "hurling", "--script", script.string(), "--print-log"});
+  ASSERT_EQ(run.exitStatus, 0) << run.err << run.out;
+  // The game start's report and the shot's.
+  EXPECT_EQ(Count(run.out, std::string(game::RunningStatsIncrement::kSuccessLog)), 2) << run.out;
+  const auto totals = server.Totals();
+  ASSERT_TRUE(totals.has_value());
+  EXPECT_EQ(totals->games, 1);
+  EXPECT_EQ(totals->shots, 1);
+}
+
 }  // namespace
 }  // namespace e2e
