@@ -93,7 +93,7 @@ float Animation::Speed(const std::string& name) const {
 }
 float Animation::Time(const std::string& name) const {
   const State* s = Find(name);
-  return s ? s->time : 0.0f;
+  return s ? static_cast<float>(s->time) : 0.0f;
 }
 void Animation::SetTime(const std::string& name, float t) {
   ForNamed(name, [t](State& s) {
@@ -110,7 +110,7 @@ std::vector<std::string> Animation::clipNames() const {
 
 void Animation::Sample() {
   for (const State& s : states_)
-    if (s.playing) s.clip->Sample(transform(), s.time);
+    if (s.playing) s.clip->Sample(transform(), static_cast<float>(s.time));
 }
 
 void Animation::Start() {
@@ -118,7 +118,7 @@ void Animation::Start() {
 }
 
 void Animation::Update() {
-  const float dt = ft::Time::deltaTime();
+  const double dt = ft::Time::state().deltaTime;
   // By index: an event may add clips.
   for (size_t i = 0; i < states_.size(); ++i) {
     if (!states_[i].playing) continue;
@@ -126,14 +126,14 @@ void Animation::Update() {
     const std::shared_ptr<AnimationClip> clip = states_[i].clip;  // an event may replace it
     bool ended = false;
     bool changed = false;
-    const float t =
+    const double t =
         ClipPlayhead::Advance(*clip, states_[i].time, dt * states_[i].speed, *gameObject(), ended, [&] {
           changed = i >= states_.size() || states_[i].generation != gen;
           return !changed && isActiveAndEnabled();
         });
     if (changed || i >= states_.size()) continue;
     State& s = states_[i];
-    clip->Sample(transform(), t);
+    clip->Sample(transform(), static_cast<float>(t));
     if (ended) {
       s.playing = false;
       s.time = 0.0f;

@@ -44,7 +44,7 @@ class Animation : public Component {
  private:
   struct State {
     std::shared_ptr<AnimationClip> clip;
-    float time = 0.0f;
+    double time = 0.0;  // playhead; double so that frame times add up without drift
     float speed = 1.0f;
     bool playing = false;
     uint64_t generation = 0;  // bumped by every outside change of time or playing

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/device/Debug.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 
 namespace ft {
@@ -30,13 +31,36 @@ void Fire(const AnimationEvent& e, GameObject& target) {
     Debug::Log("anim", "no operation \"" + e.operation + "\" on \"" + target.name + "\" for an event");
 }
 
-// Events in [from, to) (or [from, to] when `inclusiveEnd`), in time order, for a forward pass.
-std::vector<const AnimationEvent*> Between(const AnimationClip& clip, float from, float to,
-                                           bool inclusiveEnd) {
+constexpr double kTimeEpsilon = 1e-9;  // as the scheduler's waits: a time reached by summed frames
+
+// Clip times are written as floats; 0.3f stands for 0.3.
+double Written(float seconds) {
+  return Time::SecondsAsWritten(seconds);
+}
+
+// Events a forward pass from `from` to `to` reaches, in time order: those after `from` up to `to`, and
+// those at 0 when the pass starts there (the start of a play or of a loop).
+std::vector<const AnimationEvent*> Forward(const AnimationClip& clip, double from, double to) {
   std::vector<const AnimationEvent*> out;
-  for (const auto& e : clip.events)
-    if (e.time >= from && (e.time < to || (inclusiveEnd && e.time <= to))) out.push_back(&e);
+  for (const auto& e : clip.events) {
+    const double at = Written(e.time);
+    if ((at > from + kTimeEpsilon || (from <= 0.0 && at >= 0.0)) && at <= to + kTimeEpsilon)
+      out.push_back(&e);
+  }
   std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->time < b->time; });
+  return out;
+}
+
+// The mirror for a backward pass: those before `from` down to `to`, and those at the end when the pass
+// starts there.
+std::vector<const AnimationEvent*> Backward(const AnimationClip& clip, double from, double to, double len) {
+  std::vector<const AnimationEvent*> out;
+  for (const auto& e : clip.events) {
+    const double at = Written(e.time);
+    if ((at < from - kTimeEpsilon || (from >= len && at <= len)) && at >= to - kTimeEpsilon)
+      out.push_back(&e);
+  }
+  std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->time > b->time; });
   return out;
 }
 }  // namespace
@@ -52,14 +76,14 @@ void AnimationClip::Sample(Transform& root, float t) const {
   }
 }
 
-float ClipPlayhead::Advance(const AnimationClip& clip, float time, float delta, GameObject& target,
-                            bool& ended, const std::function<bool()>& keepGoing) {
+double ClipPlayhead::Advance(const AnimationClip& clip, double time, double delta, GameObject& target,
+                             bool& ended, const std::function<bool()>& keepGoing) {
   ended = false;
-  const float len = clip.length;
-  if (delta == 0.0f) return time;
-  if (len <= 0.0f) {
+  const double len = Written(clip.length);
+  if (delta == 0.0 || !std::isfinite(delta)) return time;
+  if (!(len > 0.0)) {
     ended = !clip.loop;
-    return 0.0f;
+    return 0.0;
   }
   auto fireAll = [&](const std::vector<const AnimationEvent*>& list) {
     for (const AnimationEvent* e : list) {
@@ -68,45 +92,43 @@ float ClipPlayhead::Advance(const AnimationClip& clip, float time, float delta, 
     }
     return true;
   };
-  if (delta > 0.0f) {
-    float t = time;
-    float left = delta;
-    // One pass per wrap; a huge step on a short loop is capped so a frame cannot spin for long.
-    for (int pass = 0; pass < 1000; ++pass) {
-      const float end = t + left;
-      if (end < len) {
-        fireAll(Between(clip, t, end, false));
+  // One pass per wrap; a huge step on a short loop is capped so a frame cannot spin for long.
+  constexpr int kMaxPasses = 1000;
+  double t = time;
+  if (delta > 0.0) {
+    double left = delta;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+      const double end = t + left;
+      if (end < len - kTimeEpsilon) {
+        fireAll(Forward(clip, t, end));
         return end;
       }
-      if (!fireAll(Between(clip, t, len, true))) return len;
+      if (!fireAll(Forward(clip, t, len))) return len;
       if (!clip.loop) {
         ended = true;
         return len;
       }
       left = end - len;
-      t = 0.0f;
-      if (left <= 0.0f) return 0.0f;
+      t = 0.0;
+      if (left <= kTimeEpsilon) return 0.0;
     }
     return std::fmod(t, len);
   }
-  // Backwards: mirror of the above, events in (new time, time], descending.
-  float t = time;
-  float left = -delta;
-  for (int pass = 0; pass < 1000; ++pass) {
-    const float end = t - left;
-    std::vector<const AnimationEvent*> list;
-    for (const auto& e : clip.events)
-      if (e.time <= t && (e.time > end || (end <= 0.0f && e.time >= 0.0f))) list.push_back(&e);
-    std::stable_sort(list.begin(), list.end(), [](auto* a, auto* b) { return a->time > b->time; });
-    if (!fireAll(list)) return 0.0f;
-    if (end > 0.0f) return end;
+  double left = -delta;
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    const double end = t - left;
+    if (end > kTimeEpsilon) {
+      fireAll(Backward(clip, t, end, len));
+      return end;
+    }
+    if (!fireAll(Backward(clip, t, 0.0, len))) return 0.0;
     if (!clip.loop) {
       ended = true;
-      return 0.0f;
+      return 0.0;
     }
     left = -end;
     t = len;
-    if (left <= 0.0f) return len;
+    if (left <= kTimeEpsilon) return len;
   }
   return t;
 }

@@ -43,14 +43,15 @@ struct AnimationClip {
   void Sample(Transform& root, float t) const;
 };
 
-// Moves a clip's playhead by `delta` seconds from `time` and fires the events it passes, each once
-// per pass, in order (forward: time <= e < new time, and e == length when a pass ends at the end).
-// Looping clips wrap; others stop at the ends (`ended` is set). `keepGoing` is asked after each
-// event: when an event stopped or moved the clip it returns false, the advance ends and the caller
-// keeps the clip as the event left it. Returns the new time.
+// Moves a clip's playhead by `delta` seconds from `time` and fires the events it reaches, each once
+// per pass, in order: forward, those after `time` up to the new time, and those at 0 when the pass
+// starts at 0. Event times and the length are taken as written (0.3f is 0.3 s), so an event fires in
+// the frame whose playhead reaches it. Looping clips wrap; others stop at the ends (`ended` is set).
+// `keepGoing` is asked after each event: when an event stopped or moved the clip it returns false, the
+// advance ends and the caller keeps the clip as the event left it. Returns the new time.
 struct ClipPlayhead {
-  static float Advance(const AnimationClip& clip, float time, float delta, GameObject& target, bool& ended,
-                       const std::function<bool()>& keepGoing);
+  static double Advance(const AnimationClip& clip, double time, double delta, GameObject& target, bool& ended,
+                        const std::function<bool()>& keepGoing);
 };
 
 }  // namespace ft

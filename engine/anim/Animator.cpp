@@ -26,7 +26,7 @@ const AnimatorState* Animator::State(const std::string& name) const {
 void Animator::Enter(const std::string& state) {
   current_ = state;
   stateTime_ = 0.0f;
-  clipTime_ = 0.0f;
+  clipTime_ = 0.0;
   entered_ = true;
 }
 
@@ -103,20 +103,20 @@ void Animator::Update() {
   TryTransition();
   const AnimatorState* s = State(current_);
   if (!s || !s->clip) return;
-  const float delta = ft::Time::deltaTime() * speed * s->speed;
+  const double delta = ft::Time::state().deltaTime * speed * s->speed;
   const std::string state = current_;
-  if (!s->clip->loop && clipTime_ >= s->clip->length && delta >= 0.0f) {
-    stateTime_ += delta;  // holding the last frame; its events have fired
-    s->clip->Sample(transform(), clipTime_);
+  if (!s->clip->loop && clipTime_ >= ft::Time::SecondsAsWritten(s->clip->length) && delta >= 0.0) {
+    stateTime_ += static_cast<float>(delta);  // holding the last frame; its events have fired
+    s->clip->Sample(transform(), static_cast<float>(clipTime_));
     return;
   }
   bool ended = false;
-  const float t = ClipPlayhead::Advance(*s->clip, clipTime_, delta, *gameObject(), ended,
-                                        [&] { return current_ == state && isActiveAndEnabled(); });
+  const double t = ClipPlayhead::Advance(*s->clip, clipTime_, delta, *gameObject(), ended,
+                                         [&] { return current_ == state && isActiveAndEnabled(); });
   if (current_ != state) return;  // an event moved the machine on
-  stateTime_ += delta;
+  stateTime_ += static_cast<float>(delta);
   clipTime_ = t;  // a clip that does not loop holds its last frame
-  s->clip->Sample(transform(), clipTime_);
+  s->clip->Sample(transform(), static_cast<float>(clipTime_));
 }
 
 }  // namespace ft

@@ -47,7 +47,7 @@ class Animator : public Component {
   std::set<std::string> triggers_;
   std::string current_;
   float stateTime_ = 0.0f;  // seconds in the state, not wrapped
-  float clipTime_ = 0.0f;   // playhead in the clip
+  double clipTime_ = 0.0;   // playhead in the clip
   bool entered_ = false;
 };
 

@@ -1,6 +1,8 @@
 // Legacy clips in a headless engine: posing, events once per pass, rewind, speed and time scale.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/anim/Animation.h"
 #include "engine/device/Debug.h"
 #include "engine/runtime/Harness.h"
@@ -95,9 +97,11 @@ TEST_F(AnimationTest, FrameLongerThanALoopPassesEveryEventOncePerPass) {
   h.engine().Step(1.25);  // 0 .. 1 .. 0.25
   h.engine().Step(1.25);  // 0.25 .. 1 .. 0.5
   EXPECT_EQ(Calls("Start"), 3);
-  EXPECT_EQ(Calls("Top"), 2) << "0.5 is where the second frame ends, not passed yet";
+  EXPECT_EQ(Calls("Top"), 3) << "0.5 is where the second frame ends: reached, so fired";
   EXPECT_EQ(Calls("End"), 2);
   EXPECT_NEAR(anim->Time("swing"), 0.5f, 1e-4);
+  h.engine().Step(0.25);
+  EXPECT_EQ(Calls("Top"), 3) << "and not again as the next frame leaves it";
 }
 
 TEST_F(AnimationTest, RewindReplaysEventsAndStopRewinds) {
@@ -176,6 +180,97 @@ TEST_F(AnimationTest, PlayStopsOtherClipsAndMissingReceiversAreLogged) {
   ASSERT_FALSE(Debug::Lines().empty());
   EXPECT_NE(Debug::Lines().back().find("NoSuchOperation"), std::string::npos);
   EXPECT_EQ(anim->clipNames(), (std::vector<std::string>{"swing", "kick"}));
+}
+
+// Played backwards from its end, a clip fires the end's events first and those at 0 last, each once,
+// and stops at 0.
+TEST_F(AnimationTest, NegativeSpeedPlaysEventsBackwardsOnce) {
+  std::vector<std::string> order;
+  for (const char* op : {"Top", "Start", "End"})
+    recv->RegisterOperation(op, [&order, op] { order.push_back(op); });
+  anim->playAutomatically = false;
+  anim->AddClip(Swing());
+  anim->SetTime("swing", 1.0f);
+  anim->SetSpeed("swing", -1.0f);
+  anim->Play();
+  h.Seconds(2.0);
+  EXPECT_EQ(order, (std::vector<std::string>{"End", "Top", "Start"}));
+  EXPECT_FALSE(anim->IsPlaying());
+  EXPECT_NEAR(arm->localPosition.x, 0.0f, 1e-4);
+}
+
+// An event may stop the clip (nothing after it in that pass fires) or destroy its object (gone at the
+// frame's end, as every destroy).
+TEST_F(AnimationTest, EventThatStopsOrDestroysTheClipEndsTheAdvance) {
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroy" : "stop");
+    Harness fresh;
+    GameObject* o = fresh.scene().CreateObject("rig");
+    fresh.scene().CreateObject("Arm", &o->transform());
+    auto* r = o->AddComponent<Receiver>();
+    auto* a = o->AddComponent<Animation>();
+    int top = 0, end = 0;
+    r->RegisterOperation("End", [&end] { ++end; });
+    r->RegisterOperation("Top", [&, o, a] {
+      ++top;
+      if (destroy)
+        fresh.scene().Destroy(o);
+      else
+        a->Stop();
+    });
+    a->AddClip(Swing(true));
+    Ref<GameObject> alive(o);
+    fresh.engine().Step(1.0);  // Start, Top, then End in the same pass unless Top stops it
+    EXPECT_EQ(top, 1);
+    if (destroy) {
+      EXPECT_FALSE(alive);
+      continue;
+    }
+    EXPECT_EQ(end, 0);
+    fresh.Seconds(1.0);
+    EXPECT_EQ(top, 1);
+    EXPECT_FALSE(a->IsPlaying());
+    EXPECT_FLOAT_EQ(a->Time("swing"), 0.0f);
+  }
+}
+
+// Records the frame in which each named operation ran.
+class FrameRecorder : public Component {
+ public:
+  void Awake() override {
+    for (const char* op : {"E0", "E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8", "E9", "End"})
+      RegisterOperation(op, [this, op] { frames[op] = Time::frameCount(); });
+  }
+  std::map<std::string, uint64_t> frames;
+};
+
+// An event written as 0.3f fires in the frame whose playhead reaches 0.3 s, like a 0.3f wait: not a
+// frame early or late by how the frame times and the float happen to round. A clip whose length is
+// written as a float ends in the frame that reaches it.
+TEST(AnimationEventTimingTest, EventsFireInTheFrameThatReachesTheirWrittenTime) {
+  for (const double fps : {30.0, 60.0, 144.0}) {
+    SCOPED_TRACE(fps);
+    Harness h;
+    h.SetFrameRate(fps);
+    GameObject* o = h.scene().CreateObject("rig");
+    auto* rec = o->AddComponent<FrameRecorder>();
+    auto* anim = o->AddComponent<Animation>();
+    auto c = std::make_shared<AnimationClip>();
+    c->name = "strike";
+    c->length = 0.95f;
+    for (int k = 0; k < 10; ++k) c->events.push_back({k / 10.0f, "E" + std::to_string(k)});
+    c->events.push_back({0.95f, "End"});
+    anim->AddClip(c);
+    h.Seconds(1.5);
+    ASSERT_EQ(rec->frames.size(), 11u);
+    const uint64_t first = rec->frames["E0"];  // the clip's first frame advances it from 0
+    for (int k = 1; k < 10; ++k) {
+      const auto reached = static_cast<uint64_t>(std::ceil(k / 10.0 * fps - 1e-9));
+      EXPECT_EQ(rec->frames["E" + std::to_string(k)], first + reached - 1) << "event at 0." << k;
+    }
+    EXPECT_EQ(rec->frames["End"], first + static_cast<uint64_t>(std::ceil(0.95 * fps - 1e-9)) - 1);
+    EXPECT_FALSE(anim->IsPlaying());
+  }
 }
 
 }  // namespace
