@@ -7,8 +7,12 @@ namespace ft {
 
 namespace {
 constexpr size_t kMaxVoices = 64;  // the oldest voice gives way beyond this
-float ClampPitch(float p) {
-  return std::clamp(p, 0.01f, 4.0f);
+// Volume below 0 or not finite is silence; pitch is kept to 0.01..4, and one that is not a number
+// plays at normal speed (it would send the playhead out of the clip).
+VoiceParams Sane(VoiceParams p) {
+  if (!std::isfinite(p.volume) || p.volume < 0.0f) p.volume = 0.0f;
+  p.pitch = std::isnan(p.pitch) ? 1.0f : std::clamp(p.pitch, 0.01f, 4.0f);
+  return p;
 }
 }  // namespace
 
@@ -36,8 +40,7 @@ VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceParam
   std::lock_guard lock(mutex_);
   RemoveDone();
   if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
-  Voice v{nextId_++, owner, std::move(clip), params};
-  v.params.pitch = ClampPitch(v.params.pitch);
+  Voice v{nextId_++, owner, std::move(clip), Sane(params)};
   voices_.push_back(std::move(v));
   return voices_.back().id;
 }
@@ -75,8 +78,7 @@ void AudioMixer::StopAll() {
 void AudioMixer::SetParams(VoiceId id, const VoiceParams& params) {
   std::lock_guard lock(mutex_);
   if (Voice* v = Find(id)) {
-    v->params = params;
-    v->params.pitch = ClampPitch(params.pitch);
+    v->params = Sane(params);
   }
 }
 

@@ -19,8 +19,8 @@ namespace ft {
 using VoiceId = uint64_t;  // 0 is never a voice
 
 struct VoiceParams {
-  float volume = 1.0f;
-  float pitch = 1.0f;  // playback speed, clamped to 0.01..4
+  float volume = 1.0f;  // below 0 or not finite: silence
+  float pitch = 1.0f;   // playback speed, clamped to 0.01..4
   bool loop = false;
 };
 

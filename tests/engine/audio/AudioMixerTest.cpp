@@ -112,6 +112,34 @@ TEST_F(AudioMixerTest, OutputIsClampedAndConvertsToInt16) {
   for (int16_t s : pcm) EXPECT_EQ(s, -16384);
 }
 
+// Numbers a script can compute badly (0 / 0, a negative fade) neither poison the output with NaN nor
+// send the playhead out of the clip: a volume that is not a number or below 0 is silence, a pitch that
+// is not a number plays at normal speed.
+TEST_F(AudioMixerTest, BadVolumeOrPitchStaysSilentOrNormalAndInBounds) {
+  const float nan = std::nanf("");
+  const float inf = INFINITY;
+  struct Case {
+    float volume, pitch;
+    float expected;  // every output sample
+  };
+  for (const Case& c :
+       {Case{nan, 1.0f, 0.0f}, Case{inf, 1.0f, 0.0f}, Case{-inf, 1.0f, 0.0f}, Case{-0.5f, 1.0f, 0.0f},
+        Case{1.0f, nan, 0.5f}, Case{1.0f, inf, 0.5f}, Case{1.0f, -inf, 0.5f}}) {
+    SCOPED_TRACE(testing::Message() << "volume " << c.volume << " pitch " << c.pitch);
+    for (bool atPlay : {true, false}) {
+      m.StopAll();
+      const VoiceId v =
+          m.Play(Constant(0.5f, 1000), atPlay ? VoiceParams{c.volume, c.pitch, true} : VoiceParams{}, 1);
+      if (!atPlay) m.SetParams(v, VoiceParams{c.volume, c.pitch, true});
+      for (float s : Mix(8)) EXPECT_EQ(s, c.expected);
+      m.Advance(0.5);
+      EXPECT_TRUE(m.IsActive(v));
+      EXPECT_GE(m.Time(v), 0.0);
+      EXPECT_LT(m.Time(v), 1.0);
+    }
+  }
+}
+
 TEST_F(AudioMixerTest, StopOwnerStopsOnlyThatOwnersVoices) {
   const VoiceId a = m.Play(Constant(0.5f, 100), {}, 7);
   const VoiceId b = m.Play(Constant(0.5f, 100), {}, 7);
