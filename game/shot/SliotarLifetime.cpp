@@ -41,9 +41,9 @@ ft::Routine script_sliotar::DestroyAfterXSecs() {
   co_await ft::WaitForSeconds(kLifeFirstWait);
   int counter = 0;
   for (;;) {
-    if (IsDead()) co_return;
+    if (IsDead() || removalAsked_) co_return;
     co_await ft::WaitForSeconds(kLifeTick);
-    if (IsDead()) co_return;
+    if (IsDead() || removalAsked_) co_return;
     if (Prefs::GetString(keys::kSetTimeRemainingTo2Seconds) == flags::kYes) {
       // The first timer to tick after the time-limit volume was reached takes the request.
       Prefs::SetString(keys::kSetTimeRemainingTo2Seconds, flags::kNo);
@@ -54,6 +54,7 @@ ft::Routine script_sliotar::DestroyAfterXSecs() {
     if (counter >= kExpiryCount) {
       if (!IsDead()) Prefs::SetString(keys::kSliotarCanBeDestroyedAfterXSecs, flags::kYes);
       boolShotHasBeenTaken = false;
+      removalAsked_ = true;
       co_return;
     }
     if (counter == kSwungTooLateCount && !boolShotHasBeenTaken) {

@@ -122,6 +122,9 @@ class script_sliotar : public ft::Component {
   ft::Ref<ft::Rigidbody> rb_;
   ft::Ref<ft::SphereCollider> sphere_;
   ft::Ref<ft::ConstantForce> constantForce_;
+  // One life timer has asked for the ball's removal; the others end without asking again (the ball
+  // is removed a frame later, and a second request would settle a second miss).
+  bool removalAsked_ = false;
 };
 
 }  // namespace game

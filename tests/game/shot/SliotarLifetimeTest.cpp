@@ -6,6 +6,7 @@
 #include "engine/device/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Scheduler.h"
+#include "engine/scene/Scene.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PrefKeys.h"
 
@@ -100,6 +101,40 @@ TEST_F(SliotarLifetimeTest, LifeTimersEndTheBallAsTheTimelineSays) {
     for (std::string_view k :
          {keys::kSwungTooLate, keys::kSliotarCanBeDestroyedAfterXSecs, keys::kSliotarIsDead})
       Prefs::SetString(k, flags::kNo);
+  }
+}
+
+// Takes the removal request the way the pitch plane does: in its frame update it writes "NO", counts
+// one miss and removes the ball (gone at the end of that frame).
+class RemovalTaker : public ft::Component {
+ public:
+  int requests = 0;
+  void Update() override {
+    if (Prefs::GetString(keys::kSliotarCanBeDestroyedAfterXSecs) != flags::kYes) return;
+    Prefs::SetString(keys::kSliotarCanBeDestroyedAfterXSecs, flags::kNo);
+    ++requests;
+    if (ft::GameObject* ball = scene().FindWithTag("sliotar")) scene().Destroy(ball);
+  }
+};
+
+TEST_F(SliotarLifetimeTest, BallWithManyTimersAsksForItsRemovalOnce) {
+  // Never struck (a timer for every frame of its window), struck after a few frames, struck at once.
+  for (int strikeFrame : {-1, 6, 0}) {
+    SCOPED_TRACE(strikeFrame);
+    auto* taker = h->scene().CreateObject("pitch plane")->AddComponent<RemovalTaker>();
+    Find("time limit")->transform().SetPosition({0.0f, -500.0f, 0.0f});
+    PlaceReady();
+    Tap();
+    ASSERT_TRUE(RunUntilRisen());
+    if (strikeFrame >= 0) {
+      h->Frames(strikeFrame);
+      h->input().PressKey(ft::KeyCode::S);
+    }
+    h->Seconds(7.0);
+    EXPECT_FALSE(h->scene().FindWithTag("sliotar")) << "not removed";
+    EXPECT_EQ(taker->requests, 1);
+    h->scene().Destroy(taker->gameObject());
+    h->Frames(1);
   }
 }
 
