@@ -1,5 +1,8 @@
 #include "SqliteStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -67,6 +70,15 @@ auto InTransaction(SqliteStatement& begin, SqliteStatement& commit, SqliteStatem
   }
 }
 
+// Creates a missing database file readable by its owner only: it holds the head-to-head tags, which
+// let whoever knows one act in that game. SQLite gives the WAL and shared-memory files the same mode.
+// An existing file keeps the mode its operator gave it.
+void CreatePrivateIfMissing(const std::string& path) {
+  if (path.empty() || path == ":memory:" || path.rfind("file:", 0) == 0) return;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd >= 0) ::close(fd);  // otherwise it exists, or SQLite reports why it cannot be opened
+}
+
 }  // namespace
 
 int SqliteStore::SchemaVersion() {
@@ -74,6 +86,7 @@ int SqliteStore::SchemaVersion() {
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string& error, int upToVersion) {
+  CreatePrivateIfMissing(path);
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {

@@ -1,6 +1,7 @@
 // Opening the SQLite store: schema creation, WAL mode, and files it must not touch.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -50,6 +51,31 @@ TEST_F(SqliteStoreTest, CreatesTheSchemaInWalModeAndReopensIt) {
   auto store = SqliteStore::Open(path, error);
   ASSERT_TRUE(store) << error;
   EXPECT_EQ(store->GetRunningTotals("2026-12-23").pointsScored, 3);
+}
+
+TEST_F(SqliteStoreTest, ANewFileAndItsJournalsAreTheOwnersOnlyAndAnOldFileKeepsItsMode) {
+  // The file holds the head-to-head tags, which let whoever reads them act in a game.
+  const mode_t oldMask = umask(022);
+  const std::string fresh = (dir_ / "fresh.db").string();
+  const std::string shared = (dir_ / "shared.db").string();
+  Query(shared, "PRAGMA user_version = 0");
+  chmod(shared.c_str(), 0640);
+  auto freshStore = SqliteStore::Open(fresh, error);
+  ASSERT_TRUE(freshStore) << error;
+  freshStore->AddRunningTotals("2026-12-23", RunningTotals{1, 0, 0});
+  auto sharedStore = SqliteStore::Open(shared, error);
+  ASSERT_TRUE(sharedStore) << error;
+  umask(oldMask);
+  struct Case {
+    std::string path;
+    mode_t mode;
+  };
+  for (const Case& c :
+       {Case{fresh, 0600}, Case{fresh + "-wal", 0600}, Case{fresh + "-shm", 0600}, Case{shared, 0640}}) {
+    struct stat info {};
+    ASSERT_EQ(stat(c.path.c_str(), &info), 0) << c.path;
+    EXPECT_EQ(info.st_mode & 0777, c.mode) << c.path;
+  }
 }
 
 TEST_F(SqliteStoreTest, MigratesAnOlderFileKeepingItsData) {
