@@ -154,6 +154,23 @@ TEST_F(ScoringSceneTest, ABallEnteringWhileAVerdictShowsIsNotJudgedButIsDead) {
   EXPECT_EQ(game::GameManagerStatics::score, 3);
 }
 
+// A judged ball that crosses the line again before it is removed (back out of the net and in again
+// once the verdict has cleared) has had its verdict: it scores once.
+TEST_F(ScoringSceneTest, AJudgedBallCrossingTheLineAgainIsNotJudgedTwice) {
+  Load("H");
+  ClearGoalMouth();
+  ft::Ref<ft::GameObject> ball = Ball();
+  LaunchStraight(ball.get(), -3.0f, 1.0f);
+  ASSERT_GT(TimeWhenLabelReads(game::names::kTextInfo, "GOAL!"), 0.0);
+  ASSERT_GT(TimeWhenLabelReads(game::names::kTextInfo, ""), 0.0);
+  ASSERT_TRUE(ball) << "still there until 1 s after the hand-over";
+  LaunchStraight(ball.get(), -3.0f, 1.0f, 60.0f);
+  h->Seconds(0.3);
+  EXPECT_EQ(Verdict(), "");
+  EXPECT_EQ(Prefs::GetInt(keys::kRunningScoreGoal), 1);
+  EXPECT_EQ(game::GameManagerStatics::score, 3);
+}
+
 TEST_F(ScoringSceneTest, ADoublePointCountsTwiceEverywhere) {
   Load("H");
   ClearGoalMouth();
