@@ -13,7 +13,7 @@ constexpr float kMinMass = 1e-7f;
 
 // Bullet damps by (1 - d)^dt per step; this d divides the velocity by (1 + drag * dt) per step.
 float DampingFor(float drag, float dt) {
-  if (drag <= 0.0f) return 0.0f;
+  if (!(drag > 0.0f)) return 0.0f;  // NaN too
   return static_cast<float>(1.0 - std::pow(1.0 / (1.0 + double(drag) * dt), 1.0 / dt));
 }
 
@@ -81,7 +81,7 @@ void SetKinematic(BodyEntry& b, bool kinematic) {
 void SyncProperties(BodyEntry& b, float dt) {
   const Rigidbody& rb = *b.rb;
   btRigidBody& body = *b.body;
-  const float mass = b.kinematic ? 0.0f : std::max(rb.mass, kMinMass);
+  const float mass = b.kinematic ? 0.0f : (rb.mass > kMinMass ? rb.mass : kMinMass);  // NaN: the least
   if (mass != b.syncedMass) {
     btVector3 inertia(0, 0, 0);
     if (mass > 0.0f) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/physics/BodySync.h"
@@ -241,7 +242,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
                                                  float maxDistance, bool includeTriggers) const {
   std::vector<RaycastHit> hits;
   const float length = glm::length(direction);
-  if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return hits;
+  const bool finite =
+      std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z) && std::isfinite(length);
+  if (!finite || !(length > 0.0f) || !(maxDistance >= 0.0f)) return hits;
   const Vector3 dir = direction / length;
   for (auto& e : impl_->colliders) {
     const Collider& c = *e->collider;

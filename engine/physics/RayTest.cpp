@@ -13,10 +13,10 @@ bool RaySphere(const Vector3& c, float r, const Vector3& o, const Vector3& d, fl
   const Vector3 m = o - c;
   const float b = glm::dot(m, d);
   const float cc = glm::dot(m, m) - r * r;
-  if (cc <= 0.0f) return false;  // starts inside
-  if (b > 0.0f) return false;    // points away
+  if (!(cc > 0.0f)) return false;  // starts inside (or NaN)
+  if (b > 0.0f) return false;      // points away
   const float disc = b * b - cc;
-  if (disc < 0.0f) return false;
+  if (!(disc >= 0.0f)) return false;
   t = -b - std::sqrt(disc);
   normal = (o + t * d - c) / r;
   return true;
@@ -66,7 +66,7 @@ bool RayTest(const Collider& c, const Vector3& origin, const Vector3& dir, float
   const bool met = dims.kind == ColliderDims::Kind::Sphere
                        ? RaySphere(center, dims.radius, origin, dir, t, normal)
                        : RayBox(center, c.transform().rotation(), dims.halfExtents, origin, dir, t, normal);
-  if (!met || t > maxDistance) return false;
+  if (!met || !(t >= 0.0f && t <= maxDistance)) return false;  // NaN never hits
   hit.collider = const_cast<Collider*>(&c);
   hit.point = origin + t * dir;
   hit.normal = normal;

@@ -1,13 +1,26 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <cassert>
+#include <cmath>
+#include <string>
 
+#include "engine/device/Debug.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace ft {
+
+namespace {
+// A vector with a NaN or an infinity (a script's 0 / 0) would spoil the body for good: it is refused.
+bool Accepted(const Rigidbody& rb, const Vector3& v, const char* what) {
+  if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return true;
+  Debug::Log("physics",
+             std::string("ignored a ") + what + " that is not finite on \"" + rb.gameObject()->name + "\"");
+  return false;
+}
+}  // namespace
 
 void Rigidbody::Awake() {
   scene().physics().Add(this);
@@ -20,16 +33,17 @@ Vector3 Rigidbody::velocity() const {
   return body_ ? ToVec(body_->getLinearVelocity()) : Vector3(0.0f);
 }
 void Rigidbody::SetVelocity(const Vector3& v) {
-  if (body_) body_->setLinearVelocity(ToBt(v));
+  if (body_ && Accepted(*this, v, "velocity")) body_->setLinearVelocity(ToBt(v));
 }
 Vector3 Rigidbody::angularVelocity() const {
   return body_ ? ToVec(body_->getAngularVelocity()) : Vector3(0.0f);
 }
 void Rigidbody::SetAngularVelocity(const Vector3& w) {
-  if (body_) body_->setAngularVelocity(ToBt(w));
+  if (body_ && Accepted(*this, w, "angular velocity")) body_->setAngularVelocity(ToBt(w));
 }
 
 void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+  if (!Accepted(*this, force, "force")) return;
   switch (mode) {
     case ForceMode::Force:
       pending_.force += force;
@@ -51,6 +65,7 @@ void Rigidbody::AddRelativeForce(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
+  if (!Accepted(*this, torque, "torque")) return;
   switch (mode) {
     case ForceMode::Force:
       pending_.torque += torque;

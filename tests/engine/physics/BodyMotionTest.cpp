@@ -1,6 +1,7 @@
 // Motion of single bodies: force modes, own axes, gravity, drag, constant force, rotation freeze,
 // projectile accuracy, teleports, parented and inactive bodies.
 #include <cmath>
+#include <functional>
 
 #include "PhysicsTestSupport.h"
 #include "engine/physics/ConstantForce.h"
@@ -111,6 +112,66 @@ TEST_F(PhysicsTest, DragActsOnTheVelocityThatForcesAndGravityGive) {
   rb->drag = 2.0f;
   Step(500);
   EXPECT_NEAR(rb->velocity().y, -kG / 2.0f, 1e-3f);
+}
+
+// A number a script computed badly (0 / 0, an overflow) is refused where it comes in: the body keeps
+// the motion it had, instead of its transform turning to NaN for good.
+TEST_F(PhysicsTest, NonFiniteInputsLeaveTheBodysMotionAlone) {
+  const float nan = std::nanf("");
+  const float inf = INFINITY;
+  struct Case {
+    const char* what;
+    std::function<void(Rigidbody&)> spoil;
+  };
+  const Case cases[] = {
+      {"velocity NaN",
+       [&](Rigidbody& rb) {
+         rb.SetVelocity({nan, 0, 0});
+       }},
+      {"velocity infinite",
+       [&](Rigidbody& rb) {
+         rb.SetVelocity({0, inf, 0});
+       }},
+      {"spin NaN",
+       [&](Rigidbody& rb) {
+         rb.SetAngularVelocity({0, 0, nan});
+       }},
+      {"force NaN",
+       [&](Rigidbody& rb) {
+         rb.AddForce({nan, 0, 0});
+       }},
+      {"impulse infinite",
+       [&](Rigidbody& rb) {
+         rb.AddForce({0, 0, -inf}, ForceMode::Impulse);
+       }},
+      {"relative velocity change NaN",
+       [&](Rigidbody& rb) {
+         rb.AddRelativeForce({0, nan, 0}, ForceMode::VelocityChange);
+       }},
+      {"torque NaN",
+       [&](Rigidbody& rb) {
+         rb.AddTorque({nan, 0, 0}, ForceMode::Acceleration);
+       }},
+      {"mass NaN", [&](Rigidbody& rb) { rb.mass = nan; }},
+      {"angular drag NaN", [&](Rigidbody& rb) { rb.angularDrag = nan; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rigidbody* rb = Point("body", {0, 0, 0});
+    rb->SetVelocity({1, 0, 0});
+    rb->SetAngularVelocity({0, 1, 0});
+    Step();
+    c.spoil(*rb);
+    Step(10);
+    const Vector3 p = rb->transform().position();
+    EXPECT_NEAR(p.x, 11 * kDt, 1e-4);
+    EXPECT_NEAR(p.y, 0.0f, 1e-6);
+    EXPECT_NEAR(p.z, 0.0f, 1e-6);
+    EXPECT_TRUE(std::isfinite(rb->angularVelocity().y));
+    EXPECT_TRUE(std::isfinite(rb->transform().rotation().w));
+    scene().Destroy(rb->gameObject());
+    Step();
+  }
 }
 
 TEST_F(PhysicsTest, ConstantForcePushesEveryStep) {

@@ -75,6 +75,23 @@ TEST_F(Raycasts, InactiveAndDisabledCollidersAreNotHit) {
             (std::vector<std::string>{"plane", "far"}));
 }
 
+// A ray from or along a NaN, or a collider whose transform a script set to NaN, reports no hit (a
+// sphere reported one at NaN distance, and NaN distances break the nearest-first order).
+TEST_F(Raycasts, NonFiniteRaysAndCollidersReportNothing) {
+  const float nan = std::nanf("");
+  EXPECT_TRUE(Physics::RaycastAll({nan, 0, 0}, {0, 0, 1}, 100).empty());
+  EXPECT_TRUE(Physics::RaycastAll({0, 0, 0}, {0, nan, 1}, 100).empty());
+  EXPECT_TRUE(Physics::RaycastAll({0, 0, 0}, {0, 0, INFINITY}, 100).empty());
+  EXPECT_TRUE(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, nan).empty());
+  EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, INFINITY).size(), 4u) << "an endless ray is fine";
+  SphereCollider* lost = scene().CreateObject("lost")->AddComponent<SphereCollider>();
+  lost->transform().localPosition = {nan, 0, 0};
+  for (const RaycastHit& hit : Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100))
+    EXPECT_NE(hit.collider, lost) << "at distance " << hit.distance;
+  EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100)),
+            (std::vector<std::string>{"plane", "ball", "box", "far"}));
+}
+
 TEST_F(Raycasts, MissesReportNothing) {
   RaycastHit hit;
   hit.distance = -7.0f;
