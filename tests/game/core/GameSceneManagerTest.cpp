@@ -76,6 +76,21 @@ TEST_F(GameSceneManagerTest, SuddenDeathOfferAcceptedThenGameOver) {
   EXPECT_TRUE(ft::Prefs::HasKey("Total Time Sudden Death"));
 }
 
+TEST_F(GameSceneManagerTest, UnstruckBallCostsOneLifeAndCountsOneWide) {
+  for (std::string_view sport : {modes::kHurling, modes::kFootball}) {
+    SCOPED_TRACE(sport);
+    ft::Prefs::SetInt("Wides Total", 0);
+    ft::Prefs::SetInt("Wides Total Football", 0);
+    StartSceneGame(modes::kMainGame, sport);
+    h.Seconds(0.5);  // past the new ball's tap lock
+    h.Tap({800.0f, 900.0f});
+    h.Seconds(8.0);  // swiped too late, removed, the next ball placed
+    EXPECT_EQ(lives, 2);
+    EXPECT_EQ(PrefInt(keys::kLivesRemaining), 2);
+    EXPECT_EQ(PrefInt(IsHurling(sport) ? "Wides Total" : "Wides Total Football"), 1);
+  }
+}
+
 }  // namespace
 }  // namespace game::test
 
