@@ -12,8 +12,11 @@ namespace freetaker::server {
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
-HttpServer::HttpServer(const Router& router)
-    : router_(router), acceptor_(asio::make_strand(context_)), retryTimer_(acceptor_.get_executor()) {}
+HttpServer::HttpServer(const Router& router, int maxClientConnections)
+    : router_(router),
+      clients_(maxClientConnections),
+      acceptor_(asio::make_strand(context_)),
+      retryTimer_(acceptor_.get_executor()) {}
 
 HttpServer::~HttpServer() {
   Stop();
@@ -95,7 +98,16 @@ void HttpServer::Accept() {
 }
 
 void HttpServer::StartSession(tcp::socket socket) {
-  std::make_shared<HttpSession>(std::move(socket), router_, storePool_.get_executor(), registry_, stopping_)
+  boost::system::error_code ec;
+  const auto peer = socket.remote_endpoint(ec);
+  auto slot = ec ? std::nullopt : clients_.TryAcquire(peer.address());
+  if (!slot) {
+    // Gone already, or a client holding its whole share of connections: closed unanswered.
+    socket.close(ec);
+    return;
+  }
+  std::make_shared<HttpSession>(std::move(socket), std::move(*slot), router_, storePool_.get_executor(),
+                                registry_, stopping_)
       ->Start();
 }
 

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "ClientConnections.h"
 #include "Router.h"
 #include "SessionRegistry.h"
 
@@ -21,7 +22,7 @@ namespace freetaker::server {
 // small pool of threads, so idle polling clients cost no thread each.
 class HttpServer {
  public:
-  explicit HttpServer(const Router& router);
+  HttpServer(const Router& router, int maxClientConnections);
   ~HttpServer();
 
   // Binds and listens; false with a message in error when the address cannot be used.
@@ -47,6 +48,7 @@ class HttpServer {
 
   const Router& router_;
   boost::asio::thread_pool storePool_{kStoreThreads};  // outlives the sessions that post to it
+  ClientConnections clients_;                          // outlives the sessions that hold its slots
   boost::asio::io_context context_;
   boost::asio::ip::tcp::acceptor acceptor_;
   boost::asio::steady_timer retryTimer_;

@@ -30,10 +30,11 @@ std::optional<Reply> Guarded(const Request& request, Handler handler) {
 
 }  // namespace
 
-HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, const Router& router,
-                         StoreExecutor storeExecutor, SessionRegistry& registry,
+HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, ClientConnections::Slot slot,
+                         const Router& router, StoreExecutor storeExecutor, SessionRegistry& registry,
                          const std::atomic<bool>& stopping)
-    : stream_(std::move(socket)),
+    : slot_(std::move(slot)),
+      stream_(std::move(socket)),
       router_(router),
       storeExecutor_(storeExecutor),
       registry_(registry),

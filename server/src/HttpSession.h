@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "ClientConnections.h"
 #include "Router.h"
 
 namespace freetaker::server {
@@ -29,8 +30,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
 
   // Requests that need the store are answered on storeExecutor, so that a slow store call never
   // holds up the threads that serve connections.
-  HttpSession(boost::asio::ip::tcp::socket socket, const Router& router, StoreExecutor storeExecutor,
-              SessionRegistry& registry, const std::atomic<bool>& stopping);
+  HttpSession(boost::asio::ip::tcp::socket socket, ClientConnections::Slot slot, const Router& router,
+              StoreExecutor storeExecutor, SessionRegistry& registry, const std::atomic<bool>& stopping);
   ~HttpSession();
 
   void Start();
@@ -46,6 +47,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void OnWrite(boost::beast::error_code ec, bool close);
   void Close();
 
+  ClientConnections::Slot slot_;  // given back when the connection is gone
   boost::beast::tcp_stream stream_;
   boost::beast::flat_buffer buffer_;
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;

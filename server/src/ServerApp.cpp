@@ -12,7 +12,7 @@ ServerApp::ServerApp(std::unique_ptr<Store> store, LocalCalendar calendar, const
       liveStats_(*store_, clock, calendar_),
       matchmaking_(*store_, clock),
       router_(leaderboard_, liveStats_, matchmaking_),
-      http_(std::make_unique<HttpServer>(router_)) {}
+      http_(std::make_unique<HttpServer>(router_, config.maxClientConnections)) {}
 
 ServerApp::~ServerApp() {
   // The HTTP front goes first: its threads call into everything else.

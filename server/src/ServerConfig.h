@@ -11,6 +11,7 @@ struct ServerConfig {
   std::string dbPath = "freetaker-server.db";
   std::string secret;  // the leaderboard digest's shared secret; never built in
   int threads = 4;
+  int maxClientConnections = 1000;  // open connections one client address may hold
   std::string timeZone = "Europe/Dublin";
 };
 

@@ -43,7 +43,7 @@ struct Option {
   Setter set;
 };
 
-const std::array<Option, 7> kOptions = {{
+const std::array<Option, 8> kOptions = {{
     {"--bind", "FREETAKER_BIND", "bind",
      [](Pending& p, const std::string& v, std::string&) {
        p.config.bind = v;
@@ -76,6 +76,13 @@ const std::array<Option, 7> kOptions = {{
        int64_t n;
        if (!SetInt(v, 1, 256, n, "the thread count", e)) return false;
        p.config.threads = static_cast<int>(n);
+       return true;
+     }},
+    {"--max-client-connections", "FREETAKER_MAX_CLIENT_CONNECTIONS", "max_client_connections",
+     [](Pending& p, const std::string& v, std::string& e) {
+       int64_t n;
+       if (!SetInt(v, 1, 1000000, n, "the connections per client", e)) return false;
+       p.config.maxClientConnections = static_cast<int>(n);
        return true;
      }},
     {"--time-zone", "FREETAKER_TIME_ZONE", "time_zone",
@@ -178,12 +185,14 @@ std::optional<ServerConfig> Settings::Load(const std::vector<std::string>& args,
 std::string Settings::Usage() {
   return "usage: freetaker-server [--settings FILE] [--bind ADDR] [--port N] [--db PATH]\n"
          "                        [--secret-file FILE] [--threads N] [--time-zone ZONE]\n"
+         "                        [--max-client-connections N]\n"
          "The leaderboard secret comes from --secret-file or FREETAKER_SECRET; it is never built in.\n"
          "Defaults: --bind 127.0.0.1 --port 8080 --db freetaker-server.db --threads 4 --time-zone "
-         "Europe/Dublin\n"
+         "Europe/Dublin --max-client-connections 1000\n"
          "Environment: FREETAKER_BIND, FREETAKER_PORT, FREETAKER_DB, FREETAKER_SECRET_FILE, "
          "FREETAKER_SECRET,\n"
-         "FREETAKER_THREADS, FREETAKER_TIME_ZONE. Flags override the environment, which overrides "
+         "FREETAKER_THREADS, FREETAKER_TIME_ZONE, FREETAKER_MAX_CLIENT_CONNECTIONS. Flags override the "
+         "environment, which overrides "
          "--settings.\n";
 }
 

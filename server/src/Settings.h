@@ -20,6 +20,7 @@ namespace freetaker::server {
 //                    FREETAKER_SECRET                        (none; the secret itself)
 //   --threads N      FREETAKER_THREADS        "threads"      4
 //   --time-zone TZ   FREETAKER_TIME_ZONE      "time_zone"    Europe/Dublin
+//   --max-client-connections N  FREETAKER_MAX_CLIENT_CONNECTIONS  "max_client_connections"  1000
 class Settings {
  public:
   using Environment = std::function<std::optional<std::string>(const std::string& name)>;

@@ -51,6 +51,10 @@ TEST_F(SettingsTest, DefaultsNeedOnlyASecret) {
   EXPECT_EQ(config->threads, 4);
   EXPECT_EQ(config->timeZone, "Europe/Dublin");
   EXPECT_EQ(config->secret, "s3cret");
+  EXPECT_EQ(config->maxClientConnections, 1000);
+  config = Load({"--max-client-connections", "6000"}, {{"FREETAKER_SECRET", "s3cret"}});
+  ASSERT_TRUE(config) << error;
+  EXPECT_EQ(config->maxClientConnections, 6000);
 }
 
 TEST_F(SettingsTest, FlagsBeatTheEnvironmentWhichBeatsTheFile) {
@@ -90,6 +94,7 @@ TEST_F(SettingsTest, BadSettingsAreRefusedWithAMessageNamingTheProblem) {
       {{"--port", "65536"}, {{"FREETAKER_SECRET", "x"}}, "the port must be a whole number from 0 to 65535"},
       {{"--port", "80x"}, {{"FREETAKER_SECRET", "x"}}, "the port"},
       {{"--threads", "0"}, {{"FREETAKER_SECRET", "x"}}, "the thread count"},
+      {{"--max-client-connections", "0"}, {{"FREETAKER_SECRET", "x"}}, "the connections per client"},
       {{}, {{"FREETAKER_SECRET", "x"}, {"FREETAKER_THREADS", "many"}}, "FREETAKER_THREADS"},
       {{"--port"}, {{"FREETAKER_SECRET", "x"}}, "--port needs a value"},
       {{"--verbose", "1"}, {{"FREETAKER_SECRET", "x"}}, "unknown argument \"--verbose\""},

@@ -10,7 +10,7 @@
 
 using namespace freetaker::server;
 
-TestServer::TestServer() {
+TestServer::TestServer(int maxClientConnections) : maxClientConnections_(maxClientConnections) {
   static std::atomic<int> counter{0};
   dir_ = std::filesystem::temp_directory_path() /
          ("freetaker-server-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
@@ -31,6 +31,7 @@ void TestServer::Restart() {
   config.dbPath = DbPath();
   config.secret = kSecret;
   config.threads = 4;
+  config.maxClientConnections = maxClientConnections_;
   std::string error;
   app_ = ServerApp::Start(config, clock_, error);
   if (!app_) ADD_FAILURE() << "server did not start: " << error;

@@ -16,7 +16,8 @@ class TestServer {
   // 2026-12-23 12:00:00 UTC, a Wednesday (noon in Dublin, GMT in winter).
   static constexpr int64_t kNoonWednesday = 1798027200;
 
-  TestServer();
+  // maxClientConnections: how many connections one client address may hold open.
+  explicit TestServer(int maxClientConnections = freetaker::server::ServerConfig{}.maxClientConnections);
   ~TestServer();
 
   void Restart();
@@ -35,4 +36,5 @@ class TestServer {
   std::filesystem::path dir_;
   freetaker::server::ManualClock clock_{kNoonWednesday};
   std::unique_ptr<freetaker::server::ServerApp> app_;
+  int maxClientConnections_;
 };
