@@ -28,7 +28,7 @@ class Dropdown : public Selectable {
   std::vector<DropdownOption> options;
   // Assigning it directly does not notify; SetValue and the player's choices do.
   int value = 0;
-  Text* captionText = nullptr;  // shows the chosen option's text (kept in step every frame)
+  Ref<Text> captionText;  // shows the chosen option's text (kept in step every frame)
   std::vector<std::function<void(int)>> onValueChanged;
 
   float itemHeight = 0.0f;       // reference pixels; 0: the dropdown's own height

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/Selectable.h"
 
 namespace ft {
@@ -21,8 +22,8 @@ class InputField : public Selectable {
   int characterLimit = 0;  // characters (code points); 0: no limit
   InputContentType contentType = InputContentType::Standard;
   bool readOnly = false;
-  Text* textComponent = nullptr;   // shows `text` (kept in step every frame)
-  Graphic* placeholder = nullptr;  // shown while `text` is empty
+  Ref<Text> textComponent;   // shows `text` (kept in step every frame)
+  Ref<Graphic> placeholder;  // shown while `text` is empty
   std::vector<std::function<void(const std::string&)>> onValueChanged;
   std::vector<std::function<void(const std::string&)>> onEndEdit;
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/UiBehaviour.h"
 
 namespace ft {
@@ -17,8 +18,8 @@ enum class ScrollMovement { Clamped, Unrestricted };
 class ScrollRect : public UiBehaviour {
  public:
   ScrollMovement movementType = ScrollMovement::Clamped;  // Unrestricted: no limits at the edges
-  RectTransform* content = nullptr;
-  RectTransform* viewport = nullptr;  // null: this element's own rectangle
+  Ref<RectTransform> content;
+  Ref<RectTransform> viewport;  // null: this element's own rectangle
   bool horizontal = true;
   bool vertical = true;
   bool inertia = true;

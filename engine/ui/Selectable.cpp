@@ -13,7 +13,7 @@ glm::vec4 Selectable::CurrentTint() const {
 }
 
 Graphic* Selectable::tintedGraphic() const {
-  return targetGraphic ? targetGraphic : gameObject()->GetComponent<Graphic>();
+  return targetGraphic ? targetGraphic.get() : gameObject()->GetComponent<Graphic>();
 }
 
 }  // namespace ft

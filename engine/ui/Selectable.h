@@ -3,6 +3,7 @@
 // reads as pressed while a finger that went down on it stays down (for drawing the pressed tint).
 #include <glm/glm.hpp>
 
+#include "engine/scene/Ref.h"
 #include "engine/ui/UiBehaviour.h"
 
 namespace ft {
@@ -20,7 +21,7 @@ struct ColorBlock {
 class Selectable : public UiBehaviour {
  public:
   bool interactable = true;
-  Graphic* targetGraphic = nullptr;  // the graphic tinted for the states; null: the graphic on this object
+  Ref<Graphic> targetGraphic;  // the graphic tinted for the states; null: the graphic on this object
   ColorBlock colors;
 
   bool pressed() const { return pressed_ && IsInteractable(); }

@@ -82,7 +82,7 @@ std::vector<UiDrawItem> UiRaycaster::DrawList(Scene& scene) {
     if (const auto* s = dynamic_cast<const Selectable*>(c)) {
       if (const Graphic* g = s->tintedGraphic()) w.tints[g] = s->CurrentTint();
       if (const auto* f = dynamic_cast<const InputField*>(s); f && f->isFocused() && f->textComponent)
-        w.carets[f->textComponent] = f->caretPosition();
+        w.carets[f->textComponent.get()] = f->caretPosition();
     } else if (const auto* cv = dynamic_cast<const Canvas*>(c); cv && cv->isRootCanvas()) {
       roots.push_back(cv);
     }
