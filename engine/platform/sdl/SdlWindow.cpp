@@ -2,9 +2,25 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "engine/device/Debug.h"
 
 namespace ft {
+
+namespace {
+
+// SDL falls back to drivers that show nothing when there is no display; a player would get an
+// invisible game. They are used only when SDL_VIDEODRIVER asks for them by name.
+bool InvisibleDriverNotAskedFor() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+  const char* wanted = std::getenv("SDL_VIDEODRIVER");
+  return !wanted || !std::strstr(wanted, driver);
+}
+
+}  // namespace
 
 SdlWindow::~SdlWindow() {
   Close();
@@ -14,6 +30,11 @@ bool SdlWindow::Open(const WindowConfig& config) {
   Close();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error_ = std::string("cannot start the video system: ") + SDL_GetError();
+    return false;
+  }
+  if (InvisibleDriverNotAskedFor()) {
+    error_ = "no display to open the window on (DISPLAY or WAYLAND_DISPLAY is not set)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return false;
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

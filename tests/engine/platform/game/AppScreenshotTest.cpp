@@ -1,5 +1,6 @@
 // The game program's screenshot command: renders the frames asked for, writes a PNG of the window's
-// size and exits 0; an unknown scene is an error before any window opens.
+// size and exits 0; an unknown scene is an error before any window opens; what a player can get
+// wrong or lack is told on standard error.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -45,6 +46,41 @@ TEST(AppScreenshot, WritesAPngOfTheWindowAndExitsZero) {
 TEST(AppScreenshot, AnUnknownSceneIsAnErrorWithoutAWindow) {
   EXPECT_EQ(RunGame("--scene 'no such scene' --screenshot /dev/null --frames 1"), 2);
 }
+
+// What a player meets when something is missing: the exit status and a line on standard error.
+struct Problem {
+  const char* name;
+  const char* env;   // put before the program on its command line
+  const char* args;  // after the common ones
+  int status;
+  const char* says;  // expected in standard error
+};
+
+class AppProblemTest : public ::testing::TestWithParam<Problem> {};
+
+TEST_P(AppProblemTest, ExitsWithAClearMessage) {
+  REQUIRE_DISPLAY();
+  const Problem& p = GetParam();
+  const std::string base = ::testing::TempDir() + "/freetaker-problem-" + std::to_string(getpid());
+  const std::string err = base + ".err", prefs = base + ".prefs";
+  const std::string command = std::string(p.env) + " '" + FREETAKER_BIN + "' --frames 2 --prefs '" + prefs +
+                              "' " + p.args + " > /dev/null 2> '" + err + "'";
+  const int rc = std::system(command.c_str());
+  std::ifstream in(err);
+  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, p.status) << said;
+  EXPECT_NE(said.find(p.says), std::string::npos) << said;
+  std::remove(err.c_str());
+  for (const char* suffix : {"", "-wal", "-shm"}) std::remove((prefs + suffix).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, AppProblemTest,
+    ::testing::Values(
+        // SDL would fall back to a driver that shows nothing: the player must hear there is no display.
+        Problem{"NoDisplay", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--screenshot /dev/null",
+                1, "no display"}),
+    [](const auto& info) { return std::string(info.param.name); });
 #endif
 
 }  // namespace
