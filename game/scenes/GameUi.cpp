@@ -5,6 +5,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -171,6 +172,20 @@ GameUi BuildGameUi(ft::Scene& scene) {
   auto* slider = ui.sliderMeter->AddComponent<ft::Slider>();
   slider->direction = ft::SliderDirection::BottomToTop;
   slider->interactable = false;
+  // The slider draws nothing itself: its level is a bright fill over the track, from the bottom up
+  // to the slider's value, so the player can time the tap.
+  ft::Image* level = UiFactory::CreateImage(scene, std::string(names::kSliderMeterFill),
+                                            &ui.sliderMeter->transform(), Vector2(0.0f), Vector2(0.0f));
+  UiFactory::Stretch(level->gameObject());
+  level->raycastTarget = false;
+  level->color = {1.0f, 0.8f, 0.15f, 0.9f};
+  level->filled = true;
+  level->fillMethod = ft::FillMethod::Vertical;
+  level->fillOrigin = 0;
+  level->fillAmount = slider->normalizedValue();
+  slider->AddListener([slider = ft::Ref<ft::Slider>(slider), level = ft::Ref<ft::Image>(level)](float) {
+    if (slider && level) level->fillAmount = slider->normalizedValue();
+  });
 
   // Pinned to the top-left corner, inside the left sixth of any screen, where touches never raise
   // the ball.

@@ -1,5 +1,6 @@
 // The game scene as built: its named objects, the ball template, and ten seconds of play in every
 // mode and sport.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/core/PrefKeys.h"
 #include "game/scenes/GameSceneTuning.h"
 #include "game/scenes/SceneNames.h"
@@ -167,6 +170,29 @@ TEST_F(GameSceneTest, TrainingBallShowsItsDistance) {
     EXPECT_EQ(h->LabelText(std::string(names::kTextDist)), "DIST: 30m");
     EXPECT_TRUE(Find(names::kTextTraining)->activeSelf());
   }
+}
+
+// The player times the tap by the meter: its level, drawn over the track from the bottom, rises and
+// falls with the meter's slider through the whole range.
+TEST_F(GameSceneTest, TheMeterShowsItsLevelFromTheBottom) {
+  Load("H");
+  ft::GameObject* meter = h->scene().Find(names::kSliderMeter, true);
+  ft::GameObject* fill = h->scene().Find(names::kSliderMeterFill, true);
+  ASSERT_NE(fill, nullptr);
+  ASSERT_EQ(fill->transform().parent(), &meter->transform());
+  auto* slider = meter->GetComponent<ft::Slider>();
+  auto* level = fill->GetComponent<ft::Image>();
+  ASSERT_TRUE(slider && level);
+  EXPECT_TRUE(fill->activeInHierarchy() && level->enabled && level->color.a > 0.5f);
+  EXPECT_TRUE(level->filled && level->fillMethod == ft::FillMethod::Vertical && level->fillOrigin == 0);
+  float low = 1e9f, high = -1e9f;
+  for (int frame = 0; frame < 240; ++frame) {
+    h->Frames(1);
+    ASSERT_EQ(level->fillAmount, slider->normalizedValue()) << "frame " << frame;
+    low = std::min(low, level->fillAmount), high = std::max(high, level->fillAmount);
+  }
+  EXPECT_EQ(low, 0.0f);
+  EXPECT_EQ(high, 1.0f);
 }
 
 TEST_F(GameSceneTest, RunsTenSecondsInEveryModeWithTheMeterCycling) {
