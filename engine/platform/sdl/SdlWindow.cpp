@@ -63,6 +63,8 @@ bool SdlWindow::Open(const WindowConfig& config) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
+  // SDL starts text input with the video system; the game turns it on only while a field wants text.
+  SDL_StopTextInput();
   vsync_ = config.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!config.vsync) SDL_GL_SetSwapInterval(0);
   return true;

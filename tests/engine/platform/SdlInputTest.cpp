@@ -209,14 +209,18 @@ TEST_F(SdlInputTest, TypedTextArrivesOnlyWhileTextIsWanted) {
     SDL_strlcpy(e.text.text, s, sizeof(e.text.text));
     Push(e);
   };
+  // SDL's own text input (the IME, a screen keyboard) is on only while the game wants text.
+  EXPECT_FALSE(SDL_IsTextInputActive());
   typeText("x");
   Frames(1);
   window_->input().WantTextInput(true);
+  EXPECT_TRUE(SDL_IsTextInputActive());
   typeText("Cor");
   typeText("k\xC3\xA9");  // UTF-8 passes through
   Frames(1);
   Frames(1);
   window_->input().WantTextInput(false);
+  EXPECT_FALSE(SDL_IsTextInputActive());
   EXPECT_EQ(rec_->text, (std::vector<std::string>{"", "Cork\xC3\xA9", ""}));
 }
 
