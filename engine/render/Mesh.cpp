@@ -10,11 +10,13 @@ namespace ft {
 namespace {
 
 // Adds a grid of (nu + 1) x (nv + 1) vertices at origin + u * s + v * t (s, t in [0, 1]), with
-// triangles wound so that u x v is their front.
-void AddGrid(Mesh& m, glm::vec3 origin, glm::vec3 u, glm::vec3 v, int nu, int nv) {
+// triangles wound so that u x v is their front. `facing` is the normal when a side has size 0 (the
+// cross product is then no direction).
+void AddGrid(Mesh& m, glm::vec3 origin, glm::vec3 u, glm::vec3 v, int nu, int nv, glm::vec3 facing) {
   nu = std::max(1, nu);
   nv = std::max(1, nv);
-  const glm::vec3 n = glm::normalize(glm::cross(u, v));
+  const glm::vec3 uv = glm::cross(u, v);
+  const glm::vec3 n = glm::length(uv) > 0.0f ? glm::normalize(uv) : facing;
   const uint32_t base = static_cast<uint32_t>(m.positions.size());
   for (int j = 0; j <= nv; ++j)
     for (int i = 0; i <= nu; ++i) {
@@ -84,7 +86,7 @@ std::shared_ptr<Mesh> Named(const char* name) {
 std::shared_ptr<Mesh> Mesh::Plane(float width, float depth, int segX, int segZ) {
   auto m = Named("Plane");
   // u along +z, v along +x gives a +y front.
-  AddGrid(*m, {-width / 2, 0, -depth / 2}, {0, 0, depth}, {width, 0, 0}, segZ, segX);
+  AddGrid(*m, {-width / 2, 0, -depth / 2}, {0, 0, depth}, {width, 0, 0}, segZ, segX, {0, 1, 0});
   // Texture coordinates: s across x, t along z.
   for (auto& uv : m->uvs) std::swap(uv.x, uv.y);
   return m;
@@ -93,7 +95,7 @@ std::shared_ptr<Mesh> Mesh::Plane(float width, float depth, int segX, int segZ) 
 std::shared_ptr<Mesh> Mesh::Quad(float width, float height, int segX, int segY) {
   auto m = Named("Quad");
   // u along +y, v along +x gives a -z front.
-  AddGrid(*m, {-width / 2, -height / 2, 0}, {0, height, 0}, {width, 0, 0}, segY, segX);
+  AddGrid(*m, {-width / 2, -height / 2, 0}, {0, height, 0}, {width, 0, 0}, segY, segX, {0, 0, -1});
   for (auto& uv : m->uvs) std::swap(uv.x, uv.y);
   return m;
 }
@@ -102,12 +104,12 @@ std::shared_ptr<Mesh> Mesh::Box(const glm::vec3& size) {
   auto m = Named("Box");
   const glm::vec3 h = size * 0.5f;
   const glm::vec3 X(size.x, 0, 0), Y(0, size.y, 0), Z(0, 0, size.z);
-  AddGrid(*m, {h.x, -h.y, -h.z}, Y, Z, 1, 1);   // +x
-  AddGrid(*m, {-h.x, -h.y, -h.z}, Z, Y, 1, 1);  // -x
-  AddGrid(*m, {-h.x, h.y, -h.z}, Z, X, 1, 1);   // +y
-  AddGrid(*m, {-h.x, -h.y, -h.z}, X, Z, 1, 1);  // -y
-  AddGrid(*m, {-h.x, -h.y, h.z}, X, Y, 1, 1);   // +z
-  AddGrid(*m, {-h.x, -h.y, -h.z}, Y, X, 1, 1);  // -z
+  AddGrid(*m, {h.x, -h.y, -h.z}, Y, Z, 1, 1, {1, 0, 0});
+  AddGrid(*m, {-h.x, -h.y, -h.z}, Z, Y, 1, 1, {-1, 0, 0});
+  AddGrid(*m, {-h.x, h.y, -h.z}, Z, X, 1, 1, {0, 1, 0});
+  AddGrid(*m, {-h.x, -h.y, -h.z}, X, Z, 1, 1, {0, -1, 0});
+  AddGrid(*m, {-h.x, -h.y, h.z}, X, Y, 1, 1, {0, 0, 1});
+  AddGrid(*m, {-h.x, -h.y, -h.z}, Y, X, 1, 1, {0, 0, -1});
   return m;
 }
 

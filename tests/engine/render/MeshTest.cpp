@@ -2,6 +2,7 @@
 // shapes, valid indices, and the sizes they were asked for.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -72,6 +73,45 @@ TEST(Mesh, FlatShapesFaceTheWayTheirHeaderSays) {
   const auto plane = Mesh::Plane(1, 1), quad = Mesh::Quad(1, 1);
   for (const glm::vec3& n : plane->normals) EXPECT_EQ(n, glm::vec3(0, 1, 0));
   for (const glm::vec3& n : quad->normals) EXPECT_EQ(n, glm::vec3(0, 0, -1));
+}
+
+// Sizes of 0 (a flat box, a collapsed plane, a capsule shorter than its width) and segment counts
+// below 1 still give a drawable mesh: finite positions, unit normals facing the way the shape's face
+// would, valid indices.
+TEST(Mesh, DegenerateSizesGiveFiniteUnitNormals) {
+  struct Degenerate {
+    const char* name;
+    std::function<std::shared_ptr<Mesh>()> make;
+  };
+  const Degenerate cases[] = {
+      {"plane 0 x 0", [] { return Mesh::Plane(0, 0); }},
+      {"plane 0 segments", [] { return Mesh::Plane(1, 1, 0, -3); }},
+      {"quad 0 wide", [] { return Mesh::Quad(0, 1); }},
+      {"box 0 deep",
+       [] {
+         return Mesh::Box({2, 1, 0});
+       }},
+      {"box 0", [] { return Mesh::Box(glm::vec3(0.0f)); }},
+      {"sphere 0", [] { return Mesh::Sphere(0.0f, 0, 0); }},
+      {"cylinder 0", [] { return Mesh::Cylinder(0.0f, 0.0f, 0); }},
+      {"capsule 0", [] { return Mesh::Capsule(0.0f, 0.0f, 0, 0); }},
+      {"capsule shorter than wide", [] { return Mesh::Capsule(1.0f, 0.5f); }},
+  };
+  for (const Degenerate& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto m = c.make();
+    ASSERT_GT(m->triangleCount(), 0u);
+    ASSERT_EQ(m->normals.size(), m->positions.size());
+    for (uint32_t i : m->indices) ASSERT_LT(i, m->positions.size());
+    for (const glm::vec3& p : m->positions) ASSERT_TRUE(std::isfinite(p.x + p.y + p.z));
+    for (const glm::vec3& n : m->normals) ASSERT_NEAR(glm::length(n), 1.0f, 1e-4f);
+  }
+  const auto flat = Mesh::Box({2, 1, 0});
+  int front = 0;
+  for (const glm::vec3& n : flat->normals) front += n == glm::vec3(0, 0, 1);
+  EXPECT_EQ(front, 4) << "the +z face of a flat box still faces +z";
+  const auto thin = Mesh::Quad(0, 1);
+  for (const glm::vec3& n : thin->normals) EXPECT_EQ(n, glm::vec3(0, 0, -1));
 }
 
 TEST(Mesh, RecalculatedNormalsFollowMovedVerticesAndApplyBumpsTheVersion) {
