@@ -12,6 +12,7 @@
 #include "engine/platform/gl/FontCache.h"
 #include "engine/platform/gl/GpuCache.h"
 #include "engine/platform/gl/UiRenderer.h"
+#include "engine/platform/sdl/FrameClock.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
@@ -87,8 +88,10 @@ void GameWindow::ApplyDeviceSettings() {
 }
 
 double GameWindow::MinFrameTime() const {
-  if (Application::targetFrameRate > 0) return 1.0 / Application::targetFrameRate;
-  return window_.vsync() && !minimized_ ? 0.0 : 1.0 / 60.0;
+  SDL_DisplayMode mode{};
+  const int index = window_.handle() ? SDL_GetWindowDisplayIndex(window_.handle()) : -1;
+  const int hz = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0;
+  return ft::MinFrameTime(Application::targetFrameRate, window_.vsync(), minimized_, hz);
 }
 
 bool GameWindow::HandleWindowEvent(uint8_t event) {

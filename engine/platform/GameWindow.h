@@ -47,8 +47,8 @@ class GameWindow {
   SdlWindow& window() { return window_; }
   glm::ivec2 pixelSize() const { return window_.pixelSize(); }
   const RenderStats& lastStats() const { return stats_; }
-  // Seconds the loop should let each frame take at least: 0 while vertical sync paces it, else the
-  // game's Application::targetFrameRate (60 when it asks for none).
+  // Seconds the loop should let each frame take at least: the game's Application::targetFrameRate
+  // (60 when it asks for none), or a little under the display's period while vertical sync paces it.
   double MinFrameTime() const;
   // Minimized or hidden: nothing is shown (the loop should not spin on a swap that does not wait).
   bool minimized() const { return minimized_; }

@@ -6,6 +6,12 @@
 
 namespace ft {
 
+double MinFrameTime(int targetFrameRate, bool vsync, bool minimized, int refreshHz) {
+  if (targetFrameRate > 0) return 1.0 / targetFrameRate;
+  if (!vsync || minimized) return 1.0 / 60.0;
+  return 0.9 / (refreshHz > 0 ? refreshHz : 60);
+}
+
 FrameClock::FrameClock() : last_(SDL_GetPerformanceCounter()) {}
 
 double FrameClock::Tick(double minFrame, double maxFrame) {

@@ -4,6 +4,11 @@
 
 namespace ft {
 
+// Seconds a frame should take at least: 1 / `targetFrameRate` when the game asks for one (> 0); else
+// 1/60 without vertical sync or while minimized; under vertical sync a little under the display's
+// period (`refreshHz`, 60 when unknown), since some drivers take a swap interval and never wait.
+double MinFrameTime(int targetFrameRate, bool vsync, bool minimized, int refreshHz);
+
 class FrameClock {
  public:
   FrameClock();

@@ -5,6 +5,7 @@
 #include "WindowFixture.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
+#include "engine/platform/sdl/FrameClock.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 
@@ -46,6 +47,23 @@ TEST_F(WindowFixture, FramePacingFollowsTheTargetFrameRate) {
     EXPECT_DOUBLE_EQ(window_->MinFrameTime(), c.minFrame) << c.target;
   }
   ft::Application::targetFrameRate = -1;
+}
+
+TEST(FramePacing, VerticalSyncKeepsAFloorNearTheDisplaysPeriod) {
+  // Some drivers take a swap interval and never wait: with no floor the game spun at hundreds of
+  // frames a second on every core.
+  const struct {
+    int target;
+    bool vsync, minimized;
+    int hz;
+    double minFrame;
+  } cases[] = {
+      {-1, true, false, 60, 0.9 / 60}, {-1, true, false, 144, 0.9 / 144}, {-1, true, false, 0, 0.9 / 60},
+      {-1, true, true, 60, 1.0 / 60},  {-1, false, false, 144, 1.0 / 60}, {30, true, false, 60, 1.0 / 30},
+  };
+  for (auto c : cases)
+    EXPECT_DOUBLE_EQ(ft::MinFrameTime(c.target, c.vsync, c.minimized, c.hz), c.minFrame)
+        << c.target << " " << c.vsync << " " << c.minimized << " " << c.hz;
 }
 
 TEST_F(WindowFixture, ClosingTheWindowOrQuittingEndsThePumping) {
