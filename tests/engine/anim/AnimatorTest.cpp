@@ -1,6 +1,8 @@
 // Animator state machines: int, bool and trigger transitions, exit times, Play and time scale.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/anim/Animator.h"
 #include "engine/runtime/Harness.h"
 #include "engine/runtime/Time.h"
@@ -103,6 +105,27 @@ TEST_F(AnimatorTest, PlayJumpsAndTimeScaleZeroFreezes) {
   Time::SetTimeScale(1.0f);
   EXPECT_EQ(a->GetInteger("unset"), 0);
   EXPECT_FALSE(a->GetBool("unset"));
+}
+
+// A state played backwards from where it enters (0) holds there: its events at 0 do not fire again every
+// frame it holds.
+TEST(AnimatorEventsTest, BackwardsStateHoldsAtItsStartWithoutRepeatingEvents) {
+  Harness h;
+  auto clip = Clip("wave", 0.5f, false, 2);
+  clip->events = {{0.0f, "AtStart"}, {0.25f, "Halfway"}};
+  auto ctl = std::make_shared<AnimatorController>();
+  ctl->states = {{"Wave", clip, -1.0f}};
+  GameObject* o = h.scene().CreateObject("umpire");
+  std::map<std::string, int> calls;
+  struct Counter : Component {};
+  auto* counter = o->AddComponent<Counter>();
+  for (const char* op : {"AtStart", "Halfway"}) counter->RegisterOperation(op, [&calls, op] { calls[op]++; });
+  auto* a = o->AddComponent<Animator>();
+  a->controller = ctl;
+  h.Seconds(1.0);
+  EXPECT_EQ(calls["Halfway"], 0) << "starting at 0, a backwards clip has nothing behind it";
+  EXPECT_EQ(calls["AtStart"], 0);
+  EXPECT_NEAR(o->transform().localPosition.x, 0.0f, 1e-4);
 }
 
 }  // namespace
