@@ -71,6 +71,8 @@ int RunWindowed(const AppOptions& o) {
     std::cerr << "freetaker: " << error << "\n";
     return 1;
   }
+  if (std::string font = window.fontProblem(); !font.empty())
+    std::cerr << "freetaker: " << font << "; the game shows no text\n";
   ft::EngineConfig config;
   config.prefsPath = o.prefsPath;
   config.seed = o.seed;

@@ -159,6 +159,10 @@ void GameWindow::Draw(Scene& scene) {
   }
 }
 
+std::string GameWindow::fontProblem() const {
+  return fonts_ ? fonts_->problem() : std::string();
+}
+
 std::vector<uint8_t> GameWindow::ReadPixels(int& width, int& height) const {
   const glm::ivec2 px = window_.pixelSize();
   width = px.x;

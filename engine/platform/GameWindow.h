@@ -47,6 +47,8 @@ class GameWindow {
   SdlWindow& window() { return window_; }
   glm::ivec2 pixelSize() const { return window_.pixelSize(); }
   const RenderStats& lastStats() const { return stats_; }
+  // Why the interface draws no text ("" when its font opened): for the player to read.
+  std::string fontProblem() const;
   // Seconds the loop should let each frame take at least: the game's Application::targetFrameRate
   // (60 when it asks for none), or a little under the display's period while vertical sync paces it.
   double MinFrameTime() const;

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "engine/device/Debug.h"
+#include "engine/runtime/Settings.h"
 #include "engine/ui/Utf8.h"
 
 namespace ft {
@@ -20,8 +20,12 @@ constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.
 constexpr int kAtlasSize = 1024;
 constexpr size_t kMaxFonts = 24;  // sizes kept at once; the least recently used goes first
 
-bool Readable(const std::string& path) {
-  return !path.empty() && std::ifstream(path).good();
+// True when SDL_ttf can open the file as a font (a directory or another kind of file is not one).
+bool OpensAsFont(const std::string& path) {
+  if (path.empty()) return false;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), 16);
+  if (f) TTF_CloseFont(f);
+  return f != nullptr;
 }
 
 std::string FromEnv(const char* name, const std::string& fallback) {
@@ -58,16 +62,19 @@ FontCache::FontCache() {
     Debug::Log("render", problem_);
     return;
   }
-  regularPath_ = FromEnv("FREETAKER_FONT", kRegular);
-  boldPath_ =
-      FromEnv("FREETAKER_FONT_BOLD", std::getenv("FREETAKER_FONT") ? regularPath_ : std::string(kBold));
-  if (!Readable(boldPath_)) boldPath_ = regularPath_;
   ttfStarted_ = true;
-  available_ = Readable(regularPath_);
+  // FREETAKER_FONT, else the installation's "font" setting, else DejaVu Sans.
+  const std::string setting = Settings::Get("font");
+  regularPath_ = FromEnv("FREETAKER_FONT", setting.empty() ? std::string(kRegular) : setting);
+  const bool ownRegular = regularPath_ != kRegular;
+  boldPath_ = FromEnv("FREETAKER_FONT_BOLD", ownRegular ? regularPath_ : std::string(kBold));
+  available_ = OpensAsFont(regularPath_);
   if (!available_) {
     problem_ = "no font at " + regularPath_ + " (install fonts-dejavu-core or set FREETAKER_FONT)";
     Debug::Log("render", problem_);
+    return;
   }
+  if (boldPath_ != regularPath_ && !OpensAsFont(boldPath_)) boldPath_ = regularPath_;
 }
 
 FontCache::~FontCache() {

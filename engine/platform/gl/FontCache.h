@@ -1,7 +1,7 @@
 #pragma once
 // Glyphs of the interface's font (SDL2_ttf), rendered once per size into a one-channel atlas
 // texture, and the line layout of labels. The font is DejaVu Sans (regular and bold) unless
-// FREETAKER_FONT (and FREETAKER_FONT_BOLD) name other files.
+// FREETAKER_FONT (and FREETAKER_FONT_BOLD) or the "font" setting name other files.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 // their rect transforms put them (540 x 960 window: half the 1080 x 1920 reference).
 #include "WindowFixture.h"
 #include "engine/device/Debug.h"
+#include "engine/runtime/Settings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -185,8 +186,9 @@ TEST_F(UiRendererTest, AFocusedFieldShowsABlinkingCaretAfterItsText) {
 // a missing one leaves labels blank and says so in the debug log.
 struct FontCase {
   const char* name;
-  const char* path;        // null: the default font
-  int minWidth, maxWidth;  // ink width of "iiii" in pixels; 0, 0: nothing drawn
+  const char* path;               // null: the default font
+  int minWidth, maxWidth;         // ink width of "iiii" in pixels; 0, 0: nothing drawn
+  const char* setting = nullptr;  // the installation's "font" setting, if any
 };
 
 void PrintTo(const FontCase& c, std::ostream* os) {
@@ -197,12 +199,14 @@ class FontSettingTest : public UiRendererTest, public ::testing::WithParamInterf
  protected:
   void SetUp() override {
     if (GetParam().path) setenv("FREETAKER_FONT", GetParam().path, 1);
+    if (GetParam().setting) ft::Settings::Set("font", GetParam().setting);
     ft::Debug::Clear();
     UiRendererTest::SetUp();
   }
   void TearDown() override {
     UiRendererTest::TearDown();
     unsetenv("FREETAKER_FONT");
+    ft::Settings::Set("font", "");
   }
 };
 
@@ -231,7 +235,11 @@ INSTANTIATE_TEST_SUITE_P(
     Fonts, FontSettingTest,
     ::testing::Values(FontCase{"Default", nullptr, 20, 60},
                       FontCase{"Mono", "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", 70, 110},
-                      FontCase{"Missing", "/nonexistent/missing-font.ttf", 0, 0}),
+                      FontCase{"Missing", "/nonexistent/missing-font.ttf", 0, 0},
+                      // Files that are there but are no font count as missing, and say so.
+                      FontCase{"NotAFont", "/etc/passwd", 0, 0}, FontCase{"AFolder", "/tmp", 0, 0},
+                      FontCase{"BySetting", nullptr, 70, 110,
+                               "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -79,7 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // SDL would fall back to a driver that shows nothing: the player must hear there is no display.
         Problem{"NoDisplay", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--screenshot /dev/null",
-                1, "no display"}),
+                1, "no display"},
+        // No usable font: the game plays on without text, and the player is told why.
+        Problem{"FontMissing", "FREETAKER_FONT=/nonexistent/font.ttf", "--screenshot /dev/null", 0,
+                "no font at /nonexistent/font.ttf"},
+        Problem{"FontNotAFont", "FREETAKER_FONT=/etc/passwd", "--screenshot /dev/null", 0,
+                "no font at /etc/passwd"}),
     [](const auto& info) { return std::string(info.param.name); });
 #endif
 
