@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "WindowFixture.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
@@ -134,6 +135,25 @@ TEST_F(GameWindowTest, AMouseTapRaisesTheBallAndASwipeUpStrikesIt) {
   ft::Rigidbody* body = ball->gameObject()->GetComponent<ft::Rigidbody>();
   ASSERT_NE(body, nullptr);
   EXPECT_GT(body->velocity().z, 10.0f);  // towards the goal
+}
+
+TEST_F(GameWindowTest, OddWindowSizesKeepTheGameDrawing) {
+  // A window shrunk to a dot, a letterbox strip and a tall ribbon: the screen size follows, nothing
+  // divides by zero (the GL error check of the fixture's tear-down) and the game goes on.
+  const glm::ivec2 sizes[] = {{1, 1}, {2400, 120}, {90, 1900}, {540, 960}};
+  for (glm::ivec2 size : sizes) {
+    SDL_SetWindowSize(window_->window().handle(), size.x, size.y);
+    for (int i = 0; i < 300 && ft::Screen::width() != size.x; ++i) {
+      SDL_Delay(5);
+      Frames(1);
+    }
+    ASSERT_EQ(ft::Screen::width(), size.x);
+    ASSERT_EQ(ft::Screen::height(), size.y);
+    Frames(30);
+    EXPECT_FALSE(engine_->quitRequested()) << size.x << " x " << size.y;
+  }
+  const Picture p = Grab();
+  EXPECT_GT(p.Share(0.2f, 0.0f, 0.8f, 0.3f, Grass), 0.5);  // back to normal: the pitch again
 }
 
 }  // namespace
