@@ -49,6 +49,40 @@ TEST_F(WindowFixture, FramePacingFollowsTheTargetFrameRate) {
   ft::Application::targetFrameRate = -1;
 }
 
+TEST(FullScreen, ThePictureFillsTheWholeScreen) {
+  std::string why;
+  if (!testing_display::EnsureDisplay(why)) GTEST_SKIP() << why;
+  ft::WindowConfig config;
+  config.fullscreen = true;
+  config.vsync = false;
+  config.audio = false;
+  ft::GameWindow window;
+  std::string error;
+  if (!window.Open(config, error)) GTEST_SKIP() << "no GL window: " << error;
+  ft::EngineConfig ec;
+  ec.screenWidth = window.pixelSize().x;
+  ec.screenHeight = window.pixelSize().y;
+  ft::Engine engine(ec);
+  window.Attach(engine);
+  ft::SceneManager::Register("full screen", [](ft::Scene& s) {
+    ft::Camera* cam = s.CreateObject("cam")->AddComponent<ft::Camera>();
+    cam->clearFlags = ft::CameraClearFlags::SolidColor;
+    cam->backgroundColor = {0, 1, 0, 1};
+  });
+  engine.LoadScene("full screen");
+  for (int i = 0; i < 10; ++i) {
+    window.PumpEvents();
+    engine.Step(1.0 / 60.0);
+    if (i < 9) window.Present();
+  }
+  Picture p;
+  p.rgba = window.ReadPixels(p.width, p.height);
+  EXPECT_GT(p.width, 540);
+  // Every corner is drawn, not only the window's first 540 x 960 (no window manager resizes it here).
+  EXPECT_GT(p.Share(0, 0, 1, 1, [](glm::vec3 c) { return c.g > 0.9f && c.r < 0.1f; }), 0.99);
+  window.Detach();
+}
+
 TEST(FramePacing, VerticalSyncKeepsAFloorNearTheDisplaysPeriod) {
   // Some drivers take a swap interval and never wait: with no floor the game spun at hundreds of
   // frames a second on every core.
