@@ -96,8 +96,9 @@ float Animation::Time(const std::string& name) const {
   return s ? static_cast<float>(s->time) : 0.0f;
 }
 void Animation::SetTime(const std::string& name, float t) {
-  ForNamed(name, [t](State& s) {
-    s.time = t;
+  const double written = ft::Time::SecondsAsWritten(t);  // 0.7f stands for 0.7
+  ForNamed(name, [written](State& s) {
+    s.time = written;
     ++s.generation;
   });
 }

@@ -234,6 +234,21 @@ TEST_F(AnimationTest, EventThatStopsOrDestroysTheClipEndsTheAdvance) {
   }
 }
 
+// A time set as a float is the time written: from 0.7f, 0.3 s at 60 frames a second is 18 frames to
+// the end of a 1 s clip, not 19.
+TEST_F(AnimationTest, SetTimeTakesTheWrittenTime) {
+  anim->playAutomatically = false;
+  anim->AddClip(Swing());
+  anim->SetTime("swing", 0.7f);
+  anim->Play();
+  h.SetFrameRate(60);
+  h.Frames(17);
+  EXPECT_EQ(Calls("End"), 0);
+  h.Frames(1);
+  EXPECT_EQ(Calls("End"), 1);
+  EXPECT_FALSE(anim->IsPlaying());
+}
+
 // Records the frame in which each named operation ran.
 class FrameRecorder : public Component {
  public:
