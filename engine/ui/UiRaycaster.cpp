@@ -60,6 +60,7 @@ struct Walk {
       UiDrawItem item{g, rect, clip, clipped, g->color, scale, -1};
       if (auto t = tints.find(g); t != tints.end()) item.color *= t->second;
       if (auto k = carets.find(g); k != carets.end()) item.caret = k->second;
+      item.rotation = glm::radians(o.transform().eulerAngles().z);
       groups[group].items.push_back(item);
     }
     if (mask && mask->enabled && rt) {

@@ -87,6 +87,18 @@ std::shared_ptr<ft::Texture> FootballTexture() {
   return t;
 }
 
+std::shared_ptr<ft::Texture> WindArrowTexture() {
+  auto t = NewTexture("wind_arrow", 128, 64, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
+  Painter p(*t);
+  const glm::vec4 white(1.0f);
+  p.Rect(8.0f, 24.0f, 84.0f, 40.0f, white);  // the shaft
+  const glm::vec2 head[3] = {{76.0f, 6.0f}, {122.0f, 32.0f}, {76.0f, 58.0f}};
+  p.Polygon(head, 3, white);
+  t->wrapMode = ft::WrapMode2D::Clamp;
+  t->Apply();
+  return t;
+}
+
 std::shared_ptr<ft::Texture> BallIconTexture(bool hurling) {
   auto t = NewTexture(hurling ? "icon_sliotar" : "icon_football", 64, 64);
   Painter p(*t);

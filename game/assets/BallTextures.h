@@ -16,5 +16,7 @@ std::shared_ptr<ft::Texture> SliotarTexture();
 std::shared_ptr<ft::Texture> FootballTexture();
 // A round icon (64 x 64, transparent outside the ball) of the sliotar or the football.
 std::shared_ptr<ft::Texture> BallIconTexture(bool hurling);
+// The wind arrow of the interface: white, pointing right (+x), on clear; the read-out turns it.
+std::shared_ptr<ft::Texture> WindArrowTexture();
 
 }  // namespace game::assets

@@ -37,6 +37,7 @@ const Makers<ft::Texture>& TextureMakers() {
         {"football", FootballTexture},
         {"icon_sliotar", [] { return BallIconTexture(true); }},
         {"icon_football", [] { return BallIconTexture(false); }},
+        {"wind_arrow", WindArrowTexture},
     };
     for (int d = 0; d < kHoardingDesignCount; ++d)
       for (bool hurling : {true, false})

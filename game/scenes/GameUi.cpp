@@ -158,9 +158,9 @@ GameUi BuildGameUi(ft::Scene& scene) {
   ui.textInfo = Label(scene, c, kTextInfo);
   ui.textInfo->bold = true;
   ui.textWindSpeed = Label(scene, c, kTextWindSpeed);
-  // The wind arrow has no picture yet: it stays clear until its read-out gives it one.
+  // The wind arrow points right; its read-out turns it round for a wind to the left.
   ft::RawImage* arrow = Picture(scene, c, names::kImageWindDirection, {430, 520}, {110, 56});
-  arrow->color.a = 0.0f;
+  arrow->texture = assets::Texture("wind_arrow");
   ui.imageWindDirection = arrow->gameObject();
 
   // The meter stands in the left sixth of the screen, where touches never raise the ball.

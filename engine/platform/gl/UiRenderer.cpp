@@ -103,6 +103,7 @@ int UiRenderer::Render(Scene& scene, int width, int height, float realTime) {
   for (const UiDrawItem& item : list) {
     if (item.color.a <= 0.0f) continue;
     if (item.clipped && (item.clip.width <= 0 || item.clip.height <= 0)) continue;
+    Turn(item);
     if (auto* t = dynamic_cast<const Text*>(item.graphic))
       DrawText(item, *t, realTime);
     else if (auto* im = dynamic_cast<const Image*>(item.graphic))
@@ -153,10 +154,21 @@ void UiRenderer::Flush() {
   ++drawCalls_;
 }
 
+void UiRenderer::Turn(const UiDrawItem& item) {
+  pivot_ = item.rect.center();
+  cos_ = std::cos(item.rotation);
+  sin_ = std::sin(item.rotation);
+}
+
 void UiRenderer::Quad(const Rect& r, glm::vec2 uv0, glm::vec2 uv1, const glm::vec4& color) {
-  const Vertex a{{r.x, r.y}, uv0, color}, b{{r.x + r.width, r.y}, {uv1.x, uv0.y}, color};
-  const Vertex c{{r.x + r.width, r.y + r.height}, uv1, color},
-      d{{r.x, r.y + r.height}, {uv0.x, uv1.y}, color};
+  Vertex a{{r.x, r.y}, uv0, color}, b{{r.x + r.width, r.y}, {uv1.x, uv0.y}, color};
+  Vertex c{{r.x + r.width, r.y + r.height}, uv1, color}, d{{r.x, r.y + r.height}, {uv0.x, uv1.y}, color};
+  if (sin_ != 0.0f || cos_ != 1.0f) {
+    for (Vertex* v : {&a, &b, &c, &d}) {
+      const glm::vec2 q = v->position - pivot_;
+      v->position = pivot_ + glm::vec2(cos_ * q.x - sin_ * q.y, sin_ * q.x + cos_ * q.y);
+    }
+  }
   vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
 }
 

@@ -35,6 +35,8 @@ class UiRenderer {
   };
   void Use(unsigned texture, bool alphaOnly, const UiDrawItem& item);
   void Flush();
+  // Quads of the item being drawn turn about its centre by its rotation.
+  void Turn(const UiDrawItem& item);
   void Quad(const Rect& r, glm::vec2 uv0, glm::vec2 uv1, const glm::vec4& color);
   void DrawImage(const UiDrawItem& item, const Image& image);
   void DrawRawImage(const UiDrawItem& item, const RawImage& image);
@@ -51,6 +53,8 @@ class UiRenderer {
   Rect clip_;
   int height_ = 0;
   int drawCalls_ = 0;
+  glm::vec2 pivot_{0.0f};  // the current item's centre and turn
+  float cos_ = 1.0f, sin_ = 0.0f;
 };
 
 }  // namespace ft

@@ -127,6 +127,23 @@ TEST_F(UiRendererTest, FilledImagesShowOnlyTheirFillAmount) {
   EXPECT_EQ(p.Share(X(308), Y(483), X(402), Y(577), Yellow), 0.0);
 }
 
+// A graphic turned about the screen's normal is drawn turned about its centre (the wind arrow).
+TEST_F(UiRendererTest, ATurnedGraphicIsDrawnTurnedAboutItsCentre) {
+  Build([](ft::Scene& s, ft::Transform* c) {
+    UiFactory::CreateImage(s, "Bar", c, {0, 0}, {400, 80})->color = {1, 0, 0, 1};
+  });
+  // Lying: x 170..370, y 460..500.
+  Picture p = Grab();
+  EXPECT_GT(p.Share(X(173), Y(463), X(367), Y(497), Red), 0.99);
+  engine_->scene().Find("Bar")->transform().SetEulerAngles({0, 0, 90});
+  Frames(1);
+  // Standing: x 250..290, y 380..580.
+  p = Grab();
+  EXPECT_GT(p.Share(X(253), Y(383), X(287), Y(577), Red), 0.99);
+  EXPECT_EQ(p.Share(X(173), Y(463), X(240), Y(497), Red), 0.0);
+  EXPECT_EQ(p.Share(X(300), Y(463), X(367), Y(497), Red), 0.0);
+}
+
 TEST_F(UiRendererTest, ButtonsShowTheirStateTint) {
   Build([](ft::Scene& s, ft::Transform* c) {
     ft::Button* b = UiFactory::CreateButton(s, "Off", c, {0, -800}, {400, 100}, "");
