@@ -31,6 +31,8 @@ void ApplyStartupPrefs(const AppOptions& o) {
     if (mode == m.flag) {
       ft::Prefs::SetString(game::keys::kSelectedGameMode, m.mode);
       ft::Prefs::SetString(game::keys::kLongRangeMode, m.longRange);
+      // Chosen as on the game-select scene, which is not a head-to-head match.
+      ft::Prefs::SetString(game::keys::kThisIsMultiplayer, game::flags::kNo);
     }
   }
   if (!o.sport.empty())

@@ -49,6 +49,34 @@ TEST(Runner, PreferencesFromTheCommandLineAreThereBeforeTheScene) {
   EXPECT_NE(r.out.find("demo gate passes = 11 (int)"), std::string::npos) << r.out;
 }
 
+// A mode from the command line writes what choosing it in the menus writes; without one the game
+// starts as a main game.
+TEST(Runner, ModeAndSportFlagsWriteTheKeysTheMenusWrite) {
+  struct Case {
+    std::string mode, sport;
+    std::string selected, longRange, sportCode;
+  };
+  const Case cases[] = {
+      {"long", "football", "main_game", "yes", "F"},
+      {"sudden", "hurling", "sudden_death", "no", "H"},
+      {"", "", "main_game", "no", ""},
+  };
+  for (const Case& c : cases) {
+    AppOptions o;
+    o.mode = c.mode;
+    o.sport = c.sport;
+    o.printPrefs = {"selectedGameMode", "longRangeMode", "this_is_multiplayer", "HurlingOrFootball"};
+    RunOutcome r = RunScript("wait 1f\n", o);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("selectedGameMode = " + c.selected + " (text)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("longRangeMode = " + c.longRange + " (text)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("this_is_multiplayer = NO (text)"), std::string::npos) << r.out;
+    const std::string sport = c.sportCode.empty() ? "HurlingOrFootball = (absent)"
+                                                  : "HurlingOrFootball = " + c.sportCode + " (text)";
+    EXPECT_NE(r.out.find(sport), std::string::npos) << r.out;
+  }
+}
+
 TEST(Runner, FailuresNameTheLineAndExitNonZero) {
   const std::pair<const char*, const char*> cases[] = {
       {"wait 1\njump 3\n", "line 2: unknown command \"jump\""},
