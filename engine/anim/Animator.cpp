@@ -25,7 +25,7 @@ const AnimatorState* Animator::State(const std::string& name) const {
 
 void Animator::Enter(const std::string& state) {
   current_ = state;
-  stateTime_ = 0.0f;
+  stateTime_ = 0.0;
   clipTime_ = 0.0;
   entered_ = true;
 }
@@ -44,10 +44,14 @@ void Animator::Play(const std::string& state) {
   Enter(state);
 }
 
-float Animator::normalizedTime() const {
+double Animator::StateProgress() const {
   const AnimatorState* s = State(current_);
-  if (!s || !s->clip || s->clip->length <= 0.0f) return 0.0f;
-  return stateTime_ / s->clip->length;
+  if (!s || !s->clip || s->clip->length <= 0.0f) return 0.0;
+  return stateTime_ / ft::Time::SecondsAsWritten(s->clip->length);
+}
+
+float Animator::normalizedTime() const {
+  return static_cast<float>(StateProgress());
 }
 
 bool Animator::Holds(const AnimatorCondition& c) const {
@@ -75,7 +79,7 @@ bool Animator::TryTransition() {
       const bool any = t.from.empty();
       if (pass == 0 ? !any : (any || t.from != current_)) continue;
       if (any && t.to == current_) continue;
-      if (t.hasExitTime && normalizedTime() < t.exitTime) continue;
+      if (t.hasExitTime && StateProgress() < ft::Time::SecondsAsWritten(t.exitTime) - 1e-9) continue;
       if (t.conditions.empty() && !t.hasExitTime) continue;  // would fire every frame
       bool ok = true;
       for (const AnimatorCondition& c : t.conditions) ok = ok && Holds(c);
@@ -106,7 +110,7 @@ void Animator::Update() {
   const double delta = ft::Time::state().deltaTime * speed * s->speed;
   const std::string state = current_;
   if (!s->clip->loop && clipTime_ >= ft::Time::SecondsAsWritten(s->clip->length) && delta >= 0.0) {
-    stateTime_ += static_cast<float>(delta);  // holding the last frame; its events have fired
+    stateTime_ += delta;  // holding the last frame; its events have fired
     s->clip->Sample(transform(), static_cast<float>(clipTime_));
     return;
   }
@@ -114,7 +118,7 @@ void Animator::Update() {
   const double t = ClipPlayhead::Advance(*s->clip, clipTime_, delta, *gameObject(), ended,
                                          [&] { return current_ == state && isActiveAndEnabled(); });
   if (current_ != state) return;  // an event moved the machine on
-  stateTime_ += static_cast<float>(delta);
+  stateTime_ += delta;
   clipTime_ = t;  // a clip that does not loop holds its last frame
   s->clip->Sample(transform(), static_cast<float>(clipTime_));
 }

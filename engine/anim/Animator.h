@@ -46,8 +46,9 @@ class Animator : public Component {
   std::map<std::string, bool> bools_;
   std::set<std::string> triggers_;
   std::string current_;
-  float stateTime_ = 0.0f;  // seconds in the state, not wrapped
-  double clipTime_ = 0.0;   // playhead in the clip
+  double stateTime_ = 0.0;       // seconds in the state, not wrapped; double: no float drift
+  double StateProgress() const;  // normalizedTime, exact: the clip's length taken as written
+  double clipTime_ = 0.0;        // playhead in the clip
   bool entered_ = false;
 };
 

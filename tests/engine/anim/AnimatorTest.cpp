@@ -1,6 +1,7 @@
 // Animator state machines: int, bool and trigger transitions, exit times, Play and time scale.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "engine/anim/Animator.h"
@@ -126,6 +127,26 @@ TEST(AnimatorEventsTest, BackwardsStateHoldsAtItsStartWithoutRepeatingEvents) {
   EXPECT_EQ(calls["Halfway"], 0) << "starting at 0, a backwards clip has nothing behind it";
   EXPECT_EQ(calls["AtStart"], 0);
   EXPECT_NEAR(o->transform().localPosition.x, 0.0f, 1e-4);
+}
+
+// A state with an exit time lasts the frames its clip's written length takes at the frame rate
+// (0.3f at 60 frames a second: 18 frames), not one more when the float sum of frame times falls short.
+TEST(AnimatorExitTimeTest, StateLastsItsWrittenLength) {
+  for (const float length : {0.1f, 0.3f, 0.5f, 0.7f, 1.1f}) {
+    SCOPED_TRACE(length);
+    Harness h;
+    h.SetFrameRate(60);
+    auto ctl = std::make_shared<AnimatorController>();
+    ctl->states = {{"Idle", Clip("idle", 1.0f, true, 0)}, {"Nod", Clip("nod", length, false, 1)}};
+    ctl->transitions = {{"Idle", "Nod", {{"nod", ConditionMode::If}}}, {"Nod", "Idle", {}, true, 1.0f}};
+    auto* a = h.scene().CreateObject("keeper")->AddComponent<Animator>();
+    a->controller = ctl;
+    h.Frames(1);
+    a->SetTrigger("nod");
+    int frames = 0;
+    for (h.Frames(1); a->currentState() == "Nod" && frames < 200; h.Frames(1)) ++frames;
+    EXPECT_EQ(frames, static_cast<int>(std::lround(length * 60.0)));
+  }
 }
 
 }  // namespace
