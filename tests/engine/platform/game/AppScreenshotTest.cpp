@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ struct Problem {
   const char* env;   // put before the program on its command line
   const char* args;  // after the common ones
   int status;
-  const char* says;  // expected in standard error
+  const char* says;                 // expected in standard error
+  const char* prefsText = nullptr;  // written into the preference file first
 };
 
 class AppProblemTest : public ::testing::TestWithParam<Problem> {};
@@ -63,6 +65,7 @@ TEST_P(AppProblemTest, ExitsWithAClearMessage) {
   const Problem& p = GetParam();
   const std::string base = ::testing::TempDir() + "/freetaker-problem-" + std::to_string(getpid());
   const std::string err = base + ".err", prefs = base + ".prefs";
+  if (p.prefsText) std::ofstream(prefs) << p.prefsText;
   const std::string command = std::string(p.env) + " '" + FREETAKER_BIN + "' --frames 2 --prefs '" + prefs +
                               "' " + p.args + " > /dev/null 2> '" + err + "'";
   const int rc = std::system(command.c_str());
@@ -71,7 +74,11 @@ TEST_P(AppProblemTest, ExitsWithAClearMessage) {
   EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, p.status) << said;
   EXPECT_NE(said.find(p.says), std::string::npos) << said;
   std::remove(err.c_str());
-  for (const char* suffix : {"", "-wal", "-shm"}) std::remove((prefs + suffix).c_str());
+  namespace fs = std::filesystem;
+  const std::string name = fs::path(prefs).filename().string();
+  for (const auto& f : fs::directory_iterator(fs::path(prefs).parent_path()))
+    if (f.path().filename().string().rfind(name, 0) == 0)
+      fs::remove(f.path());  // the store, what was moved aside
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
         Problem{"FontMissing", "FREETAKER_FONT=/nonexistent/font.ttf", "--screenshot /dev/null", 0,
                 "no font at /nonexistent/font.ttf"},
         Problem{"FontNotAFont", "FREETAKER_FONT=/etc/passwd", "--screenshot /dev/null", 0,
-                "no font at /etc/passwd"}),
+                "no font at /etc/passwd"},
+        // A screenshot that cannot be written is a failure, with the reason.
+        Problem{"ScreenshotUnwritable", "", "--screenshot /nonexistent/dir/shot.png", 1,
+                "cannot write /nonexistent/dir/shot.png: No such file or directory"},
+        // A damaged preference file is moved aside, and the player is told where it went.
+        Problem{"CorruptPrefs", "", "--screenshot /dev/null", 0, "moved it to", "not a preference store"}),
     [](const auto& info) { return std::string(info.param.name); });
 #endif
 
