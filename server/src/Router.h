@@ -32,7 +32,7 @@ class Router {
   struct Route {
     std::string method;
     std::function<Reply(const Request&)> handler;
-    std::function<std::optional<Reply>(const Request&)> withoutStore;  // optional
+    std::function<std::optional<Reply>(const Request&)> withoutStore = nullptr;  // optional
   };
   // The route of the request, or nullptr with the refusal in refusal.
   const Route* Find(const Request& request, std::string& allow, Reply& refusal) const;
