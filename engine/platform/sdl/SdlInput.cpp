@@ -67,10 +67,18 @@ int SdlInput::FingerFor(int64_t sdlFinger, bool allocate) {
   return id;
 }
 
+bool SdlInput::FingerFor0Held() const {
+  for (auto& [sdl, id] : fingers_)
+    if (id == 0) return true;
+  return false;
+}
+
 void SdlInput::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) break;
+      // A finger on the touch screen already is touch 0: the mouse must not take its touch over.
+      if (FingerFor0Held()) break;
       mouseDown_ = true;
       touches_.Press(0, ToPixels(float(e.button.x), float(e.button.y)));
       break;

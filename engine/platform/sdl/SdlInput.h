@@ -35,6 +35,7 @@ class SdlInput : public InputBackend {
  private:
   glm::vec2 ToPixels(float pointX, float pointY) const;
   int FingerFor(int64_t sdlFinger, bool allocate);
+  bool FingerFor0Held() const;  // a touch-screen finger holds touch 0
 
   ScriptedInput touches_;
   int width_ = 1080, height_ = 1920;

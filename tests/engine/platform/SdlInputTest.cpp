@@ -148,6 +148,27 @@ TEST_F(SdlInputTest, EveryFingerOfATouchScreenIsItsOwnTouch) {
   EXPECT_EQ(t[2][0].phase, ft::TouchPhase::Stationary);
 }
 
+TEST_F(SdlInputTest, AMouseClickDoesNotTakeOverAFingerOnTheScreen) {
+  Finger(SDL_FINGERDOWN, 7001, 0.25f, 0.75f);
+  Frames(1);
+  Mouse(SDL_MOUSEBUTTONDOWN, 500, 100);
+  Mouse(SDL_MOUSEMOTION, 500, 50);
+  Frames(1);
+  Mouse(SDL_MOUSEBUTTONUP, 500, 50);
+  Finger(SDL_FINGERMOTION, 7001, 0.25f, 0.5f);
+  Frames(1);
+  const auto& t = rec_->touches;
+  ASSERT_EQ(t.size(), 3u);
+  for (size_t f = 0; f < t.size(); ++f) {
+    ASSERT_EQ(t[f].size(), 1u) << f;
+    EXPECT_EQ(t[f][0].fingerId, 0);
+    EXPECT_EQ(t[f][0].position.x, 135.0f) << f;  // the finger's, never the mouse's
+  }
+  EXPECT_EQ(t[1][0].phase, ft::TouchPhase::Stationary);
+  EXPECT_EQ(t[2][0].phase, ft::TouchPhase::Moved);
+  EXPECT_EQ(t[2][0].position, glm::vec2(135, 480));
+}
+
 TEST_F(SdlInputTest, KeysReadDownHeldUpAndAQuickTapIsHeldForOneFrame) {
   Key(SDL_KEYDOWN, SDLK_r);
   Frames(1);
