@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,43 @@ TEST(AppScreenshot, WritesAPngOfTheWindowAndExitsZero) {
 TEST(AppScreenshot, AnUnknownSceneIsAnErrorWithoutAWindow) {
   EXPECT_EQ(RunGame("--scene 'no such scene' --screenshot /dev/null --frames 1"), 2);
 }
+
+// Stopping the game from outside (a terminal's Ctrl-C, a session ending) quits as closing the window
+// does: exit status 0 and the preference store written and closed (no write-ahead log left behind).
+class AppSignalTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(AppSignalTest, QuitsCleanlyAndKeepsThePreferences) {
+  REQUIRE_DISPLAY();
+  const std::string prefs = ::testing::TempDir() + "/freetaker-signal-" + std::to_string(getpid()) + ".prefs";
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    std::freopen("/dev/null", "w", stderr);
+    execl(FREETAKER_BIN, FREETAKER_BIN, "--prefs", prefs.c_str(), "--pref", "probe=kept", "--scene",
+          "demo scene", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  sleep(2);  // the window is up and the frames run
+  kill(game, GetParam());
+  int status = 0;
+  ASSERT_EQ(waitpid(game, &status, 0), game);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  EXPECT_FALSE(std::ifstream(prefs + "-wal").good()) << "the store was not closed";
+  const std::string read = std::string("'") + FREETAKER_BIN +
+                           "' --headless --scene 'demo scene' --frames 1 --prefs '" + prefs +
+                           "' --print-pref probe";
+  FILE* out = popen(read.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  char line[256] = {};
+  const bool got = std::fgets(line, sizeof(line), out) != nullptr;
+  pclose(out);
+  EXPECT_TRUE(got);
+  EXPECT_EQ(std::string(line), "probe = kept (text)\n");
+  for (const char* suffix : {"", "-wal", "-shm"}) std::remove((prefs + suffix).c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, AppSignalTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return info.param == SIGTERM ? "Term" : "Interrupt"; });
 
 // What a player meets when something is missing: the exit status and a line on standard error.
 struct Problem {
