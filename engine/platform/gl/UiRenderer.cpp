@@ -126,7 +126,6 @@ void UiRenderer::Use(unsigned texture, bool alphaOnly, const UiDrawItem& item) {
   const bool sameClip = item.clipped == clipped_ && (!clipped_ || item.clip == clip_);
   if (texture == texture_ && alphaOnly == alphaOnly_ && sameClip) return;
   Flush();
-  if (texture != texture_) glBindTexture(GL_TEXTURE_2D, texture);
   if (alphaOnly != alphaOnly_ || texture_ == 0)
     glUniform1f(program_.Uniform("uAlphaOnly"), alphaOnly ? 1.0f : 0.0f);
   texture_ = texture;
@@ -147,6 +146,8 @@ void UiRenderer::Use(unsigned texture, bool alphaOnly, const UiDrawItem& item) {
 
 void UiRenderer::Flush() {
   if (vertices_.empty()) return;
+  // Bound here, at the draw: laying out text may have bound the font's texture to add glyphs.
+  glBindTexture(GL_TEXTURE_2D, texture_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices_.size()));

@@ -127,6 +127,23 @@ TEST_F(UiRendererTest, FilledImagesShowOnlyTheirFillAmount) {
   EXPECT_EQ(p.Share(X(308), Y(483), X(402), Y(577), Yellow), 0.0);
 }
 
+TEST_F(UiRendererTest, AnImageBeforeTextWithNewGlyphsKeepsItsOwnTexture) {
+  // Laying out text with glyphs not drawn before writes them into the font's texture; what was
+  // waiting to be drawn with another texture must still be drawn with that one, in that very frame.
+  LoadScene("ui new glyphs", [](ft::Scene& s) {
+    ft::Transform* c = &UiFactory::CreateCanvas(s, "Canvas")->transform();
+    UiFactory::CreateImage(s, "Bar", c, {-270, 0}, {400, 200})->color = {1, 0, 0, 1};
+    UiFactory::CreateText(s, "Label", c, {270, 0}, {400, 200}, "12")->fontSize = 60;
+  });
+  const std::string texts[] = {"12", "345", "6789"};
+  for (const std::string& text : texts) {
+    engine_->scene().Find("Label")->GetComponent<ft::Text>()->text = text;
+    Frames(1);
+    const Picture p = Grab();
+    EXPECT_GT(p.Share(X(38), Y(433), X(232), Y(527), Red), 0.99) << text;
+  }
+}
+
 // A graphic turned about the screen's normal is drawn turned about its centre (the wind arrow).
 TEST_F(UiRendererTest, ATurnedGraphicIsDrawnTurnedAboutItsCentre) {
   Build([](ft::Scene& s, ft::Transform* c) {
