@@ -30,6 +30,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.headless) return RunHeadless(options, std::cout, std::cerr);
-  if (options.prefsPath.empty()) options.prefsPath = DefaultPrefsPath();
+  if (options.prefsPath.empty()) {
+    options.prefsPath = DefaultPrefsPath();
+    if (options.prefsPath.empty())
+      std::cerr << "freetaker: no home folder (HOME is not set): nothing is kept after this game; "
+                   "use --prefs FILE\n";
+  }
   return RunWindowed(options);
 }

@@ -94,6 +94,7 @@ struct Problem {
   int status;
   const char* says;                 // expected in standard error
   const char* prefsText = nullptr;  // written into the preference file first
+  bool prefsFlag = true;            // false: no --prefs, the program chooses the file
 };
 
 class AppProblemTest : public ::testing::TestWithParam<Problem> {};
@@ -104,8 +105,9 @@ TEST_P(AppProblemTest, ExitsWithAClearMessage) {
   const std::string base = ::testing::TempDir() + "/freetaker-problem-" + std::to_string(getpid());
   const std::string err = base + ".err", prefs = base + ".prefs";
   if (p.prefsText) std::ofstream(prefs) << p.prefsText;
-  const std::string command = std::string(p.env) + " '" + FREETAKER_BIN + "' --frames 2 --prefs '" + prefs +
-                              "' " + p.args + " > /dev/null 2> '" + err + "'";
+  const std::string prefsFlag = p.prefsFlag ? " --prefs '" + prefs + "'" : std::string();
+  const std::string command = std::string(p.env) + " '" + FREETAKER_BIN + "' --frames 2" + prefsFlag + " " +
+                              p.args + " > /dev/null 2> '" + err + "'";
   const int rc = std::system(command.c_str());
   std::ifstream in(err);
   const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -134,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
         Problem{"ScreenshotUnwritable", "", "--screenshot /nonexistent/dir/shot.png", 1,
                 "cannot write /nonexistent/dir/shot.png: No such file or directory"},
         // A damaged preference file is moved aside, and the player is told where it went.
-        Problem{"CorruptPrefs", "", "--screenshot /dev/null", 0, "moved it to", "not a preference store"}),
+        Problem{"CorruptPrefs", "", "--screenshot /dev/null", 0, "moved it to", "not a preference store"},
+        // Nowhere to keep the preferences: the game plays, and says nothing will be kept.
+        Problem{"NoHome", "env -u HOME -u XDG_DATA_HOME", "--screenshot /dev/null", 0, "nothing is kept",
+                nullptr, false}),
     [](const auto& info) { return std::string(info.param.name); });
 #endif
 
