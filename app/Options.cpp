@@ -232,5 +232,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args, AppOptions& o) {
   }
   if (!o.screenshotPath.empty() && o.frames <= 0) o.frames = 60;
   if (!o.botMode.empty()) o.headless = true;
+  if (!o.screenshotPath.empty() && o.headless)
+    return fail("--screenshot needs the window: it cannot go with --headless or --bot");
   return r;
 }

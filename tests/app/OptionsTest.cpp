@@ -42,6 +42,9 @@ TEST(Options, RefusesBadInputNamingTheFlag) {
       {"--frames"},
       {"--no-such-flag"},
       {"--pref-int", "n=99999999999"},
+      // A screenshot needs the window: headless it would exit 0 with no picture written.
+      {"--screenshot", "x.png", "--headless"},
+      {"--screenshot", "x.png", "--bot", "main"},
   };
   for (const auto& args : bad) {
     AppOptions o;
