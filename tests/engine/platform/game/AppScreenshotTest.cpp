@@ -97,6 +97,10 @@ struct Problem {
   bool prefsFlag = true;            // false: no --prefs, the program chooses the file
 };
 
+void PrintTo(const Problem& p, std::ostream* os) {
+  *os << p.name;
+}
+
 class AppProblemTest : public ::testing::TestWithParam<Problem> {};
 
 TEST_P(AppProblemTest, ExitsWithAClearMessage) {
