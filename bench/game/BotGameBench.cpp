@@ -7,7 +7,7 @@
 #include "engine/runtime/Harness.h"
 #include "engine/scene/Scene.h"
 #include "game/bot/BotGame.h"
-#include "game/core/GameManagerStatics.h"
+#include "game/scenes/ClassWideState.h"
 #include "game/scenes/Scenes.h"
 
 namespace {
@@ -17,7 +17,7 @@ void BM_BotMainGame(benchmark::State& state) {
   const bool hurling = state.range(0) == 0;
   state.SetLabel(hurling ? "hurling" : "football");
   for (auto _ : state) {
-    game::GameManagerStatics::ResetStatics();
+    game::ResetClassWideState();
     ft::Harness h;
     game::bot::BotGameOptions options;
     options.sport = hurling ? "H" : "F";
@@ -43,7 +43,7 @@ void Relaunch(ft::Harness& h) {
 template <class Step>
 void RunGameScene(benchmark::State& state, Step step) {
   game::RegisterScenes();
-  game::GameManagerStatics::ResetStatics();
+  game::ResetClassWideState();
   ft::Harness h;
   h.Load("game scene");
   h.Seconds(1.0);

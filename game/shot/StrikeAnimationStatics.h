@@ -6,7 +6,9 @@
 // can raise the flags whether or not a rig exists in the scene, and both spellings name one value.
 namespace game {
 
-class HurleyAnimationStatics {
+// One set of flags per strike animation; `Rig` only tells the two sets apart.
+template <class Rig>
+class StrikeAnimationStatics {
  public:
   static inline bool hasBeenRisen = false;  // the ball has been raised (also set for a new ball)
   static inline bool hasBeenHit = false;    // the ball has been struck
@@ -23,20 +25,7 @@ class HurleyAnimationStatics {
   static void ResetStatics() { hasBeenRisen = hasBeenHit = hasBeenReset = false; }
 };
 
-class BootAnimationStatics {
- public:
-  static inline bool hasBeenRisen = false;
-  static inline bool hasBeenHit = false;
-  static inline bool hasBeenReset = false;
-
-  static void SetHasBeenRisen(bool v) { hasBeenRisen = v; }
-  static bool GetHasBeenRisen() { return hasBeenRisen; }
-  static void SetHasBeenHit(bool v) { hasBeenHit = v; }
-  static bool GetHasBeenHit() { return hasBeenHit; }
-  static void SetHasBeenReset(bool v) { hasBeenReset = v; }
-  static bool GetHasBeenReset() { return hasBeenReset; }
-
-  static void ResetStatics() { hasBeenRisen = hasBeenHit = hasBeenReset = false; }
-};
+using HurleyAnimationStatics = StrikeAnimationStatics<struct HurleyRig>;
+using BootAnimationStatics = StrikeAnimationStatics<struct BootRig>;
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/ServerConfig.h"
+#include "game/scenes/ClassWideState.h"
 #include "game/scenes/SceneNames.h"
 #include "game/shot/StrikeAnimationStatics.h"
 #include "game/shot/script_Player.h"
@@ -34,12 +35,7 @@ std::string Lower(std::string_view text) {
 
 HeadlessGame::HeadlessGame(const std::string& serverBase) {
   RegisterAppScenes();
-  game::GameManagerStatics::ResetStatics();
-  game::PlanePitchStatics::ResetStatics();
-  game::HurleyAnimationStatics::ResetStatics();
-  game::BootAnimationStatics::ResetStatics();
-  game::script_Player::ResetStatics();
-  game::script_sliotar::setDelayActiveAfterInstantiation(false);
+  game::ResetClassWideState();
   ft::Debug::Clear();
   ft::Settings::Clear();
   ft::Settings::Set(game::kServerSetting, serverBase);

@@ -14,6 +14,7 @@
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
+#include "game/scenes/ClassWideState.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/Scenes.h"
 #include "game/shot/StrikeAnimationStatics.h"
@@ -25,15 +26,6 @@ namespace {
 
 using ft::Prefs;
 using game::bot::BotMode;
-
-void ResetClassState() {
-  game::GameManagerStatics::ResetStatics();
-  game::PlanePitchStatics::ResetStatics();
-  game::HurleyAnimationStatics::ResetStatics();
-  game::BootAnimationStatics::ResetStatics();
-  game::script_Player::ResetStatics();
-  game::script_sliotar::setDelayActiveAfterInstantiation(false);
-}
 
 std::map<std::string, std::string> AsMap(const game::bot::BotGameSummary& s) {
   return {s.records.begin(), s.records.end()};
@@ -51,7 +43,7 @@ class BotGameTest : public ::testing::TestWithParam<GameCase> {
  protected:
   void SetUp() override {
     game::RegisterScenes();
-    ResetClassState();
+    game::ResetClassWideState();
   }
 };
 

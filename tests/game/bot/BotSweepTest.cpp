@@ -9,6 +9,7 @@
 #include "game/bot/BotGame.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PlanePitchStatics.h"
+#include "game/scenes/ClassWideState.h"
 #include "game/scenes/Scenes.h"
 #include "game/shot/StrikeAnimationStatics.h"
 #include "game/shot/script_Player.h"
@@ -32,12 +33,7 @@ TEST(BotSweepTest, EveryBandOfBothSportsCanBeScoredFrom) {
                         {"F", BotTarget::Goal, 0.5}};
   constexpr int kShotsPerBand = 20;
   for (const Case& c : cases) {
-    game::GameManagerStatics::ResetStatics();
-    game::PlanePitchStatics::ResetStatics();
-    game::HurleyAnimationStatics::ResetStatics();
-    game::BootAnimationStatics::ResetStatics();
-    game::script_Player::ResetStatics();
-    game::script_sliotar::setDelayActiveAfterInstantiation(false);
+    game::ResetClassWideState();
     ft::Harness h;
     const auto bands = game::bot::RunBotSweep(h, {std::string(c.sport), c.target, kShotsPerBand});
     const std::string what = std::string(c.sport == "H" ? "hurling" : "football") + ", aiming for a " +

@@ -9,6 +9,7 @@
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
+#include "game/scenes/ClassWideState.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/Scenes.h"
 #include "game/shot/StrikeAnimationStatics.h"
@@ -21,12 +22,7 @@ using ft::Prefs;
 
 void GameSceneTest::SetUp() {
   game::RegisterScenes();
-  game::GameManagerStatics::ResetStatics();
-  game::PlanePitchStatics::ResetStatics();
-  game::HurleyAnimationStatics::ResetStatics();
-  game::BootAnimationStatics::ResetStatics();
-  game::script_Player::ResetStatics();
-  game::script_sliotar::setDelayActiveAfterInstantiation(false);
+  game::ResetClassWideState();
   ft::Debug::Clear();
   h = std::make_unique<ft::Harness>();
 }

@@ -9,6 +9,7 @@
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
+#include "game/scenes/ClassWideState.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/Scenes.h"
 #include "game/shot/StrikeAnimationStatics.h"
@@ -30,12 +31,7 @@ void ScoringSceneTest::TearDown() {
 void ScoringSceneTest::Load(std::string_view sport, std::string_view mode, std::string_view longRange,
                             std::initializer_list<std::pair<std::string_view, std::string_view>> moreKeys) {
   h.reset();
-  game::GameManagerStatics::ResetStatics();
-  game::PlanePitchStatics::ResetStatics();
-  game::HurleyAnimationStatics::ResetStatics();
-  game::BootAnimationStatics::ResetStatics();
-  game::script_Player::ResetStatics();
-  game::script_sliotar::setDelayActiveAfterInstantiation(false);
+  game::ResetClassWideState();
   ft::Debug::Clear();
   ft::AudioLog::Clear();
   h = std::make_unique<ft::Harness>();

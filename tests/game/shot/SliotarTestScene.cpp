@@ -13,6 +13,7 @@
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
+#include "game/scenes/ClassWideState.h"
 #include "game/shot/StrikeAnimationStatics.h"
 
 namespace sliotar_test {
@@ -84,11 +85,7 @@ void BuildScene(ft::Scene& s) {
 }  // namespace
 
 void SliotarSceneTest::SetUp() {
-  game::GameManagerStatics::ResetStatics();
-  game::PlanePitchStatics::ResetStatics();
-  game::HurleyAnimationStatics::ResetStatics();
-  game::BootAnimationStatics::ResetStatics();
-  game::script_sliotar::delayActiveAfterInstantiation = false;
+  game::ResetClassWideState();
   ft::Debug::Clear();
   // Reports go to a closed loopback port: they fail at once and nothing leaves the machine.
   ft::Settings::Set("server", "http://127.0.0.1:1");

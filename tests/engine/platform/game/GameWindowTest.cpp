@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PrefKeys.h"
+#include "game/scenes/ClassWideState.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/Scenes.h"
 #include "game/shot/script_sliotar.h"
@@ -29,7 +30,7 @@ class GameWindowTest : public WindowFixture {
   void SetUp() override {
     WindowFixture::SetUp();
     if (IsSkipped()) return;
-    game::GameManagerStatics::ResetStatics();
+    game::ResetClassWideState();
     game::RegisterScenes();
     ft::Prefs::SetString(game::keys::kHurlingOrFootball, sport());
     engine_->LoadScene(std::string(game::names::kGameScene));

@@ -1,0 +1,20 @@
+#include "game/scenes/ClassWideState.h"
+
+#include "game/core/GameManagerStatics.h"
+#include "game/core/PlanePitchStatics.h"
+#include "game/shot/StrikeAnimationStatics.h"
+#include "game/shot/script_Player.h"
+#include "game/shot/script_sliotar.h"
+
+namespace game {
+
+void ResetClassWideState() {
+  GameManagerStatics::ResetStatics();
+  PlanePitchStatics::ResetStatics();
+  HurleyAnimationStatics::ResetStatics();
+  BootAnimationStatics::ResetStatics();
+  script_Player::ResetStatics();
+  script_sliotar::setDelayActiveAfterInstantiation(false);
+}
+
+}  // namespace game
