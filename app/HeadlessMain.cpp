@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/AppScenes.h"
+#include "app/SaveCheck.h"
 #include "app/StartupPrefs.h"
 #include "engine/device/Debug.h"
 #include "engine/prefs/PrefStore.h"
@@ -95,5 +96,6 @@ int RunHeadless(const AppOptions& o, std::ostream& out, std::ostream& err) {
   for (const std::string& n : o.printLabels) out << ft::DescribeLabel(n, harness.LabelText(n)) << "\n";
   if (o.printLog)
     for (const std::string& line : ft::Debug::Lines()) out << line << "\n";
+  if (!SaveBeforeExit(harness.prefs(), err) && status == 0) status = 1;
   return status;
 }

@@ -7,6 +7,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppScenes.h"
+#include "app/SaveCheck.h"
 #include "app/StartupPrefs.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/sdl/FrameClock.h"
@@ -90,7 +91,7 @@ int RunWindowed(const AppOptions& o) {
     else
       Play(window, engine);
     window.Detach();
-    engine.prefs().Flush();
+    if (!SaveBeforeExit(engine.prefs(), std::cerr) && status == 0) status = 1;
   }  // the engine's destructor flushes the store once more after the scene's destroy hooks
   return status;
 }

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -89,6 +93,31 @@ TEST(Runner, FailuresNameTheLineAndExitNonZero) {
     EXPECT_EQ(r.status, 1) << script;
     EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
   }
+}
+
+// When the last save fails (here the file may not grow: a full disk), the player is told and the
+// program does not report success.
+TEST(Runner, AFailedLastSaveIsReportedAndFailsTheRun) {
+  const fs::path dir = fs::temp_directory_path() / ("ft-save-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing the process
+    rlimit limit{256 * 1024, 256 * 1024};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    AppOptions o;
+    o.prefsPath = (dir / "prefs.sqlite").string();
+    o.prefs["big"] = std::string(1024 * 1024, 'x');
+    RunOutcome r = RunScript("wait 1f\n", o);
+    const bool told = r.err.find("progress not saved") != std::string::npos;
+    ::_exit(r.status * 10 + (told ? 1 : 0));
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  fs::remove_all(dir);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 11);  // exit status 1, and the message was written
 }
 
 TEST(Runner, UnknownSceneListsTheKnownOnes) {
