@@ -3,6 +3,7 @@
 #include <array>
 #include <random>
 
+#include "BoardCatalogue.h"
 #include "CountyTable.h"
 #include "Digest.h"
 #include "FormCodec.h"
@@ -10,20 +11,13 @@
 namespace freetaker::server {
 namespace {
 
-constexpr std::array<const char*, 8> kModes = {"main_game_free",
-                                               "timed_game_paid",
-                                               "sudden_death_paid",
-                                               "long_range_paid",
-                                               "main_game_free_football",
-                                               "timed_game_paid_football",
-                                               "sudden_death_paid_football",
-                                               "long_range_paid_football"};
 constexpr int kPlayers = 30000;
 
 // One random post, without its time.
 ScorePost RandomPost(std::mt19937& rng) {
   ScorePost post;
-  post.modeId = kModes[rng() % kModes.size()];
+  const auto& modes = BoardCatalogue::PlayerModes();
+  post.modeId = std::string(modes[rng() % modes.size()]);
   post.name = "Player" + std::to_string(rng() % kPlayers);
   post.county = std::string(CountyTable::Names()[rng() % CountyTable::kCount]);
   post.goals = static_cast<int>(rng() % 11);

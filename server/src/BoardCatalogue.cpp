@@ -29,6 +29,10 @@ constexpr std::array<SpanIds, 4> kSpans = {{{Span::Today, "today", "county_today
 
 }  // namespace
 
+const std::array<std::string_view, BoardCatalogue::kPlayerModeCount>& BoardCatalogue::PlayerModes() {
+  return kPlayerModes;
+}
+
 std::optional<int> BoardCatalogue::PlayerModeIndex(std::string_view modeId) {
   for (size_t i = 0; i < kPlayerModes.size(); ++i) {
     if (kPlayerModes[i] == modeId) return static_cast<int>(i);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +15,8 @@ class BoardCatalogue {
 
   static constexpr int kPlayerModeCount = 8;
 
+  // The player-board mode ids in index order: "main_game_free" ... "long_range_paid_football".
+  static const std::array<std::string_view, kPlayerModeCount>& PlayerModes();
   // "main_game_free", "timed_game_paid_football" and the other six.
   static bool IsPlayerMode(std::string_view modeId) { return PlayerModeIndex(modeId).has_value(); }
   // 0 to kPlayerModeCount - 1 for a player-board mode id.

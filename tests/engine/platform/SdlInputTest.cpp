@@ -2,6 +2,8 @@
 // touch phases the scripted backend gives (Began, Moved, Stationary, Ended, then nothing).
 #include <SDL.h>
 
+#include "MouseEvents.h"
+
 #include "WindowFixture.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
@@ -44,23 +46,9 @@ class SdlInputTest : public WindowFixture {
     ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
   }
   void Mouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.windowID = window_->window().id();
-      e.motion.x = x;
-      e.motion.y = y;
-      e.motion.state = SDL_BUTTON_LMASK;
-    } else {
-      e.button.windowID = window_->window().id();
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.clicks = 1;
-      e.button.x = x;
-      e.button.y = y;
-    }
-    Push(e);
+    Push(testing_mouse::MouseEvent(type, x, y, window_->window().id()));
   }
+
   void Finger(Uint32 type, SDL_FingerID id, float x, float y) {
     SDL_Event e{};
     e.type = type;

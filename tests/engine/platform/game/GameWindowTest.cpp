@@ -2,6 +2,8 @@
 // events pushed into the window raise and strike the ball as a player's would.
 #include <SDL.h>
 
+#include "../MouseEvents.h"
+
 #include "WindowFixture.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
@@ -38,23 +40,10 @@ class GameWindowTest : public WindowFixture {
   virtual const char* sport() const { return "H"; }
   game::script_sliotar* Ball() { return engine_->scene().FindObjectOfType<game::script_sliotar>(); }
   void Mouse(Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-      e.motion.windowID = window_->window().id();
-      e.motion.x = x;
-      e.motion.y = y;
-      e.motion.state = SDL_BUTTON_LMASK;
-    } else {
-      e.button.windowID = window_->window().id();
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.clicks = 1;
-      e.button.x = x;
-      e.button.y = y;
-    }
+    SDL_Event e = testing_mouse::MouseEvent(type, x, y, window_->window().id());
     ASSERT_EQ(SDL_PushEvent(&e), 1);
   }
+
   // Steps frames until `done` holds; false after `frames` frames.
   bool FramesUntil(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames; ++i) {
