@@ -16,6 +16,13 @@ struct Spot {
   float x, z;
 };
 
+// Between the posts and over the bar.
+void ExpectOverTheBar(const Crossing& c) {
+  EXPECT_GT(c.x, -6.5f);
+  EXPECT_LT(c.x, 0.0f);
+  EXPECT_GT(c.y, 2.4f);
+}
+
 TEST_F(GameSceneTest, FurthestBandOfEachSportReachesTheGoalOverTheBar) {
   struct Case {
     std::string_view sport;
@@ -29,15 +36,9 @@ TEST_F(GameSceneTest, FurthestBandOfEachSportReachesTheGoalOverTheBar) {
     for (const Spot& s : spots) {
       SCOPED_TRACE(std::string(c.sport) + " from x " + std::to_string(s.x) + " z " + std::to_string(s.z));
       const float y = c.sport == "H" ? 0.035f : 0.1f;
-      ASSERT_NE(PlaceAt({s.x, y, s.z}, true), nullptr);
-      ASSERT_TRUE(RaiseAtMeter(0.0f));
-      ASSERT_TRUE(RunUntilWindowOpen());
-      SwipeAt(0.0f);
-      const auto crossing = FollowToGoalLine();
+      const auto crossing = ShootStraight({s.x, y, s.z}, 0.0f);
       ASSERT_TRUE(crossing.has_value());
-      EXPECT_GT(crossing->x, -6.5f);
-      EXPECT_LT(crossing->x, 0.0f);
-      EXPECT_GT(crossing->y, 2.4f);
+      ExpectOverTheBar(*crossing);
       RecordProperty("height", std::to_string(crossing->y));
       std::printf("%s from (%.2f, %.2f): crosses the line at x %.2f, %.2f m up\n",
                   std::string(c.sport).c_str(), s.x, s.z, crossing->x, crossing->y);
@@ -57,15 +58,9 @@ TEST_F(GameSceneTest, EveryBandOfEachSportScoresFromItsFarCorners) {
       const float farZ = -25.0f - (band + 1) * depth;
       for (float x : {-38.0f, 31.0f}) {
         SCOPED_TRACE(std::string(sport) + " band " + std::to_string(band) + " x " + std::to_string(x));
-        ASSERT_NE(PlaceAt({x, y, farZ}, true), nullptr);
-        ASSERT_TRUE(RaiseAtMeter(-1.25f));
-        ASSERT_TRUE(RunUntilWindowOpen());
-        SwipeAt(0.0f);
-        const auto crossing = FollowToGoalLine();
+        const auto crossing = ShootStraight({x, y, farZ}, -1.25f);
         ASSERT_TRUE(crossing.has_value());
-        EXPECT_GT(crossing->x, -6.5f);
-        EXPECT_LT(crossing->x, 0.0f);
-        EXPECT_GT(crossing->y, 2.4f);
+        ExpectOverTheBar(*crossing);
       }
     }
   }

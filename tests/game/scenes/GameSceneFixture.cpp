@@ -62,6 +62,23 @@ ft::GameObject* GameSceneTest::PlaceAt(ft::Vector3 spot, bool noWind) {
   return ball;
 }
 
+std::optional<Crossing> GameSceneTest::ShootStraight(ft::Vector3 spot, float meterAngle) {
+  if (!PlaceAt(spot, true)) {
+    ADD_FAILURE() << "no ball was placed";
+    return std::nullopt;
+  }
+  if (!RaiseAtMeter(meterAngle)) {
+    ADD_FAILURE() << "the ball was not raised at meter " << meterAngle;
+    return std::nullopt;
+  }
+  if (!RunUntilWindowOpen()) {
+    ADD_FAILURE() << "the shot window did not open";
+    return std::nullopt;
+  }
+  SwipeAt(0.0f);
+  return FollowToGoalLine();
+}
+
 bool GameSceneTest::RaiseAtMeter(float angle, double maxSeconds) {
   const bool found = h->RunUntil(
       [&] {

@@ -44,6 +44,10 @@ class GameSceneTest : public ::testing::Test {
   void SwipeAt(float yawDegrees);
   // Steps frames (for at most `maxSeconds`) following the ball; the goal-line crossing if it made one.
   std::optional<Crossing> FollowToGoalLine(double maxSeconds = 8.0);
+  // Places a ball at `spot` with no wind, raises it at the meter angle, strikes it straight at the
+  // goal as its window opens and follows it; the goal-line crossing, or none (with the failed step
+  // reported) when a step did not happen.
+  std::optional<Crossing> ShootStraight(ft::Vector3 spot, float meterAngle);
   double Now() const;
 
   std::unique_ptr<ft::Harness> h;
