@@ -1,0 +1,107 @@
+#pragma once
+// Typed access to the preference store's keys. Components signal each other through the store; these
+// types give each key its kind once, so that every reader and writer of a signal names the same typed
+// constant (an editor finds them all) and no code compares flag texts by hand. Stored keys and stored
+// texts are exactly those of the key catalogue (PrefKeys.h): saved stores and scripts depend on them.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/Prefs.h"
+#include "game/core/PrefKeys.h"
+
+namespace game::signals {
+
+// The three truth spellings. They are not interchangeable: a key keeps the spelling its readers expect.
+enum class Spelling { UpperYesNo, LowerYesNo, TrueFalse };
+
+constexpr std::string_view TrueText(Spelling s) {
+  return s == Spelling::UpperYesNo   ? flags::kYes
+         : s == Spelling::LowerYesNo ? flags::kYesLower
+                                     : flags::kTrue;
+}
+constexpr std::string_view FalseText(Spelling s) {
+  return s == Spelling::UpperYesNo ? flags::kNo : s == Spelling::LowerYesNo ? flags::kNoLower : flags::kFalse;
+}
+
+// A flag: true exactly when the stored text is the spelling's true text (case included); any other
+// text, the empty text or an absent key reads false.
+template <Spelling S>
+class Flag {
+ public:
+  constexpr explicit Flag(std::string_view key) : key_(key) {}
+  constexpr std::string_view Key() const { return key_; }
+
+  bool Get() const { return ft::Prefs::GetString(key_) == TrueText(S); }
+  void Set(bool value) const { ft::Prefs::SetString(key_, value ? TrueText(S) : FalseText(S)); }
+  // Writes the empty text, which some flags use as their cleared state (it reads false).
+  void Clear() const { ft::Prefs::SetString(key_, flags::kEmpty); }
+  // True when the stored text is exactly the false spelling (not merely "not true").
+  bool IsExplicitlyFalse() const { return ft::Prefs::GetString(key_) == FalseText(S); }
+
+ private:
+  std::string_view key_;
+};
+
+using YesNoFlag = Flag<Spelling::UpperYesNo>;       // "YES" / "NO"
+using LowerYesNoFlag = Flag<Spelling::LowerYesNo>;  // "yes" / "no"
+using TrueFalseFlag = Flag<Spelling::TrueFalse>;    // "True" / "False"
+
+// A restart request: a producer raises it ("YES"); its one consumer takes it, reading "YES" and writing
+// "NO" in one call, and acts when Take returns true.
+class RestartRequest {
+ public:
+  constexpr explicit RestartRequest(std::string_view key) : key_(key) {}
+  constexpr std::string_view Key() const { return key_; }
+
+  void Raise() const { ft::Prefs::SetString(key_, flags::kYes); }
+  bool Take() const {
+    if (ft::Prefs::GetString(key_) != flags::kYes) return false;
+    ft::Prefs::SetString(key_, flags::kNo);
+    return true;
+  }
+  bool Pending() const { return ft::Prefs::GetString(key_) == flags::kYes; }
+
+ private:
+  std::string_view key_;
+};
+
+// Typed number and text keys.
+class IntKey {
+ public:
+  constexpr explicit IntKey(std::string_view key) : key_(key) {}
+  constexpr std::string_view Key() const { return key_; }
+  int32_t Get(int32_t fallback = 0) const { return ft::Prefs::GetInt(key_, fallback); }
+  void Set(int32_t value) const { ft::Prefs::SetInt(key_, value); }
+  bool Exists() const { return ft::Prefs::HasKey(key_); }
+
+ private:
+  std::string_view key_;
+};
+
+class FloatKey {
+ public:
+  constexpr explicit FloatKey(std::string_view key) : key_(key) {}
+  constexpr std::string_view Key() const { return key_; }
+  float Get(float fallback = 0.0f) const { return ft::Prefs::GetFloat(key_, fallback); }
+  void Set(float value) const { ft::Prefs::SetFloat(key_, value); }
+  bool Exists() const { return ft::Prefs::HasKey(key_); }
+
+ private:
+  std::string_view key_;
+};
+
+class TextKey {
+ public:
+  constexpr explicit TextKey(std::string_view key) : key_(key) {}
+  constexpr std::string_view Key() const { return key_; }
+  std::string Get(std::string_view fallback = "") const { return ft::Prefs::GetString(key_, fallback); }
+  void Set(std::string_view value) const { ft::Prefs::SetString(key_, value); }
+  bool Is(std::string_view value) const { return ft::Prefs::GetString(key_) == value; }
+  bool Exists() const { return ft::Prefs::HasKey(key_); }
+
+ private:
+  std::string_view key_;
+};
+
+}  // namespace game::signals
