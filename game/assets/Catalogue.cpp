@@ -7,6 +7,7 @@
 #include "game/assets/BallTextures.h"
 #include "game/assets/Counties.h"
 #include "game/assets/CountyTextures.h"
+#include "game/assets/IconTextures.h"
 #include "game/assets/MeshBuilder.h"
 #include "game/assets/Palette.h"
 #include "game/assets/PitchMeshes.h"
@@ -38,6 +39,8 @@ const Makers<ft::Texture>& TextureMakers() {
         {"icon_sliotar", [] { return BallIconTexture(true); }},
         {"icon_football", [] { return BallIconTexture(false); }},
         {"wind_arrow", WindArrowTexture},
+        {"icon_sound_on", [] { return SoundIconTexture(false); }},
+        {"icon_sound_off", [] { return SoundIconTexture(true); }},
     };
     for (int d = 0; d < kHoardingDesignCount; ++d)
       for (bool hurling : {true, false})

@@ -4,6 +4,7 @@
 // function names all assets of its kind.
 //
 // Textures: "grass", "net", "sky", "clouds", "crowd", "sliotar", "football", "icon_sliotar", "icon_football",
+//   "icon_sound_on", "icon_sound_off", "wind_arrow",
 //   "hoarding_<0..5>_hurling", "hoarding_<0..5>_football", "flag_<county id>", "jersey_<county id>".
 // Meshes (metres): "ground", "pitch_lines_hurling", "pitch_lines_football", "post" (upright from
 //   y = 0 to its height), "crossbar" (along x, centred), "goal_net", "hoarding" (a 6 x 0.9 board

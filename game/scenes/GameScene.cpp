@@ -12,9 +12,11 @@
 #include "game/assets/Catalogue.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/script_game_manager.h"
+#include "game/scenes/FlowWiring.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameUi.h"
 #include "game/scenes/GoalArea.h"
+#include "game/scenes/PauseUi.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/SliotarTemplate.h"
 #include "game/scenes/standins/SignalStandIn.h"
@@ -37,7 +39,6 @@ constexpr std::string_view kLaterRestartKeys[] = {
     keys::kRestartBonus,
     keys::kRestartDisplayTimed,
     keys::kRestartCircularProgress,
-    keys::kRestartShowAllButtons,
 };
 
 ft::GameObject* Object(ft::Scene& scene, std::string_view name, Vector3 position) {
@@ -94,8 +95,9 @@ void WireGameManager(script_game_manager& gm, ft::GameObject* player, const Game
   gm.playerScript = player;
   gm.objPanelAds = ui.panelAds;
   gm.objPanelGameOver = ui.panelGameOver;
-  for (size_t i = 0; i < ui.gameOverButtons.size(); ++i)
-    gm.arrPanelGameOverButtons[i] = ui.gameOverButtons[i];
+  // Play again and main menu; the post-score button stays disabled until the leaderboard posts.
+  gm.arrPanelGameOverButtons[0] = ui.gameOverButtons[0];
+  gm.arrPanelGameOverButtons[2] = ui.gameOverButtons[2];
   for (size_t i = 0; i < ui.adButtons.size(); ++i) gm.arrAdButtons[i] = ui.adButtons[i];
   gm.objPauseButton = ui.buttonPause->gameObject();
   gm.objTextTopToday = ui.textTopScore->gameObject();
@@ -127,6 +129,7 @@ void BuildGameScene(ft::Scene& scene) {
   StrikeSound(scene, names::kPuckSound, names::tags::kPuck, "puck");
   StrikeSound(scene, names::kKickSound, names::tags::kKick, "kick");
   GameUi ui = BuildGameUi(scene);
+  const PauseUi pause = BuildPauseUi(scene, &ui.canvas->transform());
   auto* laterRestarts = ui.canvas->AddComponent<standins::SignalStandIn>();
   for (std::string_view key : kLaterRestartKeys) laterRestarts->consumedKeys.emplace_back(key);
 
@@ -148,6 +151,8 @@ void BuildGameScene(ft::Scene& scene) {
   timeLimit->boxGoalkeeperFootball = area.boxGoalkeeperFootball;
   timeLimit->boxLeftHand = area.boxLeftHand;
   timeLimit->boxRightHand = area.boxRightHand;
+
+  AttachPauseFlow(scene, ui, pause);
 
   auto* placement = player->AddComponent<script_Player>();
   placement->generatedSliotar = MakeSliotarTemplate({area.pitch, area.goalPosts, manager, hurley, boot});

@@ -75,16 +75,7 @@ std::shared_ptr<ft::Texture> BallIcon() {
                                                                                    : "icon_football");
 }
 
-// A panel over the whole screen, dimming the game behind it; hidden until opened.
-ft::GameObject* Panel(ft::Scene& scene, ft::Transform* parent, std::string_view name) {
-  ft::Image* dim = UiFactory::CreateImage(scene, std::string(name), parent, Vector2(0.0f), Vector2(0.0f));
-  dim->color = {0.0f, 0.0f, 0.0f, 0.7f};
-  UiFactory::Stretch(dim->gameObject());
-  dim->gameObject()->SetActive(false);
-  return dim->gameObject();
-}
-
-// The offer's answers: each writes "ExtraLifeRequested" and lets the frozen game run again.
+// The offer's accept: writes "ExtraLifeRequested" and lets the frozen game run again.
 void AnswerOffer(std::string_view answer) {
   ft::Prefs::SetString(keys::kExtraLifeRequested, answer);
   ft::Time::SetTimeScale(1.0f);
@@ -104,8 +95,7 @@ void BuildOfferPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
       UiFactory::CreateButton(scene, std::string(names::kButtonAdAccept), p, {-200, -150}, {340, 140}, "YES");
   ui.adButtons[1] =
       UiFactory::CreateButton(scene, std::string(names::kButtonAdDecline), p, {200, -150}, {340, 140}, "NO");
-  ui.adButtons[0]->AddListener([] { AnswerOffer(flags::kYes); });
-  ui.adButtons[1]->AddListener([] { AnswerOffer(flags::kNo); });
+  ui.adButtons[0]->AddListener([] { AnswerOffer(flags::kYes); });  // the decline is the pause flow's
 }
 
 void BuildGameOverPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
@@ -121,6 +111,14 @@ void BuildGameOverPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
 }
 
 }  // namespace
+
+ft::GameObject* Panel(ft::Scene& scene, ft::Transform* parent, std::string_view name) {
+  ft::Image* dim = UiFactory::CreateImage(scene, std::string(name), parent, Vector2(0.0f), Vector2(0.0f));
+  dim->color = {0.0f, 0.0f, 0.0f, 0.7f};
+  UiFactory::Stretch(dim->gameObject());
+  dim->gameObject()->SetActive(false);
+  return dim->gameObject();
+}
 
 GameUi BuildGameUi(ft::Scene& scene) {
   GameUi ui;

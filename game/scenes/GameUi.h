@@ -3,6 +3,7 @@
 // labels, life icons, wind, the shot-height meter, the verdict), the pause button, and the two
 // panels that open over the game (the rewarded-advert offer and the game over), hidden at start.
 #include <array>
+#include <string_view>
 
 #include "engine/scene/GameObject.h"
 
@@ -10,6 +11,7 @@ namespace ft {
 class Button;
 class Scene;
 class Text;
+class Transform;
 }  // namespace ft
 
 namespace game {
@@ -43,6 +45,9 @@ struct GameUi {
   ft::GameObject* panelGameOver = nullptr;
   std::array<ft::Button*, 3> gameOverButtons{};  // play again, post score (needs a score), main menu
 };
+
+// A panel over the whole of `parent`, dimming the game behind it; hidden until opened.
+ft::GameObject* Panel(ft::Scene& scene, ft::Transform* parent, std::string_view name);
 
 // Builds the interface objects under one canvas, named as in SceneNames.h.
 GameUi BuildGameUi(ft::Scene& scene);

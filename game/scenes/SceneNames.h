@@ -8,8 +8,9 @@
 
 namespace game::names {
 
-// Scene.
+// Scenes.
 inline constexpr std::string_view kGameScene = "game scene";
+inline constexpr std::string_view kMainMenuScene = "scene main menu";
 
 // Tags.
 namespace tags {
@@ -28,6 +29,7 @@ inline constexpr std::string_view kPlayer = "player";             // script_Play
 inline constexpr std::string_view kTrainingSequencer = "training_sequencer";  // the tutorial's steps
 inline constexpr std::string_view kPuckSound = "puck_sound";                  // audio source tagged "puck"
 inline constexpr std::string_view kKickSound = "kick_sound";                  // audio source tagged "kick"
+inline constexpr std::string_view kPauseFlow = "pause_flow";  // pause, restart, quit and back-key components
 
 // Pitch and goal.
 inline constexpr std::string_view kPitch = "plane_pitch";     // the ground; carries the pitch plane component
@@ -110,5 +112,22 @@ inline constexpr std::string_view kButtonPostScore = "ButtonPostScore";
 inline constexpr std::string_view kButtonMainMenu = "ButtonMainMenu";
 inline constexpr std::array<std::string_view, 3> kGameOverButtons = {kButtonPlayAgain, kButtonPostScore,
                                                                      kButtonMainMenu};
+
+// The pause menu (opened by the pause button) and the mode chooser of play-again.
+inline constexpr std::string_view kPanelPause = "PanelPause";
+inline constexpr std::string_view kButtonContinue = "ButtonContinue";
+inline constexpr std::string_view kButtonRestart = "ButtonRestart";
+inline constexpr std::string_view kButtonQuit = "ButtonQuit";
+inline constexpr std::string_view kButtonMute = "ButtonMute";
+inline constexpr std::string_view kPanelChooseMode = "PanelChooseMode";
+inline constexpr std::string_view kButtonMainGame = "ButtonMainGame";
+inline constexpr std::string_view kButtonTimedGame = "ButtonTimedGame";
+inline constexpr std::string_view kButtonSuddenDeath = "ButtonSuddenDeath";
+inline constexpr std::string_view kButtonLongRange = "ButtonLongRange";
+
+// The back key's pause panel, on a canvas of its own over the game's.
+inline constexpr std::string_view kBackKeyCanvas = "BackKeyCanvas";
+inline constexpr std::string_view kButtonBackContinue = "ButtonBackContinue";
+inline constexpr std::string_view kButtonBackQuit = "ButtonBackQuit";
 
 }  // namespace game::names
