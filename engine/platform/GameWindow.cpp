@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <epoxy/gl.h>
 #include <algorithm>
 #include <cstdio>
 
@@ -10,6 +9,7 @@
 #include "engine/device/Debug.h"
 #include "engine/platform/PngWriter.h"
 #include "engine/platform/gl/FontCache.h"
+#include "engine/platform/gl/GlApi.h"
 #include "engine/platform/gl/GpuCache.h"
 #include "engine/platform/gl/UiRenderer.h"
 #include "engine/platform/sdl/FrameClock.h"

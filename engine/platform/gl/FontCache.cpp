@@ -1,13 +1,13 @@
 #include "engine/platform/gl/FontCache.h"
 
 #include <SDL_ttf.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/device/Debug.h"
+#include "engine/platform/gl/GlApi.h"
 #include "engine/runtime/Settings.h"
 #include "engine/ui/Utf8.h"
 

@@ -1,6 +1,6 @@
 #include "engine/platform/gl/GlProgram.h"
 
-#include <epoxy/gl.h>
+#include "engine/platform/gl/GlApi.h"
 
 namespace ft {
 

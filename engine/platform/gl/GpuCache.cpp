@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include <epoxy/gl.h>
-
+#include "engine/platform/gl/GlApi.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/device/Debug.h"
+#include "engine/platform/gl/GlApi.h"
 #include "engine/platform/gl/GpuCache.h"
 #include "engine/platform/gl/ShaderSources.h"
 #include "engine/render/Camera.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/platform/gl/FontCache.h"
+#include "engine/platform/gl/GlApi.h"
 #include "engine/platform/gl/GpuCache.h"
 #include "engine/platform/gl/ShaderSources.h"
 #include "engine/render/Texture.h"
