@@ -3,6 +3,9 @@
 // types give each key its kind once, so that every reader and writer of a signal names the same typed
 // constant (an editor finds them all) and no code compares flag texts by hand. Stored keys and stored
 // texts are exactly those of the key catalogue (PrefKeys.h): saved stores and scripts depend on them.
+#include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +41,12 @@ class Flag {
   void Clear() const { ft::Prefs::SetString(key_, flags::kEmpty); }
   // True when the stored text is exactly the false spelling (not merely "not true").
   bool IsExplicitlyFalse() const { return ft::Prefs::GetString(key_) == FalseText(S); }
+  // The signal pattern on a flag: when it reads true, writes the false text and returns true.
+  bool Take() const {
+    if (!Get()) return false;
+    Set(false);
+    return true;
+  }
 
  private:
   std::string_view key_;
@@ -102,6 +111,41 @@ class TextKey {
 
  private:
   std::string_view key_;
+};
+
+// A key that holds one of a fixed set of texts, read and written as an enumeration. A stored text
+// outside the set (or an absent key, unless the empty text is in the set) reads as `other`, which is
+// never written.
+template <typename E>
+struct Choice {
+  E value;
+  std::string_view text;
+};
+
+template <typename E, size_t N>
+class ChoiceKey {
+ public:
+  constexpr ChoiceKey(std::string_view key, std::array<Choice<E>, N> choices, E other)
+      : key_(key), choices_(choices), other_(other) {}
+  constexpr std::string_view Key() const { return key_; }
+
+  E Get() const {
+    const std::string text = ft::Prefs::GetString(key_);
+    for (const Choice<E>& c : choices_)
+      if (text == c.text) return c.value;
+    return other_;
+  }
+  bool Is(E value) const { return Get() == value; }
+  void Set(E value) const {
+    for (const Choice<E>& c : choices_)
+      if (c.value == value) return ft::Prefs::SetString(key_, c.text);
+    assert(false && "ChoiceKey::Set: a value without a stored text");
+  }
+
+ private:
+  std::string_view key_;
+  std::array<Choice<E>, N> choices_;
+  E other_;
 };
 
 }  // namespace game::signals

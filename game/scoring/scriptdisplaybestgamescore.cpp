@@ -1,17 +1,14 @@
 #include "game/scoring/scriptdisplaybestgamescore.h"
 
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameSignals.h"
 #include "game/scoring/ScoreText.h"
 
 namespace game {
 
-using ft::Prefs;
-
 std::optional<RecordMode> scriptdisplaybestgamescore::ShownMode() {
-  return RecordModeFor(Prefs::GetString(keys::kSelectedGameMode),
-                       IsLongRange(Prefs::GetString(keys::kLongRangeMode)));
+  return RecordModeFor(signals::kSelectedGameMode.Get(), signals::kLongRangeMode.Get());
 }
 
 void scriptdisplaybestgamescore::Start() {
@@ -19,19 +16,16 @@ void scriptdisplaybestgamescore::Start() {
 }
 
 void scriptdisplaybestgamescore::Update() {
-  if (Prefs::GetString(keys::kRestartBestScore) == flags::kYes) {
-    Prefs::SetString(keys::kRestartBestScore, flags::kNo);
-    StartFunction();
-  }
+  if (signals::kRestartBestScore.Take()) StartFunction();
 }
 
 void scriptdisplaybestgamescore::StartFunction() {
-  if (Prefs::GetString(keys::kThisIsMultiplayer) == flags::kYes) return;
+  if (signals::kThisIsMultiplayer.Get()) return;
   const std::optional<RecordMode> mode = ShownMode();
   if (!mode) return;
-  const bool hurling = IsHurling(Prefs::GetString(keys::kHurlingOrFootball));
-  const int g = Prefs::GetInt(RecordKey(RecordFamily::HighScoreGoals, *mode, hurling));
-  const int p = Prefs::GetInt(RecordKey(RecordFamily::HighScorePoints, *mode, hurling));
+  const bool hurling = IsHurling(signals::kHurlingOrFootball.Get());
+  const int g = signals::RecordCount(RecordFamily::HighScoreGoals, *mode, hurling).Get();
+  const int p = signals::RecordCount(RecordFamily::HighScorePoints, *mode, hurling).Get();
   intCombined = CombinedScore(g, p);
   if (auto* label = gameObject()->GetComponent<ft::Text>()) label->text = ScoreText("BEST", g, p);
 }

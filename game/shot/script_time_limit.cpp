@@ -2,21 +2,18 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/Prefs.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 
 namespace game {
 
 namespace {
-
-using ft::Prefs;
 
 constexpr std::string_view kSliotarTag = "sliotar";
 constexpr double kEarlyWait = 0.016;
 constexpr int kEarlyCount = 60;
 
 bool IsDead() {
-  return Prefs::GetString(keys::kSliotarIsDead) == flags::kYes;
+  return signals::kSliotarIsDead.Get();
 }
 
 }  // namespace
@@ -28,17 +25,15 @@ void script_time_limit::Awake() {
 }
 
 void script_time_limit::Update() {
-  if (Prefs::GetString(keys::kRestartTimeLimit) != flags::kYes) return;
-  Prefs::SetString(keys::kRestartTimeLimit, flags::kNo);
-  StartFunction();
+  if (signals::kRestartTimeLimit.Take()) StartFunction();
 }
 
 void script_time_limit::OnTriggerEnter(ft::Collider* other) {
   SetBoxesActive(true);
   if (!other || !other->gameObject() || !other->gameObject()->CompareTag(kSliotarTag)) return;
   ft::Rigidbody* body = other->attachedRigidbody();
-  if (body) body->drag = IsHurling(Prefs::GetString(keys::kHurlingOrFootball)) ? kHurlingDrag : kFootballDrag;
-  Prefs::SetString(keys::kSetTimeRemainingTo2Seconds, flags::kYes);
+  if (body) body->drag = IsHurling(signals::kHurlingOrFootball.Get()) ? kHurlingDrag : kFootballDrag;
+  signals::kSetTimeRemainingTo2Seconds.Set(true);
 }
 
 ft::Routine script_time_limit::CheckIfSliotarCanBeDestroyedEarly() {
@@ -48,7 +43,7 @@ ft::Routine script_time_limit::CheckIfSliotarCanBeDestroyedEarly() {
     if (IsDead()) co_return;
     if (++counter >= kEarlyCount) {
       if (!IsDead()) {
-        Prefs::SetString(keys::kDestroySliotarEarly, flags::kYes);
+        signals::kDestroySliotarEarly.Set(true);
         SetBoxesActive(false);
       }
       co_return;

@@ -123,7 +123,12 @@ TEST_F(TimeLimitTest, EarlyEndAsksForTheBallsEndAfterSixtyWaitsOfALiveBall) {
     h->Frames(30);
     if (c.deadMidway) Prefs::SetString(keys::kSliotarIsDead, flags::kYes);
     EXPECT_EQ(Prefs::GetString(keys::kDestroySliotarEarly), flags::kNo);
-    h->Frames(40);  // each 0.016 s wait takes one frame at 60 fps
+    h->Frames(29);  // each 0.016 s wait takes one frame at 60 fps: 59 waits are not enough
+    EXPECT_EQ(Prefs::GetString(keys::kDestroySliotarEarly), flags::kNo);
+    ExpectBoxes(true);
+    h->Frames(1);  // the sixtieth
+    EXPECT_EQ(Prefs::GetString(keys::kDestroySliotarEarly), c.deadMidway ? flags::kNo : flags::kYes);
+    h->Frames(10);
     EXPECT_EQ(Prefs::GetString(keys::kDestroySliotarEarly), c.deadMidway ? flags::kNo : flags::kYes);
     ExpectBoxes(c.deadMidway);
     SetBoxes(true);
