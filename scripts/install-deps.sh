@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git ca-certificates clang-format
-  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libglm-dev libbullet-dev
+  libsdl2-dev libstb-dev libepoxy-dev libglm-dev libbullet-dev
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsqlite3-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libboost-system-dev
   fonts-dejavu-core xvfb xauth mesa-utils libgl1-mesa-dri glslang-tools curl wrk nginx-light

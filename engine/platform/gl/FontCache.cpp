@@ -1,10 +1,16 @@
 #include "engine/platform/gl/FontCache.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
 
 #include "engine/device/Debug.h"
 #include "engine/platform/gl/GlApi.h"
@@ -20,12 +26,13 @@ constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.
 constexpr int kAtlasSize = 1024;
 constexpr size_t kMaxFonts = 24;  // sizes kept at once; the least recently used goes first
 
-// True when SDL_ttf can open the file as a font (a directory or another kind of file is not one).
-bool OpensAsFont(const std::string& path) {
-  if (path.empty()) return false;
-  TTF_Font* f = TTF_OpenFont(path.c_str(), 16);
-  if (f) TTF_CloseFont(f);
-  return f != nullptr;
+// The file's bytes; empty when it cannot be read or is no plain file (a folder, say).
+std::vector<unsigned char> ReadFile(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::string FromEnv(const char* name, const std::string& fallback) {
@@ -35,8 +42,16 @@ std::string FromEnv(const char* name, const std::string& fallback) {
 
 }  // namespace
 
+struct FontCache::Face {
+  std::vector<unsigned char> bytes;
+  stbtt_fontinfo info{};
+};
+
 struct FontCache::Font {
-  TTF_Font* ttf = nullptr;
+  const Face* face = nullptr;
+  float scale = 1.0f;              // font units to pixels
+  int ascent = 0, cellHeight = 0;  // pixels: baseline below the cell's top, cell height
+  int lineSkip = 0;                // pixels from one line's top to the next
   unsigned texture = 0;
   int penX = 0, penY = 0, rowHeight = 0;  // shelf packing in the atlas
   std::unordered_map<char32_t, Glyph> glyphs;
@@ -44,7 +59,6 @@ struct FontCache::Font {
 
   ~Font() {
     if (texture) glDeleteTextures(1, &texture);
-    if (ttf) TTF_CloseFont(ttf);
   }
   void ClearAtlas() {
     glyphs.clear();
@@ -54,32 +68,39 @@ struct FontCache::Font {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
   }
+  int Kerning(char32_t a, char32_t b) const {
+    return int(std::lround(float(stbtt_GetCodepointKernAdvance(&face->info, int(a), int(b))) * scale));
+  }
 };
 
 FontCache::FontCache() {
-  if (TTF_Init() != 0) {  // counted: each cache starts and stops its own use
-    problem_ = std::string("no font engine: ") + TTF_GetError();
-    Debug::Log("render", problem_);
-    return;
-  }
-  ttfStarted_ = true;
   // FREETAKER_FONT, else the installation's "font" setting, else DejaVu Sans.
   const std::string setting = Settings::Get("font");
   regularPath_ = FromEnv("FREETAKER_FONT", setting.empty() ? std::string(kRegular) : setting);
   const bool ownRegular = regularPath_ != kRegular;
   boldPath_ = FromEnv("FREETAKER_FONT_BOLD", ownRegular ? regularPath_ : std::string(kBold));
-  available_ = OpensAsFont(regularPath_);
+  available_ = FaceFor(regularPath_) != nullptr;
   if (!available_) {
     problem_ = "no font at " + regularPath_ + " (install fonts-dejavu-core or set FREETAKER_FONT)";
     Debug::Log("render", problem_);
     return;
   }
-  if (boldPath_ != regularPath_ && !OpensAsFont(boldPath_)) boldPath_ = regularPath_;
+  if (boldPath_ != regularPath_ && !FaceFor(boldPath_)) boldPath_ = regularPath_;
 }
 
 FontCache::~FontCache() {
   fonts_.clear();
-  if (ttfStarted_) TTF_Quit();
+}
+
+const FontCache::Face* FontCache::FaceFor(const std::string& path) {
+  auto it = faces_.find(path);
+  if (it != faces_.end()) return it->second.get();
+  auto face = std::make_unique<Face>();
+  face->bytes = ReadFile(path);
+  // Only a TrueType file opens (another kind of file is not a font).
+  const int offset = face->bytes.size() < 12 ? -1 : stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
+  if (offset < 0 || !stbtt_InitFont(&face->info, face->bytes.data(), offset)) return nullptr;
+  return faces_.emplace(path, std::move(face)).first->second.get();
 }
 
 FontCache::Font* FontCache::FontFor(int pixelSize, bool bold) {
@@ -94,15 +115,21 @@ FontCache::Font* FontCache::FontFor(int pixelSize, bool bold) {
                                    [](auto& a, auto& b) { return a.second->lastUse < b.second->lastUse; });
     fonts_.erase(oldest);
   }
-  auto f = std::make_unique<Font>();
   const std::string& path = bold ? boldPath_ : regularPath_;
-  f->ttf = TTF_OpenFont(path.c_str(), pixelSize);
-  if (!f->ttf) {
-    Debug::Log("render", "cannot open the font " + path + ": " + TTF_GetError());
+  const Face* face = FaceFor(path);
+  if (!face) {
+    Debug::Log("render", "cannot open the font " + path);
     return nullptr;
   }
-  // A bold request with only a regular file gets SDL_ttf's synthetic bold.
-  if (bold && path == regularPath_) TTF_SetFontStyle(f->ttf, TTF_STYLE_BOLD);
+  auto f = std::make_unique<Font>();
+  f->face = face;
+  // The size is the em square in pixels, as type sizes are given at 72 dots per inch.
+  f->scale = stbtt_ScaleForMappingEmToPixels(&face->info, float(pixelSize));
+  int ascent = 0, descent = 0, gap = 0;
+  stbtt_GetFontVMetrics(&face->info, &ascent, &descent, &gap);
+  f->ascent = int(std::ceil(float(ascent) * f->scale));
+  f->cellHeight = f->ascent + int(std::ceil(float(-descent) * f->scale));
+  f->lineSkip = f->cellHeight + int(std::lround(float(gap) * f->scale));
   glGenTextures(1, &f->texture);
   f->ClearAtlas();
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -118,48 +145,47 @@ FontCache::Font* FontCache::FontFor(int pixelSize, bool bold) {
 const Glyph* FontCache::GlyphFor(Font& font, char32_t c) {
   auto it = font.glyphs.find(c);
   if (it != font.glyphs.end()) return &it->second;
-  if (c > 0xFFFF && !TTF_GlyphIsProvided32(font.ttf, c)) c = U'?';
-  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-  if (TTF_GlyphMetrics32(font.ttf, c, &minx, &maxx, &miny, &maxy, &advance) != 0) return nullptr;
+  const stbtt_fontinfo* info = &font.face->info;
+  if (c != U' ' && stbtt_FindGlyphIndex(info, int(c)) == 0) c = U'?';
+  int advance = 0, bearing = 0;
+  stbtt_GetCodepointHMetrics(info, int(c), &advance, &bearing);
   Glyph g;
-  g.advance = advance;
-  SDL_Surface* s = TTF_RenderGlyph32_Blended(font.ttf, c, SDL_Color{255, 255, 255, 255});
-  if (s) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    if (argb && argb->w > 0 && argb->h > 0 && argb->w + 1 < kAtlasSize && argb->h + 1 < kAtlasSize) {
-      if (font.penX + argb->w + 1 > kAtlasSize) {  // next shelf
-        font.penX = 0;
-        font.penY += font.rowHeight + 1;
-        font.rowHeight = 0;
-      }
-      if (font.penY + argb->h + 1 > kAtlasSize) {  // full: start again (glyphs in use get re-rendered)
-        font.ClearAtlas();
-        SDL_FreeSurface(argb);
-        return GlyphFor(font, c);
-      }
-      std::vector<uint8_t> alpha(size_t(argb->w) * argb->h);
-      SDL_LockSurface(argb);
-      // The atlas stores rows bottom to top, like every texture of the engine.
-      for (int y = 0; y < argb->h; ++y) {
-        const uint32_t* row =
-            reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x)
-          alpha[size_t(argb->h - 1 - y) * argb->w + x] = uint8_t(row[x] >> 24);
-      }
-      SDL_UnlockSurface(argb);
-      glBindTexture(GL_TEXTURE_2D, font.texture);
-      glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, font.penX, font.penY, argb->w, argb->h, GL_RED, GL_UNSIGNED_BYTE,
-                      alpha.data());
-      g.width = argb->w;
-      g.height = argb->h;
-      g.uvMin = glm::vec2(font.penX, font.penY) / float(kAtlasSize);
-      g.uvMax = glm::vec2(font.penX + argb->w, font.penY + argb->h) / float(kAtlasSize);
-      font.penX += argb->w + 1;
-      font.rowHeight = std::max(font.rowHeight, argb->h);
+  g.advance = int(std::lround(float(advance) * font.scale));
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetCodepointBitmapBox(info, int(c), font.scale, font.scale, &x0, &y0, &x1, &y1);
+  // A glyph is drawn into a cell as tall as the font, its baseline `ascent` below the cell's top and
+  // its origin at the cell's left (ink left of the origin widens the cell).
+  const int left = std::min(0, x0);
+  const int w = std::max(g.advance, x1) - left, h = font.cellHeight;
+  if (x1 > x0 && y1 > y0 && w > 0 && h > 0 && w + 1 < kAtlasSize && h + 1 < kAtlasSize) {
+    if (font.penX + w + 1 > kAtlasSize) {  // next shelf
+      font.penX = 0;
+      font.penY += font.rowHeight + 1;
+      font.rowHeight = 0;
     }
-    if (argb) SDL_FreeSurface(argb);
+    if (font.penY + h + 1 > kAtlasSize) {  // full: start again (glyphs in use get re-rendered)
+      font.ClearAtlas();
+      return GlyphFor(font, c);
+    }
+    std::vector<uint8_t> cell(size_t(w) * h, 0);
+    const int ox = x0 - left, oy = font.ascent + y0;  // the ink's top left in the cell, rows top down
+    const int iw = std::min(x1 - x0, w - ox), ih = std::min(y1 - y0, h - std::max(0, oy));
+    if (iw > 0 && ih > 0 && oy >= 0) {
+      std::vector<uint8_t> ink(size_t(iw) * ih, 0);
+      stbtt_MakeCodepointBitmap(info, ink.data(), iw, ih, iw, font.scale, font.scale, int(c));
+      // The atlas stores rows bottom to top, like every texture of the engine.
+      for (int y = 0; y < ih; ++y)
+        std::memcpy(&cell[size_t(h - 1 - (oy + y)) * w + ox], &ink[size_t(y) * iw], size_t(iw));
+    }
+    glBindTexture(GL_TEXTURE_2D, font.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, font.penX, font.penY, w, h, GL_RED, GL_UNSIGNED_BYTE, cell.data());
+    g.width = w;
+    g.height = h;
+    g.uvMin = glm::vec2(font.penX, font.penY) / float(kAtlasSize);
+    g.uvMax = glm::vec2(font.penX + w, font.penY + h) / float(kAtlasSize);
+    font.penX += w + 1;
+    font.rowHeight = std::max(font.rowHeight, h);
   }
   return &font.glyphs.emplace(c, g).first->second;
 }
@@ -171,7 +197,7 @@ TextLayout FontCache::Layout(std::string_view utf8, int pixelSize, bool bold, co
   Font* font = FontFor(std::clamp(pixelSize, 4, 300), bold);
   if (!font) return out;
   out.atlas = font->texture;
-  out.lineHeight = float(TTF_FontLineSkip(font->ttf));
+  out.lineHeight = float(font->lineSkip);
   const std::vector<char32_t> chars = utf8::Decode(utf8);
 
   // Break into lines: at "\n", and (wrapping) before the word that would cross the right edge.
@@ -186,7 +212,7 @@ TextLayout FontCache::Layout(std::string_view utf8, int pixelSize, bool bold, co
   };
   // Kerning between a character and the one before it on its line.
   auto kern = [&](size_t i, size_t lineBegin) {
-    return i > lineBegin ? TTF_GetFontKerningSizeGlyphs32(font->ttf, chars[i - 1], chars[i]) : 0;
+    return i > lineBegin ? font->Kerning(chars[i - 1], chars[i]) : 0;
   };
   size_t start = 0;
   int width = 0, widthAtBreak = 0;
@@ -240,7 +266,7 @@ TextLayout FontCache::Layout(std::string_view utf8, int pixelSize, bool bold, co
       const Glyph* g = GlyphFor(*font, chars[i]);
       if (!g) continue;
       if (g->width > 0) {
-        // SDL_ttf renders a glyph into a cell as tall as the font, its baseline `ascent` below the top.
+        // The glyph's cell is as tall as the font, its baseline `ascent` below the top.
         out.glyphs.push_back({*g, Rect{x, lineTop - float(g->height), float(g->width), float(g->height)}});
       }
       x += float(g->advance);

@@ -1,6 +1,6 @@
 #pragma once
-// Glyphs of the interface's font (SDL2_ttf), rendered once per size into a one-channel atlas
-// texture, and the line layout of labels. The font is DejaVu Sans (regular and bold) unless
+// Glyphs of the interface's font (stb_truetype, the same in every build), rendered once per size into a
+// one-channel atlas texture, and the line layout of labels. The font is DejaVu Sans (regular and bold) unless
 // FREETAKER_FONT (and FREETAKER_FONT_BOLD) or the "font" setting name other files.
 #include <memory>
 #include <string>
@@ -12,8 +12,6 @@
 
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace ft {
 
@@ -52,13 +50,15 @@ class FontCache {
                     bool wrap);
 
  private:
-  struct Font;
+  struct Face;  // a font file's bytes, read once
+  struct Font;  // a face at one size, with its atlas
+  const Face* FaceFor(const std::string& path);
   Font* FontFor(int pixelSize, bool bold);
   const Glyph* GlyphFor(Font& font, char32_t c);
 
   std::string regularPath_, boldPath_;
+  std::unordered_map<std::string, std::unique_ptr<Face>> faces_;
   std::unordered_map<int, std::unique_ptr<Font>> fonts_;  // key: size * 2 + bold
-  bool ttfStarted_ = false;
   bool available_ = false;
   std::string problem_;
   uint64_t uses_ = 0;
