@@ -1,6 +1,7 @@
 #include "ScoreSeeder.h"
 
 #include <array>
+#include <limits>
 #include <random>
 
 #include "BoardCatalogue.h"
@@ -12,6 +13,7 @@ namespace freetaker::server {
 namespace {
 
 constexpr int kPlayers = 30000;
+constexpr int64_t kNeverRepeat = std::numeric_limits<int64_t>::max();
 
 // One random post, without its time.
 ScorePost RandomPost(std::mt19937& rng) {
@@ -35,7 +37,7 @@ void ScoreSeeder::Seed(Store& store, const LocalCalendar& calendar, int count, i
     ScorePost post = RandomPost(rng);
     // Oldest first, as posts arrive; the newest fall on the last day.
     post.postedAt = now - kSpread + kSpread * (i + 1) / count;
-    store.AddScore(post, calendar.Periods(post.postedAt));
+    store.AddScore(post, calendar.Periods(post.postedAt), kNeverRepeat);  // equal random posts both count
   }
 }
 

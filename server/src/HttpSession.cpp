@@ -8,6 +8,7 @@
 
 #include "FormCodec.h"
 #include "SessionRegistry.h"
+#include "Store.h"
 
 namespace freetaker::server {
 
@@ -22,6 +23,11 @@ template <typename Handler>
 std::optional<Reply> Guarded(const Request& request, Handler handler) {
   try {
     return handler();
+  } catch (const StoreBusy& e) {
+    std::cerr << "freetaker-server: store busy answering " << request.path << ": " << e.what() << std::endl;
+    Reply busy = Reply::Refused(503, "database busy, send again");
+    busy.retryAfter = 1;
+    return busy;
   } catch (const std::exception& e) {
     std::cerr << "freetaker-server: error answering " << request.path << ": " << e.what() << std::endl;
     return Reply::Refused(500, "internal error");
@@ -127,6 +133,7 @@ void HttpSession::Respond(Reply reply, const std::string& allow, unsigned versio
   response.set(http::field::content_type, "text/plain; charset=utf-8");
   if (!reply.error.empty()) response.set("X-Error", reply.error);
   if (!allow.empty()) response.set(http::field::allow, allow);
+  if (reply.retryAfter > 0) response.set(http::field::retry_after, std::to_string(reply.retryAfter));
   response.keep_alive(keepAlive && !stopping_);
   response.body() = std::move(reply.body);
   response.prepare_payload();

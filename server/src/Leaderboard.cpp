@@ -21,6 +21,14 @@ bool IsHexDigest(std::string_view text) {
   return true;
 }
 
+std::string LowerCase(std::string_view hex) {
+  std::string out(hex);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
 }  // namespace
 
 Reply Leaderboard::Post(const Request& request) {
@@ -51,10 +59,12 @@ Reply Leaderboard::Post(const Request& request) {
 
   ScorePost post{std::string(*mode),       std::string(*name),        std::string(*county),
                  static_cast<int>(*goals), static_cast<int>(*points), UserAgentOs::Number(request.userAgent),
-                 clock_.NowSeconds()};
-  store_.AddScore(post, calendar_.Periods(post.postedAt));
-  generations_[*modeIndex].fetch_add(1);
-  generations_[kCountyGeneration].fetch_add(1);
+                 clock_.NowSeconds(),      LowerCase(*hash)};
+  // A repeat is answered as accepted: the client may have missed the first answer and sent it again.
+  if (store_.AddScore(post, calendar_.Periods(post.postedAt), post.postedAt - kRepeatWindow)) {
+    generations_[*modeIndex].fetch_add(1);
+    generations_[kCountyGeneration].fetch_add(1);
+  }
   return Reply::Ok("OK");
 }
 

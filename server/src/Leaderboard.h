@@ -21,6 +21,9 @@ class Leaderboard {
  public:
   static constexpr int kMaxPlayerRows = 1000;
   static constexpr int kMaxCountyRows = 33;
+  // The same post (name, score, county, mode and digest) sent again within this many seconds is
+  // stored once: a replay, or a client resending after a lost answer.
+  static constexpr int64_t kRepeatWindow = 600;
 
   Leaderboard(Store& store, const Clock& clock, const LocalCalendar& calendar, std::string secret)
       : store_(store), clock_(clock), calendar_(calendar), secret_(std::move(secret)) {}

@@ -10,6 +10,7 @@ struct Reply {
   int status = 200;
   std::string body;
   std::string error;
+  int retryAfter = 0;  // seconds, sent as Retry-After when above 0
 
   static Reply Ok(std::string body) { return Reply{200, std::move(body), {}}; }
   static Reply Refused(int status, std::string why) { return Reply{status, {}, std::move(why)}; }

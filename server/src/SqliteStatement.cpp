@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "Store.h"
+
 namespace freetaker::server {
 
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
@@ -36,6 +38,7 @@ bool SqliteStatement::Step() {
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
+  if ((rc & 0xff) == SQLITE_BUSY) throw StoreBusy(std::string("database locked: ") + sqlite3_errmsg(db_));
   throw std::runtime_error(std::string("SQL step failed: ") + sqlite3_errmsg(db_));
 }
 

@@ -5,13 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <stdexcept>
+#include <thread>
 
 namespace freetaker::server {
 namespace {
 
 // Each entry moves the schema up one version; user_version records how many have run.
-constexpr std::array<const char*, 2> kMigrations = {
+constexpr std::array<const char*, 3> kMigrations = {
     R"sql(
 CREATE TABLE scores(
   id INTEGER PRIMARY KEY,
@@ -43,6 +45,14 @@ CREATE INDEX matches_by_state ON matches(state, created_at);
     R"sql(
 DROP INDEX bests_rank;
 CREATE INDEX bests_rank ON bests(mode, span, period, combined DESC, posted_at, score_id, goals, points, os);
+)sql",
+    // Recent posts by what they say, so that a post sent again is stored once.
+    R"sql(
+CREATE TABLE recent_posts(
+  mode TEXT NOT NULL, name TEXT NOT NULL, county TEXT NOT NULL, combined INTEGER NOT NULL,
+  digest TEXT NOT NULL, posted_at INTEGER NOT NULL,
+  PRIMARY KEY(mode, name, county, combined, digest)) WITHOUT ROWID;
+CREATE INDEX recent_posts_age ON recent_posts(posted_at);
 )sql"};
 
 constexpr const char* kMatchColumns =
@@ -65,7 +75,11 @@ auto InTransaction(SqliteStatement& begin, SqliteStatement& commit, SqliteStatem
       return result;
     }
   } catch (...) {
-    rollback.Reset().Run();
+    try {
+      rollback.Reset().Run();
+    } catch (const std::exception&) {
+      // The failure being thrown says more than the rollback's.
+    }
     throw;
   }
 }
@@ -85,7 +99,8 @@ int SqliteStore::SchemaVersion() {
   return static_cast<int>(kMigrations.size());
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string& error, int upToVersion) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string& error, int upToVersion,
+                                               std::chrono::milliseconds busyWait) {
   CreatePrivateIfMissing(path);
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
@@ -94,9 +109,9 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
     sqlite3_close(db);
     return nullptr;
   }
-  std::unique_ptr<SqliteStore> store(new SqliteStore(db));
+  std::unique_ptr<SqliteStore> store(new SqliteStore(db, busyWait));
   try {
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_handler(db, &SqliteStore::OnBusy, store.get());
     store->Exec("PRAGMA journal_mode=WAL");
     store->Exec("PRAGMA synchronous=NORMAL");
     store->Exec("PRAGMA foreign_keys=ON");
@@ -116,7 +131,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
       store->Exec(("PRAGMA user_version=" + std::to_string(v + 1)).c_str());
       store->Exec("COMMIT");
     }
-    store->PrepareStatements();
+    if (upToVersion >= SchemaVersion()) store->PrepareStatements();
   } catch (const std::exception& e) {
     error = "database " + path + ": " + e.what();
     return nullptr;
@@ -124,8 +139,28 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
   return store;
 }
 
+SqliteStore::Call::Call(SqliteStore& store)
+    : store_(store), lock_(store.mutex_), exceptions_(std::uncaught_exceptions()) {}
+
+SqliteStore::Call::~Call() {
+  if (std::uncaught_exceptions() == exceptions_) store_.busySince_.reset();
+}
+
+int SqliteStore::OnBusy(void* self, int attempts) {
+  auto& store = *static_cast<SqliteStore*>(self);
+  const auto now = std::chrono::steady_clock::now();
+  // A lock met again soon after the last one continues the same stretch: the calls queued behind a
+  // long-held lock give up at once rather than each waiting out the whole bound.
+  if (attempts == 0 && (!store.busySince_ || now - store.lastBusy_ > store.busyWait_)) store.busySince_ = now;
+  store.lastBusy_ = now;
+  if (now - *store.busySince_ >= store.busyWait_) return 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(attempts < 10 ? 2 : 20));
+  return 1;
+}
+
 SqliteStore::~SqliteStore() {
   begin_.reset(), commit_.reset(), rollback_.reset();
+  noteRepeat_.reset(), forgetRepeats_.reset();
   insertScore_.reset(), upsertBest_.reset(), upsertCounty_.reset(), topPlayers_.reset(), topCounties_.reset();
   addTotals_.reset(), getTotals_.reset();
   insertMatch_.reset(), loadMatch_.reset(), saveMatch_.reset(), findClaimable_.reset(), claim_.reset();
@@ -147,6 +182,13 @@ void SqliteStore::PrepareStatements() {
   begin_ = make("BEGIN IMMEDIATE");
   commit_ = make("COMMIT");
   rollback_ = make("ROLLBACK");
+  // Returns a row only when the post is new, or its last copy is older than the window.
+  noteRepeat_ = make(
+      "INSERT INTO recent_posts(mode, name, county, combined, digest, posted_at) VALUES(?1, ?2, ?3, ?4, ?5, "
+      "?6) "
+      "ON CONFLICT(mode, name, county, combined, digest) DO UPDATE SET posted_at = excluded.posted_at "
+      "WHERE recent_posts.posted_at <= ?7 RETURNING posted_at");
+  forgetRepeats_ = make("DELETE FROM recent_posts WHERE posted_at <= ?1");
   insertScore_ = make(
       "INSERT INTO scores(mode, name, county, goals, points, combined, os, posted_at) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
@@ -182,10 +224,23 @@ void SqliteStore::PrepareStatements() {
   purge_ = make("DELETE FROM matches WHERE last_seen < ?1");
 }
 
-void SqliteStore::AddScore(const ScorePost& post, const PeriodKeys& periods) {
-  std::lock_guard lock(mutex_);
+std::optional<int64_t> SqliteStore::AddScore(const ScorePost& post, const PeriodKeys& periods,
+                                             int64_t repeatSince) {
+  Call call(*this);
   const int64_t combined = 3 * post.goals + post.points;
-  InTransaction(*begin_, *commit_, *rollback_, [&] {
+  return InTransaction(*begin_, *commit_, *rollback_, [&]() -> std::optional<int64_t> {
+    auto& note = noteRepeat_->Reset()
+                     .Bind(1, post.modeId)
+                     .Bind(2, post.name)
+                     .Bind(3, post.county)
+                     .Bind(4, combined)
+                     .Bind(5, post.digest)
+                     .Bind(6, post.postedAt)
+                     .Bind(7, repeatSince);
+    const bool fresh = note.Step();
+    note.Reset();
+    if (!fresh) return std::nullopt;
+    forgetRepeats_->Reset().Bind(1, repeatSince).Run();
     insertScore_->Reset()
         .Bind(1, post.modeId)
         .Bind(2, post.name)
@@ -220,12 +275,13 @@ void SqliteStore::AddScore(const ScorePost& post, const PeriodKeys& periods) {
           .Bind(5, post.postedAt)
           .Run();
     }
+    return scoreId;
   });
 }
 
 std::vector<PlayerRow> SqliteStore::TopPlayers(const std::string& modeId, Span span,
                                                const std::string& period, int limit) {
-  std::lock_guard lock(mutex_);
+  Call call(*this);
   std::vector<PlayerRow> rows;
   auto& q =
       topPlayers_->Reset().Bind(1, modeId).Bind(2, static_cast<int64_t>(span)).Bind(3, period).Bind(4, limit);
@@ -238,7 +294,7 @@ std::vector<PlayerRow> SqliteStore::TopPlayers(const std::string& modeId, Span s
 }
 
 std::vector<CountyRow> SqliteStore::TopCounties(Span span, const std::string& period, int limit) {
-  std::lock_guard lock(mutex_);
+  Call call(*this);
   std::vector<CountyRow> rows;
   auto& q = topCounties_->Reset().Bind(1, static_cast<int64_t>(span)).Bind(2, period).Bind(3, limit);
   while (q.Step()) rows.push_back(CountyRow{q.Text(0), q.Int(1), q.Int(2)});
@@ -247,7 +303,7 @@ std::vector<CountyRow> SqliteStore::TopCounties(Span span, const std::string& pe
 }
 
 void SqliteStore::AddRunningTotals(const std::string& day, const RunningTotals& delta) {
-  std::lock_guard lock(mutex_);
+  Call call(*this);
   addTotals_->Reset()
       .Bind(1, day)
       .Bind(2, delta.gamesPlayed)
@@ -257,7 +313,7 @@ void SqliteStore::AddRunningTotals(const std::string& day, const RunningTotals& 
 }
 
 RunningTotals SqliteStore::GetRunningTotals(const std::string& day) {
-  std::lock_guard lock(mutex_);
+  Call call(*this);
   RunningTotals totals;
   auto& q = getTotals_->Reset().Bind(1, day);
   if (q.Step()) totals = RunningTotals{q.Int(0), q.Int(1), q.Int(2)};
@@ -291,7 +347,7 @@ void BindMatch(SqliteStatement& s, const MatchRecord& m) {
 }  // namespace
 
 void SqliteStore::InsertMatch(const MatchRecord& match) {
-  std::lock_guard lock(mutex_);
+  Call call(*this);
   BindMatch(*insertMatch_, match);
   insertMatch_->Run();
 }
@@ -324,7 +380,7 @@ void SqliteStore::SaveMatch(const MatchRecord& match) {
 
 std::optional<std::string> SqliteStore::ClaimWaitingMatch(int64_t now, int64_t aliveSince,
                                                           int64_t claimStaleBefore) {
-  std::lock_guard lock(mutex_);
+  Call call(*this);
   return InTransaction(*begin_, *commit_, *rollback_, [&]() -> std::optional<std::string> {
     auto& q = findClaimable_->Reset().Bind(1, aliveSince).Bind(2, claimStaleBefore);
     if (!q.Step()) return std::nullopt;
@@ -337,7 +393,7 @@ std::optional<std::string> SqliteStore::ClaimWaitingMatch(int64_t now, int64_t a
 
 std::optional<MatchRecord> SqliteStore::UpdateMatch(const std::string& tag,
                                                     const std::function<bool(MatchRecord&)>& change) {
-  std::lock_guard lock(mutex_);
+  Call call(*this);
   return InTransaction(*begin_, *commit_, *rollback_, [&]() -> std::optional<MatchRecord> {
     auto match = LoadMatch(tag);
     if (!match) return std::nullopt;
@@ -347,7 +403,7 @@ std::optional<MatchRecord> SqliteStore::UpdateMatch(const std::string& tag,
 }
 
 int SqliteStore::PurgeMatches(int64_t staleBefore) {
-  std::lock_guard lock(mutex_);
+  Call call(*this);
   purge_->Reset().Bind(1, staleBefore).Run();
   return sqlite3_changes(db_);
 }

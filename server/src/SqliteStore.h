@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,12 +17,18 @@ namespace freetaker::server {
 class SqliteStore : public Store {
  public:
   // nullptr with a message in error when the file cannot be opened or migrated. upToVersion stops
-  // the migration early, so that tests can make files of older versions.
+  // the migration early, so that tests can make files of older versions; such a store only makes
+  // the file and takes no calls.
+  // busyWait bounds how long a call waits for a lock another process holds before it throws
+  // StoreBusy; while the lock stays held, later calls give up at once instead of each waiting again.
+  static constexpr std::chrono::milliseconds kDefaultBusyWait{2000};
   static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string& error,
-                                           int upToVersion = SchemaVersion());
+                                           int upToVersion = SchemaVersion(),
+                                           std::chrono::milliseconds busyWait = kDefaultBusyWait);
   ~SqliteStore() override;
 
-  void AddScore(const ScorePost& post, const PeriodKeys& periods) override;
+  std::optional<int64_t> AddScore(const ScorePost& post, const PeriodKeys& periods,
+                                  int64_t repeatSince) override;
   std::vector<PlayerRow> TopPlayers(const std::string& modeId, Span span, const std::string& period,
                                     int limit) override;
   std::vector<CountyRow> TopCounties(Span span, const std::string& period, int limit) override;
@@ -38,7 +45,21 @@ class SqliteStore : public Store {
   static int SchemaVersion();
 
  private:
-  explicit SqliteStore(sqlite3* db) : db_(db) {}
+  using SteadyTime = std::chrono::steady_clock::time_point;
+  // Holds the store's mutex for one call; a call that ends without an exception ends a busy stretch.
+  class Call {
+   public:
+    explicit Call(SqliteStore& store);
+    ~Call();
+
+   private:
+    SqliteStore& store_;
+    std::unique_lock<std::mutex> lock_;
+    int exceptions_;
+  };
+
+  SqliteStore(sqlite3* db, std::chrono::milliseconds busyWait) : db_(db), busyWait_(busyWait) {}
+  static int OnBusy(void* self, int attempts);
   void Exec(const char* sql);
   void PrepareStatements();
   std::optional<MatchRecord> LoadMatch(const std::string& tag);
@@ -46,8 +67,12 @@ class SqliteStore : public Store {
 
   std::mutex mutex_;
   sqlite3* db_;
+  const std::chrono::milliseconds busyWait_;
+  std::optional<SteadyTime> busySince_;  // start of the stretch the database has been locked by others
+  SteadyTime lastBusy_{};
   std::unique_ptr<SqliteStatement> begin_, commit_, rollback_;
-  std::unique_ptr<SqliteStatement> insertScore_, upsertBest_, upsertCounty_, topPlayers_, topCounties_;
+  std::unique_ptr<SqliteStatement> noteRepeat_, forgetRepeats_, insertScore_, upsertBest_, upsertCounty_,
+      topPlayers_, topCounties_;
   std::unique_ptr<SqliteStatement> addTotals_, getTotals_;
   std::unique_ptr<SqliteStatement> insertMatch_, loadMatch_, saveMatch_, findClaimable_, claim_, purge_;
 };

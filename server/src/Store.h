@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct ScorePost {
   int points = 0;
   int os = 0;
   int64_t postedAt = 0;
+  std::string digest;  // lower-case hexadecimal; with the other fields it names a repeat of the post
 };
 
 // A player's best post in one board's period.
@@ -61,14 +63,24 @@ struct MatchRecord {
   bool operator==(const MatchRecord&) const = default;
 };
 
+// Thrown by a store call when the database stays locked or unreachable past the store's bounded wait.
+// Nothing of the call was stored; the client may send the request again.
+class StoreBusy : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Persistent storage for scores, running totals and head-to-head games. Implementations are
 // safe to call from several threads at once; each call is atomic.
 class Store {
  public:
   virtual ~Store() = default;
 
-  // Records a post and folds it into the bests and county totals of its day, week, month and all time.
-  virtual void AddScore(const ScorePost& post, const PeriodKeys& periods) = 0;
+  // Records a post and folds it into the bests and county totals of its day, week, month and all time,
+  // and returns its id. A repeat (same mode, name, county, score and digest) of a post stored
+  // after repeatSince is not stored again: nullopt.
+  virtual std::optional<int64_t> AddScore(const ScorePost& post, const PeriodKeys& periods,
+                                          int64_t repeatSince) = 0;
 
   // Each player's best post for the mode in the period, best first, ties to the earlier post.
   virtual std::vector<PlayerRow> TopPlayers(const std::string& modeId, Span span, const std::string& period,

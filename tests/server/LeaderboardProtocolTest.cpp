@@ -109,6 +109,20 @@ TEST_F(LeaderboardProtocol, CountyBoardSumsBothSportsAsPlainIntegers) {
                                                        kSep + "3" + kSep + "7" + kSep + "Cork" + kSep + "1");
 }
 
+TEST_F(LeaderboardProtocol, APostSentAgainWithinTheWindowIsAcceptedAndCountedOnce) {
+  for (int i = 0; i < 50; ++i) PostOk("Replay", 1, 2, "Cork", "main_game_free");
+  // The same player and score in another mode is another post.
+  PostOk("Replay", 1, 2, "Cork", "timed_game_paid");
+  const std::string once = "1" + kSep + "10" + kSep + "Cork" + kSep + "2";
+  EXPECT_EQ(Fetch("county_total", "county_today"), once);
+  server.Clock().Advance(freetaker::server::Leaderboard::kRepeatWindow - 1);
+  PostOk("Replay", 1, 2, "Cork", "main_game_free");
+  EXPECT_EQ(Fetch("county_total", "county_today"), once);
+  server.Clock().Advance(1);  // the window has passed: a new game with the same result
+  PostOk("Replay", 1, 2, "Cork", "main_game_free");
+  EXPECT_EQ(Fetch("county_total", "county_today"), "1" + kSep + "15" + kSep + "Cork" + kSep + "3");
+}
+
 TEST_F(LeaderboardProtocol, SpansFollowTheLocalCalendar) {
   // Tuesday 2026-12-22 noon, then Wednesday: this week has both, today only Wednesday's.
   server.Clock().Set(TestServer::kNoonWednesday - 86400);

@@ -80,12 +80,10 @@ TEST_F(SqliteStoreTest, ANewFileAndItsJournalsAreTheOwnersOnlyAndAnOldFileKeepsI
 
 TEST_F(SqliteStoreTest, MigratesAnOlderFileKeepingItsData) {
   const std::string path = (dir_ / "old.db").string();
-  const PeriodKeys periods{"2026-12-23", "2026-12-21", "2026-12"};
-  {
-    auto store = SqliteStore::Open(path, error, 1);
-    ASSERT_TRUE(store) << error;
-    store->AddScore(ScorePost{"main_game_free", "Old", "Cork", 2, 3, 1, 1798027200}, periods);
-  }
+  ASSERT_TRUE(SqliteStore::Open(path, error, 1)) << error;
+  Query(path,
+        "INSERT INTO bests VALUES('main_game_free', 1, '2026-12-21', 'Old', 'Cork', 9, 2, 3, 1, 1798027200, "
+        "1)");
   ASSERT_EQ(Query(path, "PRAGMA user_version"), "1");
   auto store = SqliteStore::Open(path, error);
   ASSERT_TRUE(store) << error;

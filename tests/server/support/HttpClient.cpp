@@ -9,18 +9,19 @@ size_t CollectBody(char* data, size_t size, size_t count, void* out) {
   return size * count;
 }
 
-size_t CollectError(char* data, size_t size, size_t count, void* out) {
+// Keeps each header under its lower-case name; the X-Error header also goes to the result's error.
+size_t CollectHeader(char* data, size_t size, size_t count, void* out) {
+  auto& result = *static_cast<HttpClient::Result*>(out);
   std::string line(data, size * count);
-  const std::string name = "x-error:";
-  if (line.size() > name.size()) {
-    std::string head = line.substr(0, name.size());
-    for (char& c : head) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (head == name) {
-      std::string value = line.substr(name.size());
-      while (!value.empty() && (value.front() == ' ')) value.erase(value.begin());
-      while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.pop_back();
-      *static_cast<std::string*>(out) = value;
-    }
+  const size_t colon = line.find(':');
+  if (colon != std::string::npos) {
+    std::string name = line.substr(0, colon);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string value = line.substr(colon + 1);
+    while (!value.empty() && value.front() == ' ') value.erase(value.begin());
+    while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.pop_back();
+    if (name == "x-error") result.error = value;
+    result.headers[name] = value;
   }
   return size * count;
 }
@@ -59,8 +60,8 @@ HttpClient::Result HttpClient::Perform(const std::string& pathAndQuery, bool pos
   curl_easy_setopt(curl_, CURLOPT_USERAGENT, userAgent.empty() ? nullptr : userAgent.c_str());
   curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, CollectBody);
   curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &result.body);
-  curl_easy_setopt(curl_, CURLOPT_HEADERFUNCTION, CollectError);
-  curl_easy_setopt(curl_, CURLOPT_HEADERDATA, &result.error);
+  curl_easy_setopt(curl_, CURLOPT_HEADERFUNCTION, CollectHeader);
+  curl_easy_setopt(curl_, CURLOPT_HEADERDATA, &result);
   if (curl_easy_perform(curl_) == CURLE_OK) curl_easy_getinfo(curl_, CURLINFO_RESPONSE_CODE, &result.status);
   return result;
 }

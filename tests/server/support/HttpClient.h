@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <map>
 #include <string>
 
 // A small blocking HTTP client over libcurl that keeps its connection alive between requests.
@@ -10,7 +11,8 @@ class HttpClient {
   struct Result {
     long status = 0;  // 0 when the request failed outright
     std::string body;
-    std::string error;  // the server's X-Error header
+    std::string error;                           // the server's X-Error header
+    std::map<std::string, std::string> headers;  // by lower-case name
   };
 
   explicit HttpClient(std::string base);
