@@ -7,8 +7,8 @@
 
 struct AppOptions {
   bool headless = false;
-  std::string scene = "game scene";  // scene to start in
-  std::string prefsPath;             // preference store file ("" = default per-user path)
+  std::string scene;      // --scene: the scene to start in ("": StartScene decides)
+  std::string prefsPath;  // preference store file ("" = default per-user path)
   std::map<std::string, std::string>
       prefs;  // --pref KEY=VALUE (text), --pref-int, --pref-float (kept typed below)
   std::map<std::string, int32_t> prefInts;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/AppScenes.h"
+#include "app/Options.h"
 #include "app/SaveCheck.h"
 #include "app/StartupPrefs.h"
 #include "engine/device/Debug.h"
@@ -45,8 +46,9 @@ int RunBot(const AppOptions& o, ft::Harness& harness, std::ostream& out, std::os
 
 int RunHeadless(const AppOptions& o, std::ostream& out, std::ostream& err) {
   RegisterAppScenes();
-  if (!ft::SceneManager::Exists(o.scene)) {
-    err << "freetaker: no scene named \"" << o.scene << "\" (scenes: " << KnownScenes() << ")\n";
+  const std::string scene = StartScene(o);
+  if (!ft::SceneManager::Exists(scene)) {
+    err << "freetaker: no scene named \"" << scene << "\" (scenes: " << KnownScenes() << ")\n";
     return 2;
   }
   std::ifstream file;
@@ -74,7 +76,7 @@ int RunHeadless(const AppOptions& o, std::ostream& out, std::ostream& err) {
   if (!o.botMode.empty()) {
     status = RunBot(o, harness, out, err);  // the bot loads the game scene itself
   } else {
-    harness.Load(o.scene);
+    harness.Load(scene);
     if (script) {
       ft::InputScript runner(harness, out);
       ft::ScriptResult r = runner.Run(*script);

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "engine/runtime/Settings.h"
+#include "game/frontend/MenuNames.h"
+#include "game/scenes/SceneNames.h"
 
 namespace {
 
@@ -45,7 +47,8 @@ Play:
   --width N --height N   window size in pixels (default 540 x 960)
   --fullscreen           full-screen window
   --screenshot FILE      render --frames N frames, write them as a PNG and exit
-  --scene NAME           start in this scene (default "game scene")
+  --scene NAME           start in this scene (default: the splash screen; with --mode or --sport,
+                         or headless, "game scene")
   --list-scenes          print the scene names and exit
 
 Headless runner:
@@ -76,6 +79,12 @@ Preferences and settings:
 Environment: FREETAKER_SERVER, FREETAKER_SECRET, FREETAKER_SECRET_FILE, FREETAKER_FONT,
 FREETAKER_DEBUG_LOG=1 (echo the debug log to stderr).
 )";
+}
+
+std::string StartScene(const AppOptions& o) {
+  if (!o.scene.empty()) return o.scene;
+  if (o.headless || !o.mode.empty() || !o.sport.empty()) return std::string(game::names::kGameScene);
+  return std::string(game::names::kSplashScene);
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args, AppOptions& o) {

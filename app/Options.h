@@ -13,3 +13,7 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& args, AppOptions& options);
 std::string Usage();
+// The scene the program starts in: --scene when given; otherwise a windowed game starts on the
+// splash screen unless --mode or --sport asks to jump straight into the game scene, which is also
+// where headless runs and bots start.
+std::string StartScene(const AppOptions& options);

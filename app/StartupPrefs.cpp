@@ -2,6 +2,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "game/core/PrefKeys.h"
+#include "game/frontend/SoundVolume.h"
 
 namespace {
 
@@ -37,4 +38,5 @@ void ApplyStartupPrefs(const AppOptions& o) {
   }
   if (!o.sport.empty())
     ft::Prefs::SetString(game::keys::kHurlingOrFootball, o.sport == "hurling" ? "H" : "F");
+  game::menu::ApplySoundVolume();
 }

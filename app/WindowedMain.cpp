@@ -7,6 +7,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppScenes.h"
+#include "app/Options.h"
 #include "app/SaveCheck.h"
 #include "app/StartupPrefs.h"
 #include "engine/platform/GameWindow.h"
@@ -56,8 +57,9 @@ void Play(ft::GameWindow& window, ft::Engine& engine) {
 
 int RunWindowed(const AppOptions& o) {
   RegisterAppScenes();
-  if (!ft::SceneManager::Exists(o.scene)) {
-    std::cerr << "freetaker: no scene named \"" << o.scene << "\"\n";
+  const std::string scene = StartScene(o);
+  if (!ft::SceneManager::Exists(scene)) {
+    std::cerr << "freetaker: no scene named \"" << scene << "\"\n";
     return 2;
   }
   ft::WindowConfig wc;
@@ -85,7 +87,7 @@ int RunWindowed(const AppOptions& o) {
     if (!engine.prefs().warning().empty()) std::cerr << "freetaker: " << engine.prefs().warning() << "\n";
     window.Attach(engine);
     ApplyStartupPrefs(o);
-    engine.LoadScene(o.scene);
+    engine.LoadScene(scene);
     if (!o.screenshotPath.empty())
       status = TakeScreenshot(window, engine, o);
     else

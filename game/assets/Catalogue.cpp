@@ -8,6 +8,7 @@
 #include "game/assets/Counties.h"
 #include "game/assets/CountyTextures.h"
 #include "game/assets/IconTextures.h"
+#include "game/assets/MenuTextures.h"
 #include "game/assets/MeshBuilder.h"
 #include "game/assets/Palette.h"
 #include "game/assets/PitchMeshes.h"
@@ -41,7 +42,15 @@ const Makers<ft::Texture>& TextureMakers() {
         {"wind_arrow", WindArrowTexture},
         {"icon_sound_on", [] { return SoundIconTexture(false); }},
         {"icon_sound_off", [] { return SoundIconTexture(true); }},
+        {"splash_hurling", [] { return SplashTexture(true); }},
+        {"splash_football", [] { return SplashTexture(false); }},
+        {"menu_background", MenuBackgroundTexture},
+        {"button_face", ButtonFaceTexture},
+        {"star_lit", [] { return StarTexture(true); }},
+        {"star_unlit", [] { return StarTexture(false); }},
     };
+    for (std::string_view icon : {"play", "profile", "stats", "star", "board", "gear"})
+      m["icon_" + std::string(icon)] = [icon] { return MenuIconTexture(icon); };
     for (int d = 0; d < kHoardingDesignCount; ++d)
       for (bool hurling : {true, false})
         m["hoarding_" + std::to_string(d) + SportSuffix(hurling)] = [d, hurling] {
@@ -50,6 +59,7 @@ const Makers<ft::Texture>& TextureMakers() {
     for (const County& c : Counties()) {
       m["flag_" + std::string(c.id)] = [i = c.index] { return CountyFlagTexture(i); };
       m["jersey_" + std::string(c.id)] = [i = c.index] { return CountyJerseyTexture(i); };
+      m["map_" + std::string(c.id)] = [i = c.index] { return CountyMapTexture(i); };
     }
     return m;
   }();

@@ -5,7 +5,9 @@
 //
 // Textures: "grass", "net", "sky", "clouds", "crowd", "sliotar", "football", "icon_sliotar", "icon_football",
 //   "icon_sound_on", "icon_sound_off", "wind_arrow",
-//   "hoarding_<0..5>_hurling", "hoarding_<0..5>_football", "flag_<county id>", "jersey_<county id>".
+//   "hoarding_<0..5>_hurling", "hoarding_<0..5>_football", "flag_<county id>", "jersey_<county id>",
+//   "map_<county id>", "splash_hurling", "splash_football", "menu_background", "button_face", "star_lit",
+//   "star_unlit", "icon_play", "icon_profile", "icon_stats", "icon_star", "icon_board", "icon_gear".
 // Meshes (metres): "ground", "pitch_lines_hurling", "pitch_lines_football", "post" (upright from
 //   y = 0 to its height), "crossbar" (along x, centred), "goal_net", "hoarding" (a 6 x 0.9 board
 //   standing on y = 0, its face towards -z), "terrace", "cloud" (2 x 1, facing -z), "sliotar", "football"

@@ -12,9 +12,10 @@
 //   consumer takes) use the flag's Take().
 // - Keeping: the records and statistics (the record-key families and "OrbeckBallsPlaced") and the
 //   profile ("UserName1", "CountyInt", "policy accepted", "game is muted", "count to next ad", the
-//   achievement keys) are persistent: they must reach the disk, at most a second late (the store's
-//   write-behind). Every other key is a per-game or per-session signal: its owner resets it when a game
-//   or scene starts, so it need not reach the disk every second. KeepingOf() answers for any key.
+//   achievement keys, the settings "left handed" and "sound volume") are persistent: they must reach the
+//   disk, at most a second late (the store's write-behind). Every other key is a per-game or per-session
+//   signal: its owner resets it when a game or scene starts, so it need not reach the disk every second.
+//   KeepingOf() answers for any key.
 #include <string_view>
 
 #include "game/core/PrefKeys.h"
@@ -153,6 +154,8 @@ inline constexpr TextKey kUserName1{keys::kUserName1};
 inline constexpr IntKey kCountyInt{keys::kCountyInt};  // 0..31
 inline constexpr IntKey kAchievement1Status{keys::kAchievement1Status};
 inline constexpr IntKey kCurrentValueAchievement1{keys::kCurrentValueAchievement1};
+inline constexpr YesNoFlag kLeftHanded{keys::kLeftHanded};   // the settings panel's left-handed layout
+inline constexpr FloatKey kSoundVolume{keys::kSoundVolume};  // 0..1; absent: full volume
 
 // Built key families. Each returns a constant that lives as long as the program.
 // Training step flag `step` (1..10) of a kind, e.g. "Third training shot taken".

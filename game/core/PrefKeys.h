@@ -152,6 +152,11 @@ inline constexpr std::string_view kCountyInt = "CountyInt";                     
 inline constexpr std::string_view kAchievement1Status = "achievement1 status";                // int
 inline constexpr std::string_view kCurrentValueAchievement1 = "current_value_achievement_1";  // int
 
+// Player settings of the main menu's settings panel.
+inline constexpr std::string_view kLeftHanded =
+    "left handed";  // "YES"/"NO": meter and dead strip on the right
+inline constexpr std::string_view kSoundVolume = "sound volume";  // float 0..1; absent: full volume
+
 }  // namespace keys
 
 // Values of particular keys.

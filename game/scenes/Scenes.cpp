@@ -3,15 +3,27 @@
 #include <string>
 
 #include "engine/scene/SceneManager.h"
+#include "game/frontend/MenuNames.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/MenuScenes.h"
 #include "game/scenes/SceneNames.h"
-#include "game/scenes/standins/MainMenuStandIn.h"
 
 namespace game {
 
 void RegisterScenes() {
-  ft::SceneManager::Register(std::string(names::kGameScene), BuildGameScene);
-  ft::SceneManager::Register(std::string(names::kMainMenuScene), standins::BuildMainMenuStandIn);
+  struct Entry {
+    std::string_view name;
+    ft::SceneBuilder builder;
+  };
+  const Entry scenes[] = {
+      {names::kGameScene, BuildGameScene},
+      {names::kSplashScene, BuildSplashScene},
+      {names::kPolicyScene, BuildPolicyScene},
+      {names::kMainMenuScene, BuildMainMenuScene},
+      {names::kGameSelectScene, BuildGameSelectScene},
+      {names::kLoadScene, BuildLoadScene},
+  };
+  for (const Entry& e : scenes) ft::SceneManager::Register(std::string(e.name), e.builder);
 }
 
 }  // namespace game

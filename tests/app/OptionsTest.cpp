@@ -64,3 +64,25 @@ TEST(Options, ScreenshotDefaultsToSomeFramesAndHelpStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// A windowed game starts on the splash screen; a scene, mode or sport on the command line jumps
+// straight in, and headless runs start in the game scene unless told otherwise.
+TEST(Options, StartSceneIsTheSplashUnlessTheCommandLineJumpsIn) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{}, "scene splash"},
+      {{"--mode", "timed"}, "game scene"},
+      {{"--sport", "hurling"}, "game scene"},
+      {{"--scene", "scene statistics select", "--mode", "main"}, "scene statistics select"},
+      {{"--headless"}, "game scene"},
+      {{"--headless", "--scene", "scene splash"}, "scene splash"},
+  };
+  for (const auto& [args, scene] : cases) {
+    AppOptions o;
+    ASSERT_TRUE(Parse(args, o).ok);
+    EXPECT_EQ(StartScene(o), scene) << (args.empty() ? "(none)" : args[0]);
+  }
+}
+
+}  // namespace

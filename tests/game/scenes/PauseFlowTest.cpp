@@ -188,10 +188,10 @@ TEST_F(PauseFlowTest, QuitFromThePauseMenuLeavesForTheMainMenuHalfASecondLater) 
   EXPECT_EQ(ft::SceneManager::ActiveSceneName(), names::kGameScene);
   h->Seconds(0.1);
   EXPECT_EQ(ft::SceneManager::ActiveSceneName(), names::kMainMenuScene);
-  // The menu's play button comes back to a game.
+  // The menu's play button leads on to the choice of the next game.
   ASSERT_TRUE(h->PressButton("ButtonPlay"));
   h->Frames(1);
-  EXPECT_EQ(ft::SceneManager::ActiveSceneName(), names::kGameScene);
+  EXPECT_EQ(ft::SceneManager::ActiveSceneName(), "scene game select");
 }
 
 TEST_F(PauseFlowTest, MuteIsStoredAndAppliedAgainWhenTheSceneStarts) {
