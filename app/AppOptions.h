@@ -29,7 +29,7 @@ struct AppOptions {
   std::string server;               // --server URL (overrides settings and environment)
   std::string secretFile;           // --secret-file FILE
   bool listScenes = false;          // print the registered scene names and exit
-  std::string botMode;              // --bot main|long|sudden: the bot plays a whole game headless
+  std::string botMode;              // --bot main|long|sudden|timed: the bot plays a whole game headless
   std::string botPolicy = "mixed";  // --bot-policy points|goals|mixed
 };
 

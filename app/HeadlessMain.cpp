@@ -29,9 +29,7 @@ int RunBot(const AppOptions& o, ft::Harness& harness, std::ostream& out, std::os
   using namespace game::bot;
   BotGameOptions bot;
   bot.sport = o.sport == "football" ? "F" : "H";
-  bot.mode = o.botMode == "long"     ? BotMode::LongRange
-             : o.botMode == "sudden" ? BotMode::SuddenDeath
-                                     : BotMode::Main;
+  bot.mode = BotModeFromName(o.botMode).value_or(BotMode::Main);
   bot.policy = BotPolicyFromName(o.botPolicy).value_or(BotPolicy::Mixed);
   const BotGameSummary summary = PlayBotGame(harness, bot);
   out << DescribeBotGame(summary, bot);

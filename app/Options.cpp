@@ -61,7 +61,7 @@ Headless runner:
   --print-label NAME     print the text of the named label at the end (repeatable)
   --print-log            print the debug log at the end
 
-  --bot MODE             the bot plays a whole game (main | long | sudden) of --sport to game over
+  --bot MODE             the bot plays a whole game (main | long | sudden | timed) of --sport to game over
                          and prints the result, the shots per band and the records
   --bot-policy POLICY    what the bot aims for: points | goals | mixed (default mixed)
 
@@ -145,7 +145,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args, AppOptions& o) {
       {"--bot",
        [&](const std::string& v) {
          o.botMode = v;
-         return v == "main" || v == "long" || v == "sudden";
+         return v == "main" || v == "long" || v == "sudden" || v == "timed";
        }},
       {"--bot-policy",
        [&](const std::string& v) {

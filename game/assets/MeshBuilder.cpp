@@ -160,4 +160,26 @@ std::shared_ptr<ft::Mesh> Extrude(const std::vector<glm::vec2>& outline, float t
   return m;
 }
 
+std::shared_ptr<ft::Mesh> FlatRing(float inner, float outer, int segments) {
+  auto m = std::make_shared<ft::Mesh>();
+  m->name = "FlatRing";
+  const float span = 2.0f * outer;
+  for (int i = 0; i <= segments; ++i) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(segments);
+    const glm::vec2 dir(std::sin(a), std::cos(a));
+    for (float r : {inner, outer}) {
+      const glm::vec2 p = r * dir;
+      m->positions.push_back({p.x, p.y, 0.0f});
+      m->normals.push_back({0.0f, 0.0f, -1.0f});
+      m->uvs.push_back(p / span + glm::vec2(0.5f));
+    }
+  }
+  for (int i = 0; i < segments; ++i) {
+    const uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
+    // Seen from -z, going clockwise round the ring: (b - a) x (c - a) points to -z.
+    m->indices.insert(m->indices.end(), {a, b, c, b, d, c});
+  }
+  return m;
+}
+
 }  // namespace game::assets

@@ -1,6 +1,6 @@
 #pragma once
 // Building blocks for the game's own meshes on top of ft::Mesh's primitives: copies under a
-// transform, merging, tubes along a path, flat strips on the ground and extruded outlines.
+// transform, merging, tubes along a path, flat strips on the ground, extruded outlines and flat rings.
 #include <memory>
 #include <vector>
 
@@ -24,5 +24,9 @@ std::shared_ptr<ft::Mesh> Tube(const std::vector<glm::vec3>& path, float radius,
 std::shared_ptr<ft::Mesh> GroundStrip(const std::vector<glm::vec3>& path, float width);
 // The outline (x, y; star-shaped about its centroid) extruded `thickness` along z, centred on z = 0.
 std::shared_ptr<ft::Mesh> Extrude(const std::vector<glm::vec2>& outline, float thickness);
+
+// A flat ring in the x-y plane facing -z, between `inner` and `outer` radius, with texture
+// coordinates of the square around it (0.5, 0.5 at the centre), as a radial fill reads them.
+std::shared_ptr<ft::Mesh> FlatRing(float inner, float outer, int segments = 64);
 
 }  // namespace game::assets

@@ -30,6 +30,10 @@ inline constexpr glm::vec4 kUmpireHat{0.15f, 0.15f, 0.17f, 1.0f};
 inline constexpr glm::vec4 kTrousers{0.12f, 0.13f, 0.18f, 1.0f};
 inline constexpr glm::vec4 kFlagGreen{0.05f, 0.60f, 0.25f, 1.0f};
 inline constexpr glm::vec4 kFlagWhite{1.0f, 1.0f, 1.0f, 1.0f};
+// The timed game's clock ring: a dim track under a fill in the sport's colour.
+inline constexpr glm::vec4 kRingTrack{0.0f, 0.0f, 0.0f, 0.45f};
+inline constexpr glm::vec4 kRingHurling{0.98f, 0.76f, 0.18f, 1.0f};
+inline constexpr glm::vec4 kRingFootball{0.30f, 0.78f, 0.98f, 1.0f};
 
 // The colour scaled in brightness, its alpha kept.
 inline glm::vec4 Scaled(const glm::vec4& c, float k) {

@@ -22,6 +22,12 @@ bool Active(ft::Harness& h, std::string_view name) {
   return o && o->activeInHierarchy();
 }
 
+bool Usable(ft::Harness& h, std::string_view name) {
+  ft::GameObject* o = h.scene().Find(name);
+  auto* b = o ? o->GetComponent<ft::Button>() : nullptr;
+  return b && b->IsInteractable();
+}
+
 // Presses a button once it is shown and usable; false when it is not (yet).
 bool PressIfUsable(ft::Harness& h, std::string_view name) {
   return h.PressButton(std::string(name));
@@ -29,8 +35,9 @@ bool PressIfUsable(ft::Harness& h, std::string_view name) {
 
 void LoadGame(ft::Harness& h, std::string_view sport, BotMode mode) {
   Prefs::SetString(keys::kHurlingOrFootball, sport);
-  Prefs::SetString(keys::kSelectedGameMode,
-                   mode == BotMode::SuddenDeath ? modes::kSuddenDeath : modes::kMainGame);
+  Prefs::SetString(keys::kSelectedGameMode, mode == BotMode::SuddenDeath ? modes::kSuddenDeath
+                                            : mode == BotMode::Timed     ? modes::kTimedGame
+                                                                         : modes::kMainGame);
   Prefs::SetString(keys::kLongRangeMode, mode == BotMode::LongRange ? flags::kYesLower : flags::kNoLower);
   Prefs::SetString(keys::kThisIsMultiplayer, flags::kNo);
   h.Load(std::string(names::kGameScene));
@@ -38,7 +45,8 @@ void LoadGame(ft::Harness& h, std::string_view sport, BotMode mode) {
 }
 
 BotTarget TargetFor(const BotGameOptions& o, int ballIndex, int band) {
-  if (ballIndex >= o.ballsBeforeMissing) return BotTarget::WideLeft;  // away from the bonus marks
+  if (o.mode != BotMode::Timed && ballIndex >= o.ballsBeforeMissing)
+    return BotTarget::WideLeft;  // away from the bonus marks
   switch (o.policy) {
     case BotPolicy::Points:
       return BotTarget::Point;
@@ -105,6 +113,7 @@ std::optional<BotMode> BotModeFromName(std::string_view n) {
   if (n == "main" || n == "main_game") return BotMode::Main;
   if (n == "long" || n == "long_range" || n == "long-range") return BotMode::LongRange;
   if (n == "sudden" || n == "sudden_death" || n == "sudden-death") return BotMode::SuddenDeath;
+  if (n == "timed" || n == "timed_game" || n == "timed-game") return BotMode::Timed;
   return std::nullopt;
 }
 
@@ -116,6 +125,8 @@ std::string_view BotModeName(BotMode mode) {
       return "long range";
     case BotMode::SuddenDeath:
       return "sudden death";
+    case BotMode::Timed:
+      return "timed game";
   }
   return "";
 }
@@ -136,7 +147,9 @@ BotGameSummary PlayBotGame(ft::Harness& h, const BotGameOptions& o) {
   while (ft::Time::timeAsDouble() - start < o.maxGameSeconds) {
     if (Active(h, names::kPanelGameOver)) {
       summary.gameOver = true;
-      break;
+      if (Usable(h, names::kButtonPlayAgain)) break;
+      h.Frames(1);
+      continue;
     }
     if (Active(h, names::kPanelAds)) {
       if (!PressIfUsable(h, o.acceptExtraLife ? names::kButtonAdAccept : names::kButtonAdDecline))

@@ -13,8 +13,9 @@
 
 namespace game::bot {
 
-enum class BotMode { Main, LongRange, SuddenDeath };
-// "main", "long" (or "long_range") and "sudden" (or "sudden_death"); none otherwise.
+enum class BotMode { Main, LongRange, SuddenDeath, Timed };
+// "main", "long" (or "long_range"), "sudden" (or "sudden_death") and "timed" (or "timed_game"); none
+// otherwise.
 std::optional<BotMode> BotModeFromName(std::string_view name);
 std::string_view BotModeName(BotMode mode);
 
@@ -40,9 +41,9 @@ struct BotGameOptions {
   BotMode mode = BotMode::Main;
   BotPolicy policy = BotPolicy::Mixed;
   // The bot scores with its first balls and then aims wide, so that the game ends: a bot that never
-  // misses would play for ever.
+  // misses would play for ever. The timed game ends on its clock; there the bot never aims wide.
   int ballsBeforeMissing = 20;
-  bool acceptExtraLife = false;  // the answer to the rewarded-advert offer
+  bool acceptExtraLife = false;  // the answer to the rewarded-advert offer (a life, or 15 s)
   double maxGameSeconds = 900.0;
 };
 
@@ -60,7 +61,8 @@ struct BotGameSummary {
 };
 
 // Loads the game scene for the sport and mode (as the mode choice would write the keys) and plays
-// until the game-over panel opens or `maxGameSeconds` of game time pass.
+// until the game-over panel's buttons are usable (the records are written by then) or
+// `maxGameSeconds` of game time pass.
 BotGameSummary PlayBotGame(ft::Harness& h, const BotGameOptions& options);
 
 // Several lines: the game's result, per band shots and scores, and the records of the mode.

@@ -12,6 +12,7 @@
 #include "game/assets/Catalogue.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/script_game_manager.h"
+#include "game/scenes/ClockWiring.h"
 #include "game/scenes/FlowWiring.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameUi.h"
@@ -37,8 +38,6 @@ using ft::Vector3;
 // Restart keys of read-outs and flows built later; their stand-in takes them so none stays "YES".
 constexpr std::string_view kLaterRestartKeys[] = {
     keys::kRestartBonus,
-    keys::kRestartDisplayTimed,
-    keys::kRestartCircularProgress,
 };
 
 ft::GameObject* Object(ft::Scene& scene, std::string_view name, Vector3 position) {
@@ -153,6 +152,7 @@ void BuildGameScene(ft::Scene& scene) {
   timeLimit->boxRightHand = area.boxRightHand;
 
   AttachPauseFlow(scene, ui, pause);
+  AttachMatchClock(scene, ui);
 
   auto* placement = player->AddComponent<script_Player>();
   placement->generatedSliotar = MakeSliotarTemplate({area.pitch, area.goalPosts, manager, hurley, boot});

@@ -78,8 +78,11 @@ inline constexpr std::string_view kTextDist = "TextDist";            // "DIST: 3
 inline constexpr std::string_view kTextScore = "TextScore";          // "SCORE\n0-0 (0)"
 inline constexpr std::string_view kTextBestScore = "TextBestScore";  // "BEST\n..."
 inline constexpr std::string_view kTextUserName = "TextUserName";
-inline constexpr std::string_view kTextSD = "TextSD";                // mode label
-inline constexpr std::string_view kTextTimed = "TextTimed";          // match clock display
+inline constexpr std::string_view kTextSD = "TextSD";              // mode label
+inline constexpr std::string_view kTextTimed = "TextTimed";        // match clock display
+inline constexpr std::string_view kTextOpponent = "TextOpponent";  // head-to-head: the opponent's score
+inline constexpr std::string_view kButtonLeaveMatch =
+    "ButtonLeaveMatch";                                              // back to the menu from a lost match
 inline constexpr std::string_view kTextLongRange = "TextLongRange";  // "LONG RANGE"
 inline constexpr std::string_view kTextTopScore = "TextTopScore";    // "Top 5 Today!"
 inline constexpr std::string_view kTopScoreBackground = "TopScoreBackground";
@@ -112,6 +115,12 @@ inline constexpr std::string_view kButtonPostScore = "ButtonPostScore";
 inline constexpr std::string_view kButtonMainMenu = "ButtonMainMenu";
 inline constexpr std::array<std::string_view, 3> kGameOverButtons = {kButtonPlayAgain, kButtonPostScore,
                                                                      kButtonMainMenu};
+
+// The clock's ring round the clock label, drawn by its own overlay camera.
+inline constexpr std::string_view kClockRingCamera = "clock_ring_camera";
+inline constexpr std::string_view kClockRing = "clock_ring";  // placement and the pulse clip
+inline constexpr std::string_view kClockRingTrack = "clock_ring_track";
+inline constexpr std::string_view kClockRingFill = "clock_ring_fill";  // carries CiclularProgress
 
 // The pause menu (opened by the pause button) and the mode chooser of play-again.
 inline constexpr std::string_view kPanelPause = "PanelPause";

@@ -123,5 +123,38 @@ INSTANTIATE_TEST_SUITE_P(Games, BotGameTest,
                            return c.acceptExtraLife ? name + "WithExtraLife" : name;
                          });
 
+TEST(BotTimedGameTest, PlaysTheClockOutDecliningTheExtraSecondsAndKeepsTheTimedRecords) {
+  for (std::string_view sport : {"H", "F"}) {
+    SCOPED_TRACE(std::string(sport));
+    game::RegisterScenes();
+    game::ResetClassWideState();
+    ft::Harness h;
+    game::bot::BotGameOptions options;
+    options.sport = std::string(sport);
+    options.mode = BotMode::Timed;
+    const game::bot::BotGameSummary s = game::bot::PlayBotGame(h, options);
+    const std::string description = game::bot::DescribeBotGame(s, options);
+    std::printf("%s", description.c_str());
+    ASSERT_TRUE(s.gameOver);
+    // 61 s of count, the offer's second, a second after the decline and one before the buttons.
+    EXPECT_GE(s.gameSeconds, 63.0);
+    EXPECT_LT(s.gameSeconds, 75.0);
+    EXPECT_GT(s.score, 0) << "the bot scores while the clock runs";
+    EXPECT_EQ(s.wides + s.misses, 0) << "no ball is thrown away in a timed game";
+    auto records = AsMap(s);
+    const bool hurling = sport == "H";
+    auto key = [&](game::RecordFamily f) { return game::RecordKey(f, game::RecordMode::TimedGame, hurling); };
+    EXPECT_EQ(records[key(game::RecordFamily::GamesPlayed)], "1");
+    EXPECT_EQ(records[key(game::RecordFamily::HighScore)], std::to_string(s.score));
+    EXPECT_EQ(records[key(game::RecordFamily::HighScoreGoals)], std::to_string(s.goals));
+    EXPECT_NEAR(Prefs::GetFloat(key(game::RecordFamily::TotalTime)), s.gameSeconds, 0.05);
+    EXPECT_NE(description.find(std::string("bot timed game, ") + (hurling ? "hurling" : "football") +
+                               ": game over after " + std::to_string(s.balls) + " balls"),
+              std::string::npos);
+    EXPECT_NE(description.find("in " + std::to_string(static_cast<int>(s.gameSeconds)) + " s of game time"),
+              std::string::npos);
+  }
+}
+
 }  // namespace
 }  // namespace bot_test

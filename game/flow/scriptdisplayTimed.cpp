@@ -1,0 +1,311 @@
+#include "game/flow/scriptdisplayTimed.h"
+
+#include <charconv>
+#include <optional>
+
+#include "engine/anim/Animation.h"
+#include "engine/device/Debug.h"
+#include "engine/net/UrlEscape.h"
+#include "engine/net/Web.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/Records.h"
+#include "game/core/ServerConfig.h"
+#include "game/flow/FlowSignals.h"
+#include "game/flow/FlowUi.h"
+
+namespace game {
+
+using namespace flowsignals;
+
+namespace {
+
+constexpr double kHoldStep = 0.02;        // the end waits in steps this long for a shot under way
+constexpr double kReadyPollGap = 0.2;     // between two "ready" polls
+constexpr double kFinishedPollGap = 1.0;  // between two "finished" polls
+constexpr double kOfferAnswerStep = 0.1;  // the offer checks for an answer this often
+constexpr std::string_view kGoString = "GO!";
+constexpr std::string_view kCountIn[] = {"3", "2", "1", kGoString};
+
+// The query of a match request: "player" and "game_tag", escaped so that stored texts cannot change
+// what is asked for.
+std::string PlayerQuery(const std::string& slot, const std::string& tag) {
+  return "?player=" + ft::UrlEscape(slot) + "&game_tag=" + ft::UrlEscape(tag);
+}
+
+// The server's answer that the match no longer exists (never was, or was cancelled).
+bool MatchGone(const ft::WebRequest& r) {
+  return r.status() == 404 || r.status() == 410;
+}
+
+std::optional<int> Decimal(std::string_view s) {
+  int v = 0;
+  if (s.empty()) return std::nullopt;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+// The pieces of `text` between asterisks.
+std::vector<std::string_view> SplitAtAsterisks(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  size_t from = 0;
+  for (size_t at = text.find('*'); at != std::string_view::npos; at = text.find('*', from)) {
+    pieces.push_back(text.substr(from, at - from));
+    from = at + 1;
+  }
+  pieces.push_back(text.substr(from));
+  return pieces;
+}
+
+}  // namespace
+
+void scriptdisplayTimed::Awake() {
+  RegisterOperation("DisplayGameOverText", [this] { DisplayGameOverText(); });
+}
+
+void scriptdisplayTimed::Update() {
+  if (!kRestartDisplayTimed.Take()) return;
+  StopMatch();
+  StartFunction();
+}
+
+void scriptdisplayTimed::StopMatch() {
+  StopCoroutine(runningRoutine);
+  runningRoutine = {};
+  for (ft::RoutineHandle poll : polls_) StopCoroutine(poll);
+  polls_.clear();
+}
+
+void scriptdisplayTimed::StartFunction() {
+  gameStartTime_ = games_++ == 0 ? 0.0f : ft::Time::timeSinceLevelLoad();
+  bonusCounted_ = false;
+  matchGone_ = false;
+  for (const auto& b : {btn1, btn2, btn3}) flow::SetInteractable(b, false);
+  flow::SetActive(objLeaveMatch, false);
+  kExtraTimeRequested.Set(false);
+  kTimedGameAdAlreadyViewed.Set(false);
+  kExtraTimeBonusCanBeDisplayed.Set(false);
+  kFifteenSecondsButtonHasBeenPressed.Set(false);
+  kGameIsPaused.Set(false);
+  const bool hurling = IsHurling(kHurlingOrFootball.Get());
+  initialTotalTime = ft::Prefs::GetFloat(RecordKey(RecordFamily::TotalTime, RecordMode::TimedGame, hurling));
+
+  ft::Text* clock = gameObject()->GetComponent<ft::Text>();
+  const std::string mode = kSelectedGameMode.Get();
+  if (mode == modes::kMainGame || mode == modes::kSuddenDeath) {
+    flow::SetText(clock, "");
+    flow::SetText(objTextAdPanel, kOfferOneMore);
+    flow::SetText(objTextAdPanelQuestionMark, "?");
+    flow::SetActive(objSliotarImage, true);
+  } else if (mode == modes::kTimedGame) {
+    flow::SetText(clock, std::to_string(kRegulationSeconds));
+    runningRoutine = StartCoroutine(Countdown());
+  }
+}
+
+float scriptdisplayTimed::ElapsedGameSeconds() const {
+  return ft::Time::timeSinceLevelLoad() - gameStartTime_;
+}
+
+ft::Routine scriptdisplayTimed::Countdown() {
+  // The readiness handshake belongs to a head-to-head match only: a single-player clock starts at
+  // once, whether or not the server answers.
+  if (kThisIsMultiplayer.Get()) {
+    co_await HeadToHeadStart();
+    if (matchGone_) co_return;
+  }
+  kGameIsPaused.Set(false);
+  for (i = kRegulationSeconds; i >= 0;) co_await Tick(true);
+  co_await HoldWhileShotUnderWay();
+  // Only a match that started as one (announced and counted in) finishes as one.
+  if (kThisIsMultiplayer.Get()) {
+    co_await HeadToHeadFinish();
+    co_return;
+  }
+  co_await ExtraTimeOffer();
+  co_await GameOver();
+}
+
+ft::Routine scriptdisplayTimed::Tick(bool pollOpponent) {
+  if (pollOpponent && kThisIsMultiplayer.Get()) StartOpponentPoll();
+  flow::SetText(gameObject()->GetComponent<ft::Text>(), std::to_string(i));
+  // One bonus won adds its seconds once, however long its text stays stored.
+  const bool extraTime = kBonusAchieved.Is(values::kBonusExtraTime);
+  if (extraTime && !bonusCounted_) {
+    kSecondsHaveBeenAdded.Set(true);
+    i += kBonusSeconds;
+  }
+  bonusCounted_ = extraTime;
+  co_await ft::WaitForSeconds(1.0);
+  kExtraTimeBonusCanBeDisplayed.Set(i <= 50);
+  if (i <= 10 && animClock) animClock->Play();
+  --i;
+}
+
+ft::Routine scriptdisplayTimed::HoldWhileShotUnderWay() {
+  while (kAllowTimedGameOver.IsExplicitlyFalse()) co_await ft::WaitForSeconds(kHoldStep);
+}
+
+ft::Routine scriptdisplayTimed::ExtraTimeOffer() {
+  kConnectionFound.Set(true);
+  flow::SetInteractable(btnAdNo, false);
+  flow::SetInteractable(btnAdYes, false);
+  flow::SetActive(objPanelAds, true);
+  flow::SetActive(objPauseButton, false);
+  kGameIsPaused.Set(true);
+  flow::SetText(objTextAdPanel, kOfferMoreTime);
+  flow::SetText(objTextAdPanelQuestionMark, "");
+  flow::SetActive(objSliotarImage, false);
+  co_await ft::WaitForSeconds(1.0);
+  flow::SetInteractable(btnAdNo, true);
+  flow::SetInteractable(btnAdYes, true);
+  ft::Time::SetTimeScale(0.0f);
+  kExtraLifeRequested.Set(values::kExtraLifeWaiting);
+  // At time scale 0 this wait ends only once an answer has set the time scale back to 1.
+  while (kExtraLifeRequested.Is(values::kExtraLifeWaiting)) co_await ft::WaitForSeconds(kOfferAnswerStep);
+  flow::SetActive(objPanelAds, false);
+  co_await ft::WaitForSeconds(1.0);
+  if (kExtraLifeRequested.Is(flags::kYes)) {
+    flow::SetActive(objPauseButton, true);
+    kGameIsPaused.Set(false);
+    kExtraLifeRequested.Set(flags::kNo);
+    kFifteenSecondsButtonHasBeenPressed.Set(true);
+    for (i = kExtraSeconds; i >= 0;) co_await Tick(false);
+  }
+  co_await HoldWhileShotUnderWay();
+  flow::SetActive(objPauseButton, false);
+}
+
+void scriptdisplayTimed::DisplayGameOverText() {
+  kShowAdBanner.Set(true);
+  kCheckLeaderboardEnable.Set(true);
+  kGameIsPaused.Set(true);
+  flow::SetActive(objPanelGameOver, true);
+}
+
+ft::Routine scriptdisplayTimed::GameOver() {
+  DisplayGameOverText();
+  score = kCurrentScore.Get();
+  for (const auto& b : {btn1, btn2, btn3}) flow::SetInteractable(b, false);
+  co_await ft::WaitForSeconds(1.0);
+  flow::SetInteractable(btn1, true);
+  flow::SetInteractable(btn3, true);
+  flow::SetInteractable(btn2, score != 0);
+  Records::SaveHighScore(RecordMode::TimedGame, IsHurling(kHurlingOrFootball.Get()), score);
+  kGameIsPaused.Set(true);
+  // This game's own time: an abandoned game before an in-place restart is not counted again.
+  const float total = initialTotalTime + ElapsedGameSeconds();
+  ft::Prefs::SetFloat(
+      RecordKey(RecordFamily::TotalTime, RecordMode::TimedGame, IsHurling(kHurlingOrFootball.Get())), total);
+  initialTotalTime = total;
+}
+
+ft::Routine scriptdisplayTimed::HeadToHeadStart() {
+  kGameIsPaused.Set(true);
+  strPlayer1or2 = kMultiplayer1Or2.Get();
+  strCurrentGameTag = kCurrentGameTag.Get();
+  www = ft::Web::Get(
+      ServerUrl("/multiplayer/update_status_to_ready.php" + PlayerQuery(strPlayer1or2, strCurrentGameTag)));
+  co_await ft::WaitForRequest(www);
+  if (MatchGone(*www)) {
+    EndMatch(kMatchGone);
+    co_return;
+  }
+  flow::SetText(objPointWideGameOver, kWaitingForOpponent);
+  strReady.clear();
+  co_await WaitForOpponent(
+      "/multiplayer/wait_for_other_player_to_be_ready.php?&game_tag=" + ft::UrlEscape(strCurrentGameTag),
+      "ready", kReadyPollGap, false, &strReady);
+  if (matchGone_) co_return;
+  flow::SetActive(objLeaveMatch, false);
+  for (std::string_view step : kCountIn) {
+    flow::SetText(objPointWideGameOver, step);
+    co_await ft::WaitForSeconds(1.0);
+  }
+  flow::SetText(objPointWideGameOver, "");
+}
+
+ft::Routine scriptdisplayTimed::HeadToHeadFinish() {
+  kGameIsPaused.Set(true);
+  const int goals = kRunningScoreGoal.Get();
+  const int points = kRunningScorePoints.Get();
+  www = ft::Web::Get(ServerUrl("/multiplayer/update_status_to_finished.php" +
+                               PlayerQuery(strPlayer1or2, strCurrentGameTag) +
+                               "&goals=" + std::to_string(goals) + "&points=" + std::to_string(points)));
+  co_await ft::WaitForRequest(www);
+  if (MatchGone(*www)) {
+    EndMatch(kMatchGone);
+    co_return;
+  }
+  strFinished.clear();
+  co_await WaitForOpponent(
+      "/multiplayer/wait_for_other_player_to_be_finished.php?&game_tag=" + ft::UrlEscape(strCurrentGameTag),
+      "finished", kFinishedPollGap, true, &strFinished);
+  if (matchGone_) co_return;
+  co_await ft::WaitForSeconds(1.0);
+  if (!ft::SceneManager::Exists(std::string(kResultScene))) {
+    ft::Debug::Log("scriptdisplayTimed: no scene \"" + std::string(kResultScene) + "\" to show the result");
+    EndMatch(kMatchGone);
+    co_return;
+  }
+  ft::SceneManager::LoadScene(std::string(kResultScene));
+}
+
+ft::Routine scriptdisplayTimed::WaitForOpponent(std::string pathAndQuery, std::string_view expected,
+                                                double pollsBetween, bool pollOpponent, std::string* reply) {
+  const double since = ft::Time::realtimeAsDouble();
+  bool toldSilent = false;
+  while (*reply != expected) {
+    www = ft::Web::Get(ServerUrl(pathAndQuery));
+    co_await ft::WaitForRequest(www);
+    if (MatchGone(*www)) {
+      EndMatch(kMatchGone);
+      co_return;
+    }
+    *reply = www->text();
+    if (pollOpponent) StartOpponentPoll();
+    if (*reply == expected) break;
+    if (!toldSilent && ft::Time::realtimeAsDouble() - since >= kOpponentSilentSeconds) {
+      toldSilent = true;
+      ShowLeaveMatch(kOpponentSilent);  // and still polling: the opponent may yet answer
+    }
+    co_await ft::WaitForSeconds(pollsBetween);
+  }
+}
+
+void scriptdisplayTimed::ShowLeaveMatch(std::string_view message) {
+  flow::SetText(objPointWideGameOver, message);
+  flow::SetActive(objLeaveMatch, true);
+}
+
+void scriptdisplayTimed::EndMatch(std::string_view message) {
+  matchGone_ = true;
+  ShowLeaveMatch(message);
+}
+
+void scriptdisplayTimed::StartOpponentPoll() {
+  polls_.push_back(StartCoroutine(GetOpponentsScore()));
+}
+
+ft::Routine scriptdisplayTimed::GetOpponentsScore() {
+  const uint64_t number = ++pollsSent_;
+  ft::WebRequestPtr request = ft::Web::Get(ServerUrl(
+      "/multiplayer/get_opponents_score.php" + PlayerQuery(kMultiplayer1Or2.Get(), kCurrentGameTag.Get())));
+  co_await ft::WaitForRequest(request);
+  // A reply overtaken by a newer poll's answer is stale.
+  if (!request->succeeded() || number < newestShown_) co_return;
+  const std::vector<std::string_view> pieces = SplitAtAsterisks(request->text());
+  if (pieces.size() < 6) co_return;
+  const std::optional<int> goals = Decimal(pieces[0]);
+  const std::optional<int> points = Decimal(pieces[5]);
+  if (!goals || !points) co_return;
+  newestShown_ = number;
+  flow::SetText(objTextOpponent, "Opponent\n" + std::string(pieces[0]) + "-" + std::string(pieces[5]) + "(" +
+                                     std::to_string(*goals * 3 + *points) + ")");
+}
+
+}  // namespace game
