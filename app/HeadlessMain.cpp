@@ -67,7 +67,7 @@ int RunHeadless(const AppOptions& o, std::ostream& out, std::ostream& err) {
   config.seed = o.seed;
   ft::Harness harness(config);
   harness.SetFrameRate(o.fps);
-  if (!harness.prefs().warning().empty()) err << "freetaker: " << harness.prefs().warning() << "\n";
+  if (!harness.prefs().opened()) err << "freetaker: " << harness.prefs().opened().error().message << "\n";
   ApplyStartupPrefs(o);
 
   int status = 0;

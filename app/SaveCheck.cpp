@@ -5,8 +5,8 @@
 #include "engine/prefs/PrefStore.h"
 
 bool SaveBeforeExit(ft::PrefStore& store, std::ostream& err) {
-  store.Flush();
-  if (store.ok()) return true;
-  err << "freetaker: progress not saved: " << store.warning() << "\n";
+  const ft::Result<void> saved = store.Flush();
+  if (saved) return true;
+  err << "freetaker: progress not saved: " << saved.error().message << "\n";
   return false;
 }

@@ -33,9 +33,8 @@ int TakeScreenshot(ft::GameWindow& window, ft::Engine& engine, const AppOptions&
     engine.Step(kScreenshotFrameTime);
     if (i + 1 < frames) window.Present();
   }
-  std::string error;
-  if (!window.SaveScreenshot(o.screenshotPath, error)) {
-    std::cerr << "freetaker: " << error << "\n";
+  if (const ft::Result<void> saved = window.SaveScreenshot(o.screenshotPath); !saved) {
+    std::cerr << "freetaker: " << saved.error().message << "\n";
     return 1;
   }
   return 0;
@@ -69,9 +68,8 @@ int RunWindowed(const AppOptions& o) {
   wc.vsync = o.screenshotPath.empty();
   wc.audio = o.screenshotPath.empty();  // a screenshot needs no sound device
   ft::GameWindow window;
-  std::string error;
-  if (!window.Open(wc, error)) {
-    std::cerr << "freetaker: " << error << "\n";
+  if (const ft::Result<void> opened = window.Open(wc); !opened) {
+    std::cerr << "freetaker: " << opened.error().message << "\n";
     return 1;
   }
   if (std::string font = window.fontProblem(); !font.empty())
@@ -84,7 +82,8 @@ int RunWindowed(const AppOptions& o) {
   int status = 0;
   {
     ft::Engine engine(config);
-    if (!engine.prefs().warning().empty()) std::cerr << "freetaker: " << engine.prefs().warning() << "\n";
+    if (!engine.prefs().opened())
+      std::cerr << "freetaker: " << engine.prefs().opened().error().message << "\n";
     window.Attach(engine);
     ApplyStartupPrefs(o);
     engine.LoadScene(scene);

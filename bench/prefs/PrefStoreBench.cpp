@@ -37,7 +37,7 @@ void BM_FrameWritesAndTick(benchmark::State& state) {
   const auto flags = Names("Restart script_", 10);
   const auto counters = Names("Total Shots Main Game ", 10);
   for (const auto& k : flags) b.store->SetString(k, "NO");
-  b.store->Flush();
+  static_cast<void>(b.store->Flush());
   int32_t frame = 0;
   for (auto _ : state) {
     ++frame;
@@ -60,7 +60,7 @@ void BM_Flush100DirtyKeys(benchmark::State& state) {
     for (const auto& k : texts) b.store->SetString(k, "Player" + std::to_string(round));
     for (const auto& k : ints) b.store->SetInt(k, round);
     state.ResumeTiming();
-    b.store->Flush();
+    static_cast<void>(b.store->Flush());
   }
 }
 BENCHMARK(BM_Flush100DirtyKeys);

@@ -21,7 +21,7 @@
 namespace {
 
 // One window for the whole program (SDL allows one GL window comfortably per process).
-ft::GameWindow* Window(std::string& error) {
+ft::Result<ft::GameWindow*> Window() {
   static std::unique_ptr<ft::GameWindow> window;
   static std::string problem;
   if (!window && problem.empty()) {
@@ -33,20 +33,23 @@ ft::GameWindow* Window(std::string& error) {
       ft::WindowConfig config;
       config.vsync = false;
       config.audio = false;
-      if (!window->Open(config, problem)) window.reset();
+      if (const ft::Result<void> opened = window->Open(config); !opened) {
+        problem = opened.error().message;
+        window.reset();
+      }
     }
   }
-  error = problem;
+  if (!window) return ft::Error{problem};
   return window.get();
 }
 
 void RunScene(benchmark::State& state, const std::string& scene) {
-  std::string error;
-  ft::GameWindow* window = Window(error);
-  if (!window) {
-    state.SkipWithError(error.c_str());
+  const ft::Result<ft::GameWindow*> opened = Window();
+  if (!opened) {
+    state.SkipWithError(opened.error().message.c_str());
     return;
   }
+  ft::GameWindow* window = *opened;
   ft::EngineConfig config;
   config.screenWidth = window->pixelSize().x;
   config.screenHeight = window->pixelSize().y;

@@ -36,7 +36,7 @@ HttpClient::~HttpClient() {
   for (auto& [easy, t] : transfers_) {
     curl_multi_remove_handle(Multi(multi_), static_cast<CURL*>(easy));
     curl_easy_cleanup(static_cast<CURL*>(easy));
-    t->request->Complete(0, "", "aborted", frame_);
+    t->request->Complete(0, "", Error{"aborted"}, frame_);
   }
   transfers_.clear();
   curl_multi_cleanup(Multi(multi_));
@@ -53,7 +53,7 @@ WebRequestPtr HttpClient::Post(std::string url, std::string formBody) {
 WebRequestPtr HttpClient::Start(WebRequestPtr request) {
   CURL* easy = curl_easy_init();
   if (!easy) {
-    request->Complete(0, "", "could not start the request", frame_);
+    request->Complete(0, "", Error{"could not start the request"}, frame_);
     return request;
   }
   auto t = std::make_unique<Transfer>();
@@ -92,7 +92,7 @@ WebRequestPtr HttpClient::Start(WebRequestPtr request) {
   }
   if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
     curl_easy_cleanup(easy);
-    request->Complete(0, "", "could not start the request", frame_);
+    request->Complete(0, "", Error{"could not start the request"}, frame_);
     return request;
   }
   transfers_.emplace(easy, std::move(t));
@@ -117,21 +117,21 @@ void HttpClient::Finish(void* easyHandle, int result) {
   CURL* easy = static_cast<CURL*>(easyHandle);
   Transfer& t = *it->second;
   long status = 0;
-  std::string error;
+  Result<void> transfer;
   auto code = static_cast<CURLcode>(result);
   if (code == CURLE_OK) {
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   } else if (t.tooLarge) {
-    error = "reply longer than " + std::to_string(t.maxReply) + " bytes";
+    transfer = Error{"reply longer than " + std::to_string(t.maxReply) + " bytes"};
   } else {
-    error = t.error[0] ? t.error : curl_easy_strerror(code);
+    transfer = Error{t.error[0] ? t.error : curl_easy_strerror(code)};
   }
   WebRequestPtr request = std::move(t.request);
   std::string reply = code == CURLE_OK ? std::move(t.reply) : std::string();
   curl_multi_remove_handle(Multi(multi_), easy);
   curl_easy_cleanup(easy);
   transfers_.erase(it);
-  request->Complete(status, std::move(reply), std::move(error), frame_);
+  request->Complete(status, std::move(reply), std::move(transfer), frame_);
 }
 
 void HttpClient::WaitAll(double maxSeconds) {

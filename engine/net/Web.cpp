@@ -10,7 +10,7 @@ HttpClient* bound = nullptr;
 WebRequestPtr Unbound(WebRequest::Method method, std::string url, std::string body) {
   assert(!"Web used before a client was bound");
   auto request = std::make_shared<WebRequest>(method, std::move(url), std::move(body));
-  request->Complete(0, "", "no web client", 0);
+  request->Complete(0, "", Error{"no web client"}, 0);
   return request;
 }
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Result.h"
+
 namespace ft {
 
 // One HTTP request, shared between the client that performs it and whoever awaits it.
@@ -14,19 +16,20 @@ class WebRequest {
   WebRequest(Method method, std::string url, std::string body = "")
       : method_(method), url_(std::move(url)), body_(std::move(body)) {}
 
-  bool isDone() const { return done_; }                       // completed or failed
-  bool succeeded() const { return done_ && error_.empty(); }  // transport ok and HTTP status 2xx
-  long status() const { return status_; }                     // HTTP status, 0 on transport failure
-  const std::string& text() const { return text_; }           // reply body
-  const std::string& error() const { return error_; }         // "" on success, else why it failed
+  bool isDone() const { return done_; }  // completed or failed
+  // Success once the transfer ended with an HTTP status 2xx; otherwise the Error says why ("HTTP 404",
+  // the transfer's own reason, or "not finished" while it runs).
+  const Result<void>& outcome() const { return outcome_; }
+  long status() const { return status_; }            // HTTP status, 0 on transport failure
+  const std::string& text() const { return text_; }  // reply body
   const std::string& url() const { return url_; }
   Method method() const { return method_; }
   const std::string& body() const { return body_; }  // the form body of a post
   uint64_t completedFrame() const { return completedFrame_; }
 
   // Records the outcome; the client calls it when the transfer ends (tests may call it to fake a reply).
-  // An empty `error` with a status outside 2xx becomes "HTTP <status>".
-  void Complete(long status, std::string text, std::string error, uint64_t frame);
+  // A successful `transfer` with a status outside 2xx becomes the Error "HTTP <status>".
+  void Complete(long status, std::string text, Result<void> transfer, uint64_t frame);
 
  private:
   Method method_;
@@ -35,7 +38,7 @@ class WebRequest {
   bool done_ = false;
   long status_ = 0;
   std::string text_;
-  std::string error_;
+  Result<void> outcome_ = Error{"not finished"};
   uint64_t completedFrame_ = 0;
 };
 

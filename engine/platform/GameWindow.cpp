@@ -33,22 +33,21 @@ GameWindow::~GameWindow() {
   window_.Close();
 }
 
-bool GameWindow::Open(const WindowConfig& config, std::string& error) {
-  if (!window_.Open(config)) {
-    error = window_.error();
-    return false;
-  }
+Result<void> GameWindow::Open(const WindowConfig& config) {
+  FT_TRY(window_.Open(config));
   cache_ = std::make_unique<GpuCache>();
   scene_ = std::make_unique<SceneRenderer>(*cache_);
   fonts_ = std::make_unique<FontCache>();
   ui_ = std::make_unique<UiRenderer>(*cache_, *fonts_);
-  if (!scene_->Init(error) || !ui_->Init(error)) {
+  Result<void> built = scene_->Init();
+  if (built) built = ui_->Init();
+  if (!built) {
     ui_.reset();
     fonts_.reset();
     scene_.reset();
     cache_.reset();
     window_.Close();
-    return false;
+    return built;
   }
   UpdateScreenSize();
   if (config.audio) audio_.Open();  // no device: silent, not an error
@@ -56,7 +55,7 @@ bool GameWindow::Open(const WindowConfig& config, std::string& error) {
   appliedVSyncCount_ = config.vsync ? 1 : 0;
   Application::isFocused = true;
   Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-  return true;
+  return {};
 }
 
 void GameWindow::Attach(Engine& engine) {
@@ -174,11 +173,11 @@ std::vector<uint8_t> GameWindow::ReadPixels(int& width, int& height) const {
   return rgba;
 }
 
-bool GameWindow::SaveScreenshot(const std::string& path, std::string& error) const {
+Result<void> GameWindow::SaveScreenshot(const std::string& path) const {
   int w = 0, h = 0;
   std::vector<uint8_t> rgba = ReadPixels(w, h);
   for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window is opaque
-  return WritePng(path, w, h, rgba, error);
+  return WritePng(path, w, h, rgba);
 }
 
 }  // namespace ft

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Result.h"
+
 #include "engine/platform/gl/SceneRenderer.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlInput.h"
@@ -27,8 +29,8 @@ class GameWindow {
   GameWindow& operator=(const GameWindow&) = delete;
   ~GameWindow();
 
-  // Opens the window and builds the renderers; false with `error` when no display or GL 3.3 is there.
-  bool Open(const WindowConfig& config, std::string& error);
+  // Opens the window and builds the renderers; an Error when no display or GL 3.3 is there.
+  Result<void> Open(const WindowConfig& config);
   // Makes the engine read this window's input and draw through Draw() at the end of each frame.
   void Attach(Engine& engine);
   void Detach();
@@ -40,7 +42,8 @@ class GameWindow {
   void Present() { window_.Present(); }
   // The back buffer's pixels, rows bottom to top (call after Draw, before Present).
   std::vector<uint8_t> ReadPixels(int& width, int& height) const;
-  bool SaveScreenshot(const std::string& path, std::string& error) const;
+  // Writes the back buffer as a PNG (call after Draw, before Present).
+  Result<void> SaveScreenshot(const std::string& path) const;
 
   SdlInput& input() { return input_; }
   SdlAudioDevice& audio() { return audio_; }

@@ -9,28 +9,23 @@
 
 namespace ft {
 
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba,
-              std::string& error) {
+Result<void> WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba) {
   if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * height * 4) {
-    error = "no picture to write";
-    return false;
+    return Error{"no picture to write"};
   }
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
   if (!file) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
+    return Error{"cannot write " + path + ": " + std::strerror(errno)};
   }
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
-    error = "out of memory writing " + path;
-    return false;
+    return Error{"out of memory writing " + path};
   }
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    error = "cannot encode " + path;
-    return false;
+    return Error{"cannot encode " + path};
   }
   png_init_io(png, file.get());
   png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
@@ -41,10 +36,9 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   if (std::fflush(file.get()) != 0) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
+    return Error{"cannot write " + path + ": " + std::strerror(errno)};
   }
-  return true;
+  return {};
 }
 
 }  // namespace ft

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Result.h"
+
 namespace ft {
 
 // `rgba` holds width x height pixels, rows bottom to top (as OpenGL reads them back).
-// False with a message in `error` when the file cannot be written.
-bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba,
-              std::string& error);
+// An Error when the file cannot be written.
+Result<void> WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
 }  // namespace ft

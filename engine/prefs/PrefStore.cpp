@@ -111,7 +111,7 @@ PrefStore::PrefStore(std::string path) : path_(std::move(path)) {
 }
 
 PrefStore::~PrefStore() {
-  Flush();
+  static_cast<void>(Flush());
   CloseDb();
 }
 
@@ -222,16 +222,16 @@ bool PrefStore::MoveAside(const std::string& reason) {
       return false;
     }
   }
-  warning_ = "Preference store " + path_ + " could not be read (" + reason + "); moved it to " + aside +
-             " and started a fresh store.";
+  opened_ = Error{"Preference store " + path_ + " could not be read (" + reason + "); moved it to " + aside +
+                  " and started a fresh store."};
   return true;
 }
 
 void PrefStore::FallBackToMemory(const std::string& why) {
   CloseDb();
-  ok_ = false;
-  warning_ =
-      "Preference store " + path_ + " cannot be used (" + why + "); preferences are kept in memory only.";
+  memoryOnly_ = true;
+  opened_ = Error{"Preference store " + path_ + " cannot be used (" + why +
+                  "); preferences are kept in memory only."};
 }
 
 void PrefStore::CloseDb() {
@@ -316,10 +316,9 @@ std::string PrefStore::Describe(std::string_view key) const {
   return out + " = " + FloatText(std::get<float>(*v)) + " (float)";
 }
 
-void PrefStore::Flush() {
+Result<void> PrefStore::Flush() {
   sinceFlush_ = 0.0;
-  if (dirty_.empty()) return;
-  if (db_) {
+  if (!dirty_.empty() && db_) {
     std::string error;
     int rc = ExecFirst(db_, "BEGIN IMMEDIATE", nullptr, error);
     for (size_t i = 0; rc == SQLITE_OK && i < dirty_.size(); ++i) {
@@ -349,11 +348,9 @@ void PrefStore::Flush() {
     if (rc != SQLITE_OK) {
       std::string ignored;
       if (!sqlite3_get_autocommit(db_)) ExecFirst(db_, "ROLLBACK", nullptr, ignored);
-      ok_ = false;
-      warning_ = "Preference store " + path_ + " could not be saved (" + error + "); will retry.";
-      return;  // the keys stay dirty
+      // The keys stay dirty.
+      return Error{"Preference store " + path_ + " could not be saved (" + error + "); will retry."};
     }
-    ok_ = true;
   }
   for (auto it : dirty_) {
     if (std::holds_alternative<std::monostate>(it->second.value)) {
@@ -363,6 +360,8 @@ void PrefStore::Flush() {
     }
   }
   dirty_.clear();
+  if (memoryOnly_) return opened_;
+  return {};
 }
 
 void PrefStore::Tick(double realSeconds) {
@@ -370,7 +369,7 @@ void PrefStore::Tick(double realSeconds) {
   if (!(realSeconds > 0.0) || !std::isfinite(realSeconds)) return;
   sinceFlush_ += realSeconds;
   // The tolerance lets sixty frames of 1/60 s count as one second.
-  if (sinceFlush_ >= 1.0 - 1e-9) Flush();
+  if (sinceFlush_ >= 1.0 - 1e-9) static_cast<void>(Flush());  // a failed save is retried a second later
 }
 
 }  // namespace ft

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/Result.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -16,10 +18,10 @@ namespace ft {
 // map; changed keys reach the SQLite file only in Flush (one transaction), which Tick calls once a second.
 class PrefStore {
  public:
-  // Opens the store file at `path` (created if absent; "" keeps values in memory only). A corrupt or
-  // unreadable file is moved aside to "<path>.corrupt-<UTC timestamp>" and reported through warning();
-  // a fresh store starts in its place. If the file cannot be opened or moved, values stay in memory only
-  // and ok() is false.
+  // Opens the store file at `path` (created if absent; "" keeps values in memory only). A corrupt file
+  // is moved aside to "<path>.corrupt-<UTC timestamp>" and a fresh store starts in its place; a file
+  // that cannot be used as it is (locked by another process, write-protected, unreadable) is left
+  // exactly where it is and values stay in memory only. Either is reported through opened().
   explicit PrefStore(std::string path = "");
   ~PrefStore();  // flushes
   PrefStore(const PrefStore&) = delete;
@@ -38,14 +40,16 @@ class PrefStore {
   std::vector<std::string> Keys() const;             // sorted
   std::string Describe(std::string_view key) const;  // "key = value (text|int|float)"
 
-  // Writes all changed keys in one transaction; a no-op if nothing changed. On failure the keys stay
-  // changed (retried at the next flush), ok() turns false and warning() says why.
-  void Flush();
+  // Writes all changed keys in one transaction; a no-op if nothing changed. An Error when the values
+  // are not on disk: the save failed (the keys stay changed and are retried at the next flush) or the
+  // store keeps values in memory only because its file could not be used.
+  Result<void> Flush();
   // Called every frame with real time; flushes when at least 1 s has passed since the last flush.
   void Tick(double realSeconds);
 
-  const std::string& warning() const { return warning_; }  // non-empty after a problem with the file
-  bool ok() const { return ok_; }
+  // How opening the file went: an Error (for the player to read) when a corrupt file was moved aside
+  // or the file could not be used.
+  const Result<void>& opened() const { return opened_; }
   const std::string& path() const { return path_; }
 
  private:
@@ -71,8 +75,8 @@ class PrefStore {
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
-  std::string warning_;
-  bool ok_ = true;
+  Result<void> opened_;
+  bool memoryOnly_ = false;  // the file could not be used: nothing reaches it
 };
 
 }  // namespace ft

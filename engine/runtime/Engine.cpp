@@ -37,7 +37,7 @@ Engine::Engine(EngineConfig config) : config_(std::move(config)) {
   Time::state() = TimeState{};
   Random::InitState(config_.seed);
   prefs_ = std::make_unique<PrefStore>(config_.prefsPath);
-  if (!prefs_->warning().empty()) Debug::Log("prefs", prefs_->warning());
+  if (!prefs_->opened()) Debug::Log("prefs", prefs_->opened().error().message);
   Prefs::Bind(prefs_.get());
   http_ = std::make_unique<HttpClient>(config_.http);
   Web::Bind(http_.get());
@@ -53,7 +53,7 @@ Engine::~Engine() {
   staged_.reset();
   scene_->DestroyAll();
   scene_.reset();
-  prefs_->Flush();
+  static_cast<void>(prefs_->Flush());  // the program's own last save (SaveBeforeExit) reports failures
   Web::Bind(nullptr);
   http_.reset();
   Prefs::Bind(nullptr);
@@ -134,7 +134,7 @@ void Engine::ReplaceScene(std::unique_ptr<Scene> next) {
   // The old scene's destroy hooks run first, while it is still the active scene.
   scene_->DestroyAll();
   scene_ = std::move(next);
-  prefs_->Flush();
+  static_cast<void>(prefs_->Flush());  // a failed save is retried a second later
   accumulator_ = 0.0;
   Time::state().levelLoadTime = Time::state().time;
 }

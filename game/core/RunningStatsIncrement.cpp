@@ -25,7 +25,7 @@ ft::Routine RunningStatsIncrement::Report(std::string gamesPlayed, std::string s
                                           std::string pointsScored) {
   ft::WebRequestPtr request = Send(gamesPlayed, shotsTaken, pointsScored);
   co_await ft::WaitForRequest(request);
-  ft::Debug::Log(request->succeeded() ? std::string(kSuccessLog) : request->error());
+  ft::Debug::Log(request->outcome() ? std::string(kSuccessLog) : request->outcome().error().message);
 }
 
 }  // namespace game

@@ -335,7 +335,7 @@ bool script_game_manager::CheckForInternetConnection() {
   ft::HttpClient client(settings);
   ft::WebRequestPtr request = client.Get(ReachabilityUrl());
   client.WaitAll(kReachabilityTimeoutMs / 1000.0 + 1.0);
-  const bool found = request->succeeded();
+  const bool found = request->outcome().has_value();
   Prefs::SetString(keys::kConnectionFound, found ? flags::kYes : flags::kNo);
   return found;
 }

@@ -6,7 +6,7 @@ namespace ft {
 
 namespace {
 
-GLuint Compile(GLenum kind, const char* body, const std::string& defines, std::string& error) {
+Result<GLuint> Compile(GLenum kind, const char* body, const std::string& defines) {
   GLuint s = glCreateShader(kind);
   const char* parts[] = {kShaderHeader, defines.c_str(), body};
   glShaderSource(s, 3, parts, nullptr);
@@ -16,9 +16,8 @@ GLuint Compile(GLenum kind, const char* body, const std::string& defines, std::s
   if (!ok) {
     char log[2048] = {0};
     glGetShaderInfoLog(s, sizeof(log) - 1, nullptr, log);
-    error = log;
     glDeleteShader(s);
-    return 0;
+    return Error{log};
   }
   return s;
 }
@@ -29,19 +28,17 @@ GlProgram::~GlProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody, std::string& error,
-                      const std::string& defines) {
-  GLuint vs = Compile(GL_VERTEX_SHADER, vertexBody, defines, error);
-  if (!vs) {
-    error = std::string(name) + " vertex shader: " + error;
-    return false;
-  }
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentBody, defines, error);
-  if (!fs) {
+Result<void> GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody,
+                              const std::string& defines) {
+  const Result<GLuint> compiled = Compile(GL_VERTEX_SHADER, vertexBody, defines);
+  if (!compiled) return Error{std::string(name) + " vertex shader: " + compiled.error().message};
+  const GLuint vs = *compiled;
+  const Result<GLuint> fragment = Compile(GL_FRAGMENT_SHADER, fragmentBody, defines);
+  if (!fragment) {
     glDeleteShader(vs);
-    error = std::string(name) + " fragment shader: " + error;
-    return false;
+    return Error{std::string(name) + " fragment shader: " + fragment.error().message};
   }
+  const GLuint fs = *fragment;
   program_ = glCreateProgram();
   glAttachShader(program_, vs);
   glAttachShader(program_, fs);
@@ -53,12 +50,11 @@ bool GlProgram::Build(const char* name, const char* vertexBody, const char* frag
   if (!ok) {
     char log[2048] = {0};
     glGetProgramInfoLog(program_, sizeof(log) - 1, nullptr, log);
-    error = std::string(name) + " link: " + log;
     glDeleteProgram(program_);
     program_ = 0;
-    return false;
+    return Error{std::string(name) + " link: " + log};
   }
-  return true;
+  return {};
 }
 
 void GlProgram::Use() const {

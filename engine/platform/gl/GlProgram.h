@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "engine/base/Result.h"
+
 namespace ft {
 
 inline constexpr const char* kShaderHeader = "#version 330 core\n";
@@ -16,10 +18,10 @@ class GlProgram {
   GlProgram& operator=(const GlProgram&) = delete;
   ~GlProgram();
 
-  // Compiles and links; false with the compiler's log in `error` on failure. `defines` ("#define X\n"
-  // lines) go after the version header, before both bodies.
-  bool Build(const char* name, const char* vertexBody, const char* fragmentBody, std::string& error,
-             const std::string& defines = "");
+  // Compiles and links; an Error with the compiler's log on failure. `defines` ("#define X\n" lines)
+  // go after the version header, before both bodies.
+  Result<void> Build(const char* name, const char* vertexBody, const char* fragmentBody,
+                     const std::string& defines = "");
   void Use() const;
   // Location of a uniform (-1 when the program has none of that name; setting -1 is a no-op in GL).
   int Uniform(const char* name);

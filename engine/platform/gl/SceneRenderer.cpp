@@ -74,15 +74,12 @@ struct SceneRenderer::Item {
   float distance;
 };
 
-bool SceneRenderer::Init(std::string& error) {
+Result<void> SceneRenderer::Init() {
   // The plain lit variant must build; the others are built when first drawn.
-  if (!Variant(kLit)) {
-    error = "the mesh shader does not build (see the debug log)";
-    return false;
-  }
-  if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error)) return false;
+  if (!Variant(kLit)) return Error{"the mesh shader does not build (see the debug log)"};
+  FT_TRY(sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment));
   glGenVertexArrays(1, &emptyVao_);
-  return true;
+  return {};
 }
 
 GlProgram* SceneRenderer::Variant(unsigned features) {
@@ -96,9 +93,8 @@ GlProgram* SceneRenderer::Variant(unsigned features) {
   for (const FeatureName& f : kNames)
     if (features & f.bit) defines += std::string("#define ") + f.define + "\n";
   auto p = std::make_unique<GlProgram>();
-  std::string error;
-  if (!p->Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, error, defines)) {
-    Debug::Log("render", error);
+  if (Result<void> built = p->Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, defines); !built) {
+    Debug::Log("render", built.error().message);
     failed_[features] = true;
     return nullptr;
   }

@@ -26,8 +26,8 @@ class SceneRenderer {
  public:
   explicit SceneRenderer(GpuCache& cache) : cache_(cache) {}
 
-  // Compiles the shaders (needs a current context); false with `error` when they do not build.
-  bool Init(std::string& error);
+  // Compiles the shaders (needs a current context); an Error when they do not build.
+  Result<void> Init();
   // Draws the scene into a framebuffer of `width` x `height` pixels; `time` drives cloth waves.
   RenderStats Render(Scene& scene, int width, int height, float time);
 

@@ -62,8 +62,8 @@ Fan RadialFan(const Image& im) {
 
 }  // namespace
 
-bool UiRenderer::Init(std::string& error) {
-  if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment, error)) return false;
+Result<void> UiRenderer::Init() {
+  FT_TRY(program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment));
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
@@ -78,7 +78,7 @@ bool UiRenderer::Init(std::string& error) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                         reinterpret_cast<void*>(offsetof(Vertex, color)));
   glBindVertexArray(0);
-  return true;
+  return {};
 }
 
 int UiRenderer::Render(Scene& scene, int width, int height, float realTime) {

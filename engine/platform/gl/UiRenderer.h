@@ -23,7 +23,7 @@ struct UiDrawItem;
 class UiRenderer {
  public:
   UiRenderer(GpuCache& cache, FontCache& fonts) : cache_(cache), fonts_(fonts) {}
-  bool Init(std::string& error);
+  Result<void> Init();
   // Draws the scene's interface into a framebuffer of `width` x `height` pixels; returns the draw calls.
   int Render(Scene& scene, int width, int height, float realTime);
 

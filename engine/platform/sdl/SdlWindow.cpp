@@ -26,16 +26,13 @@ SdlWindow::~SdlWindow() {
   Close();
 }
 
-bool SdlWindow::Open(const WindowConfig& config) {
+Result<void> SdlWindow::Open(const WindowConfig& config) {
   Close();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error_ = std::string("cannot start the video system: ") + SDL_GetError();
-    return false;
-  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return Error{std::string("cannot start the video system: ") + SDL_GetError()};
   if (InvisibleDriverNotAskedFor()) {
-    error_ = "no display to open the window on (DISPLAY or WAYLAND_DISPLAY is not set)";
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return false;
+    return Error{"no display to open the window on (DISPLAY or WAYLAND_DISPLAY is not set)"};
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -62,22 +59,22 @@ bool SdlWindow::Open(const WindowConfig& config) {
   window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                              height, flags);
   if (!window_) {
-    error_ = std::string("cannot open the window: ") + SDL_GetError();
+    Error error{std::string("cannot open the window: ") + SDL_GetError()};
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return false;
+    return error;
   }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    error_ = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    Error error{std::string("no OpenGL 3.3 core context: ") + SDL_GetError()};
     Close();
-    return false;
+    return error;
   }
   SDL_GL_MakeCurrent(window_, context_);
   // SDL starts text input with the video system; the game turns it on only while a field wants text.
   SDL_StopTextInput();
   vsync_ = config.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!config.vsync) SDL_GL_SetSwapInterval(0);
-  return true;
+  return {};
 }
 
 bool SdlWindow::SetSwapInterval(int interval) {

@@ -2,6 +2,8 @@
 // The game's window and its OpenGL 3.3 core context (SDL2). One window per process.
 #include <string>
 
+#include "engine/base/Result.h"
+
 #include <glm/glm.hpp>
 
 struct SDL_Window;
@@ -25,9 +27,9 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
   ~SdlWindow();
 
-  // Opens the window and makes its context current; false (with error()) when no display or no
-  // GL 3.3 core context is available.
-  bool Open(const WindowConfig& config);
+  // Opens the window and makes its context current; an Error when no display or no GL 3.3 core
+  // context is available.
+  Result<void> Open(const WindowConfig& config);
   void Close();
   bool isOpen() const { return window_ != nullptr; }
 
@@ -41,13 +43,11 @@ class SdlWindow {
   void Present();
   SDL_Window* handle() const { return window_; }
   uint32_t id() const;
-  const std::string& error() const { return error_; }
 
  private:
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool vsync_ = false;
-  std::string error_;
 };
 
 }  // namespace ft

@@ -31,9 +31,9 @@ TEST(HttpClient, GetDeliversTheQueryAndTheReply) {
   uint64_t frame = PollUntilDone(client, r);
 
   ASSERT_TRUE(r->isDone());
-  EXPECT_TRUE(r->succeeded()) << r->error();
+  EXPECT_TRUE(r->outcome()) << MessageOf(r->outcome());
   EXPECT_EQ(r->status(), 200);
-  EXPECT_EQ(r->error(), "");
+  EXPECT_EQ(MessageOf(r->outcome()), "");
   EXPECT_EQ(r->text(), "GET /master/get_score_master(1).php?mode=main_game&span=today\n");
   EXPECT_EQ(r->completedFrame(), frame);
   EXPECT_EQ(client.pending(), 0u);
@@ -49,8 +49,8 @@ TEST(HttpClient, PostSendsTheFormBody) {
   auto empty = client.Post(server.Url("/multiplayer/ready.php?tag=x"));
   client.WaitAll(10);
 
-  ASSERT_TRUE(withBody->succeeded()) << withBody->error();
-  ASSERT_TRUE(empty->succeeded()) << empty->error();
+  ASSERT_TRUE(withBody->outcome()) << MessageOf(withBody->outcome());
+  ASSERT_TRUE(empty->outcome()) << MessageOf(empty->outcome());
   EXPECT_EQ(withBody->text(), "POST /master/add_score_master.php?name=Player+1\na=1&b=%C3%BA");
   EXPECT_EQ(empty->text(), "POST /multiplayer/ready.php?tag=x\n");
   for (auto& s : server.seen()) {
@@ -86,9 +86,9 @@ TEST(HttpClient, FailuresCarryTheirReason) {
     SCOPED_TRACE(cases[i].url);
     const auto& r = requests[i];
     ASSERT_TRUE(r->isDone());
-    EXPECT_FALSE(r->succeeded());
+    EXPECT_FALSE(r->outcome());
     EXPECT_EQ(r->status(), cases[i].status);
-    EXPECT_NE(r->error().find(cases[i].errorPart), std::string::npos) << r->error();
+    EXPECT_NE(MessageOf(r->outcome()).find(cases[i].errorPart), std::string::npos) << MessageOf(r->outcome());
     EXPECT_EQ(r->text(), cases[i].text);
   }
 }
@@ -100,7 +100,7 @@ TEST(HttpClient, ConnectTimeoutFails) {
   client.WaitAll(10);
   ASSERT_TRUE(r->isDone());
   EXPECT_EQ(r->status(), 0);
-  EXPECT_NE(r->error().find("Timeout"), std::string::npos) << r->error();
+  EXPECT_NE(MessageOf(r->outcome()).find("Timeout"), std::string::npos) << MessageOf(r->outcome());
 }
 
 // Name lookups must not stall Poll: libcurl has to resolve in the background.
@@ -120,7 +120,7 @@ TEST(HttpClient, PollNeverWaitsForASlowServer) {
   EXPECT_EQ(server.answered(), 0);
   EXPECT_EQ(client.pending(), 1u);
   client.WaitAll(10);
-  EXPECT_TRUE(r->succeeded()) << r->error();
+  EXPECT_TRUE(r->outcome()) << MessageOf(r->outcome());
   EXPECT_EQ(r->text(), "slow reply");
   EXPECT_EQ(r->completedFrame(), 20u);
 }
@@ -134,9 +134,9 @@ TEST(HttpClient, DestroyingTheClientAbortsWhatIsPending) {
     client.Poll(3);
   }
   ASSERT_TRUE(r->isDone());
-  EXPECT_FALSE(r->succeeded());
+  EXPECT_FALSE(r->outcome());
   EXPECT_EQ(r->status(), 0);
-  EXPECT_EQ(r->error(), "aborted");
+  EXPECT_EQ(MessageOf(r->outcome()), "aborted");
   EXPECT_EQ(r->completedFrame(), 3u);
 }
 
@@ -158,11 +158,11 @@ TEST(WebRequest, CompleteJudgesTheStatus) {
     SCOPED_TRACE(c.status);
     WebRequest r(WebRequest::Method::Get, "http://127.0.0.1/");
     EXPECT_FALSE(r.isDone());
-    EXPECT_FALSE(r.succeeded());
-    r.Complete(c.status, "body", c.error, 9);
+    EXPECT_FALSE(r.outcome());
+    r.Complete(c.status, "body", c.error.empty() ? Result<void>() : Error{c.error}, 9);
     EXPECT_TRUE(r.isDone());
-    EXPECT_EQ(r.succeeded(), c.succeeded);
-    EXPECT_EQ(r.error(), c.expectedError);
+    EXPECT_EQ(r.outcome().has_value(), c.succeeded);
+    EXPECT_EQ(MessageOf(r.outcome()), c.expectedError);
     EXPECT_EQ(r.completedFrame(), 9u);
   }
 }

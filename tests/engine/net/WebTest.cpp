@@ -28,7 +28,7 @@ TEST(WebDeathTest, UnboundUseAssertsInDebugAndFailsTheRequestInRelease) {
       {
         auto r = Web::Get("http://127.0.0.1/");
         EXPECT_TRUE(r->isDone());
-        EXPECT_EQ(r->error(), "no web client");
+        EXPECT_EQ(MessageOf(r->outcome()), "no web client");
       },
       "bound");
 }

@@ -44,8 +44,8 @@ class WindowFixture : public ::testing::Test {
     config.vsync = false;
     config.audio = false;
     window_ = std::make_unique<ft::GameWindow>();
-    std::string error;
-    if (!window_->Open(config, error)) GTEST_SKIP() << "no GL window: " << error;
+    if (const ft::Result<void> opened = window_->Open(config); !opened)
+      GTEST_SKIP() << "no GL window: " << opened.error().message;
     ft::EngineConfig ec;
     ec.screenWidth = window_->pixelSize().x;
     ec.screenHeight = window_->pixelSize().y;
@@ -81,8 +81,8 @@ class WindowFixture : public ::testing::Test {
     if (const char* dir = std::getenv("FREETAKER_TEST_SHOTS")) {
       std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
       std::replace(name.begin(), name.end(), '/', '_');
-      std::string error;
-      window_->SaveScreenshot(std::string(dir) + "/" + name + ".png", error);
+      const ft::Result<void> saved = window_->SaveScreenshot(std::string(dir) + "/" + name + ".png");
+      EXPECT_TRUE(saved) << ft::MessageOf(saved);
     }
     return p;
   }

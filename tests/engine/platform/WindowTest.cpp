@@ -57,8 +57,8 @@ TEST(FullScreen, ThePictureFillsTheWholeScreen) {
   config.vsync = false;
   config.audio = false;
   ft::GameWindow window;
-  std::string error;
-  if (!window.Open(config, error)) GTEST_SKIP() << "no GL window: " << error;
+  if (const ft::Result<void> opened = window.Open(config); !opened)
+    GTEST_SKIP() << "no GL window: " << opened.error().message;
   ft::EngineConfig ec;
   ec.screenWidth = window.pixelSize().x;
   ec.screenHeight = window.pixelSize().y;

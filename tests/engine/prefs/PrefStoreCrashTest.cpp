@@ -46,7 +46,7 @@ TEST(PrefStoreCrash, KillAfterFlushKeepsFlushedValuesAndLosesOnlyLaterWrites) {
       [&](auto signal) {
         PrefStore store(path);
         for (int i = 0; i < 200; ++i) store.SetString(Key("flushed", i), "v1");
-        store.Flush();
+        static_cast<void>(store.Flush());
         for (int i = 0; i < 200; ++i) store.SetString(Key("flushed", i), "v2");
         store.SetInt("unflushed", 1);
         signal();
@@ -54,7 +54,7 @@ TEST(PrefStoreCrash, KillAfterFlushKeepsFlushedValuesAndLosesOnlyLaterWrites) {
       },
       0);
   PrefStore store(path);
-  EXPECT_EQ(store.warning(), "");
+  EXPECT_TRUE(store.opened()) << MessageOf(store.opened());
   for (int i = 0; i < 200; ++i) ASSERT_EQ(store.GetString(Key("flushed", i)), "v1") << i;
   EXPECT_FALSE(store.HasKey("unflushed"));
 }
@@ -74,15 +74,15 @@ TEST(PrefStoreCrash, KillDuringALargeFlushIsAllOrNothing) {
           PrefStore store(path);
           for (int i = 0; i < kBase; ++i) store.SetInt(Key("base", i), 1);
           store.SetString("kept", "from the first flush");
-          store.Flush();
+          static_cast<void>(store.Flush());
           for (int i = 0; i < kBase; ++i) store.SetInt(Key("base", i), 2);
           for (int i = 0; i < kBig; ++i) store.SetString(Key("big", i), bigValue);
           signal();
-          store.Flush();
+          static_cast<void>(store.Flush());
         },
         delayUs);
     PrefStore store(path);
-    EXPECT_EQ(store.warning(), "");
+    EXPECT_TRUE(store.opened()) << MessageOf(store.opened());
     EXPECT_EQ(store.GetString("kept"), "from the first flush");
     const int generation = store.GetInt("base0");
     ASSERT_TRUE(generation == 1 || generation == 2);

@@ -49,10 +49,12 @@ TEST_P(PrefStoreDamagedFile, IsMovedAsideWithAWarningAndAFreshStoreWorks) {
   if (GetParam().notSqlite) WriteBytes(path + "-wal", "stale log of the damaged file");
   {
     PrefStore store(path);
-    EXPECT_TRUE(store.ok());
-    EXPECT_NE(store.warning().find(path + ".corrupt-"), std::string::npos) << store.warning();
+    ASSERT_FALSE(store.opened());
+    EXPECT_NE(store.opened().error().message.find(path + ".corrupt-"), std::string::npos)
+        << store.opened().error().message;
     EXPECT_TRUE(store.Keys().empty());
     store.SetString("UserName1", "Aoife");
+    EXPECT_TRUE(store.Flush());  // the fresh store is a file again
   }
   auto aside = FilesStartingWith(dir.path(), "prefs.db.corrupt-");
   ASSERT_EQ(aside.size(), GetParam().notSqlite ? 2u : 1u);  // the file and its log stay together
@@ -63,7 +65,7 @@ TEST_P(PrefStoreDamagedFile, IsMovedAsideWithAWarningAndAFreshStoreWorks) {
   }
 
   PrefStore reopened(path);
-  EXPECT_EQ(reopened.warning(), "");
+  EXPECT_TRUE(reopened.opened()) << MessageOf(reopened.opened());
   EXPECT_EQ(reopened.GetString("UserName1"), "Aoife");
 }
 
@@ -85,8 +87,9 @@ TEST(PrefStore, ForeignDatabaseIsMovedAsideNotAltered) {
   const std::string before = ReadBytes(path);
 
   PrefStore store(path);
-  EXPECT_TRUE(store.ok());
-  EXPECT_NE(store.warning().find(".corrupt-"), std::string::npos);
+  ASSERT_FALSE(store.opened());
+  EXPECT_NE(store.opened().error().message.find(".corrupt-"), std::string::npos);
+  EXPECT_TRUE(store.Flush());
   auto aside = FilesStartingWith(dir.path(), "prefs.db.corrupt-");
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadBytes(aside[0]), before);
@@ -98,11 +101,14 @@ TEST(PrefStore, UnusablePathIsReportedAndValuesStayInMemory) {
   for (const std::string& path : {dir.File("a directory"), dir.File("missing/prefs.db")}) {
     SCOPED_TRACE(path);
     PrefStore store(path);
-    EXPECT_FALSE(store.ok());
-    EXPECT_NE(store.warning().find(path), std::string::npos) << store.warning();
-    EXPECT_NE(store.warning().find("in memory only"), std::string::npos) << store.warning();
+    ASSERT_FALSE(store.opened());
+    const std::string& why = store.opened().error().message;
+    EXPECT_NE(why.find(path), std::string::npos) << why;
+    EXPECT_NE(why.find("in memory only"), std::string::npos) << why;
     store.SetInt("lives", 3);
-    store.Flush();
+    const Result<void> saved = store.Flush();
+    ASSERT_FALSE(saved);  // nothing reaches a file: the last save must say so
+    EXPECT_EQ(saved.error().message, why);
     EXPECT_EQ(store.GetInt("lives"), 3);
   }
   struct stat st;

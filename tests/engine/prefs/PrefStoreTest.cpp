@@ -26,8 +26,7 @@ TEST(PrefStore, AbsentKeysReadDefaultsOrTheCallersFallback) {
   EXPECT_FALSE(store.HasKey("UserName1"));
   EXPECT_TRUE(store.Keys().empty());
   EXPECT_EQ(store.Describe("UserName1"), "UserName1 (absent)");
-  EXPECT_TRUE(store.ok());
-  EXPECT_EQ(store.warning(), "");
+  EXPECT_TRUE(store.opened()) << MessageOf(store.opened());
 }
 
 TEST(PrefStore, EachKeyHasOneKindAndOtherKindsReadTheFallback) {
@@ -95,16 +94,15 @@ TEST(PrefStore, ValuesSurviveReopenExactly) {
   const std::string path = dir.File("prefs.db");
   {
     PrefStore store(path);
-    ASSERT_TRUE(store.ok()) << store.warning();
+    ASSERT_TRUE(store.opened()) << MessageOf(store.opened());
     for (const auto& v : values) Write(store, v);
     store.SetString("deleted later", "x");
-    store.Flush();
+    EXPECT_TRUE(store.Flush());
     store.DeleteKey("deleted later");
     store.SetInt("written after the last flush", 5);  // the destructor flushes it
   }
   PrefStore store(path);
-  EXPECT_TRUE(store.ok());
-  EXPECT_EQ(store.warning(), "");
+  EXPECT_TRUE(store.opened()) << MessageOf(store.opened());
   for (const auto& v : values) {
     SCOPED_TRACE(v.key);
     ASSERT_TRUE(store.HasKey(v.key));
@@ -137,17 +135,17 @@ TEST(PrefStore, WritesReachTheDiskOnlyInFlushAsOneTransaction) {
   EXPECT_FALSE(OnDisk(path, "key0"));
   EXPECT_EQ(store.GetString("key7"), "now text");  // reads see writes at once
 
-  store.Flush();
+  EXPECT_TRUE(store.Flush());
   EXPECT_EQ(WalCommits(path), atOpen + 1);
   EXPECT_TRUE(OnDisk(path, "key49"));
 
-  store.Flush();            // nothing changed
-  store.SetInt("key3", 3);  // the same value again is no change either
-  store.Flush();
+  EXPECT_TRUE(store.Flush());  // nothing changed
+  store.SetInt("key3", 3);     // the same value again is no change either
+  EXPECT_TRUE(store.Flush());
   EXPECT_EQ(WalCommits(path), atOpen + 1);
 
   store.DeleteKey("key3");
-  store.Flush();
+  EXPECT_TRUE(store.Flush());
   EXPECT_EQ(WalCommits(path), atOpen + 2);
   EXPECT_FALSE(OnDisk(path, "key3"));
 }
@@ -167,7 +165,7 @@ TEST(PrefStore, TickFlushesOnceASecondHasPassedSinceTheLastFlush) {
 
   store.SetString("a", "2");
   store.Tick(0.7);
-  store.Flush();  // an explicit flush (scene change) restarts the second
+  EXPECT_TRUE(store.Flush());  // an explicit flush (scene change) restarts the second
   store.SetString("a", "3");
   store.Tick(0.5);
   EXPECT_EQ(WalCommits(path), atOpen + 2);
@@ -190,15 +188,14 @@ TEST(PrefStore, FailedFlushKeepsTheKeysAndRetries) {
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);  // holds the lock
 
   store.SetString("name", "Player1");
-  store.Flush();
-  EXPECT_FALSE(store.ok());
-  EXPECT_NE(store.warning().find("could not be saved"), std::string::npos) << store.warning();
+  const Result<void> failed = store.Flush();
+  ASSERT_FALSE(failed);
+  EXPECT_NE(failed.error().message.find("could not be saved"), std::string::npos) << failed.error().message;
   EXPECT_EQ(store.GetString("name"), "Player1");
 
   ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(other);
-  store.Flush();
-  EXPECT_TRUE(store.ok());
+  EXPECT_TRUE(store.Flush());
   EXPECT_TRUE(OnDisk(path, "name"));
 }
 
