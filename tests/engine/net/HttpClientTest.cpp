@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "TestHttpServer.h"
 
 namespace ft {
@@ -100,7 +103,11 @@ TEST(HttpClient, ConnectTimeoutFails) {
   client.WaitAll(10);
   ASSERT_TRUE(r->isDone());
   EXPECT_EQ(r->status(), 0);
-  EXPECT_NE(MessageOf(r->outcome()).find("Timeout"), std::string::npos) << MessageOf(r->outcome());
+  // libcurl words it "Timeout was reached" or, when the connect phase runs out under load,
+  // "Connection timeout after 200 ms".
+  std::string why = MessageOf(r->outcome());
+  std::transform(why.begin(), why.end(), why.begin(), [](unsigned char c) { return std::tolower(c); });
+  EXPECT_NE(why.find("timeout"), std::string::npos) << MessageOf(r->outcome());
 }
 
 // Name lookups must not stall Poll: libcurl has to resolve in the background.
