@@ -34,6 +34,8 @@ class ScrollRect : public UiBehaviour {
   void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
   Vector2 velocity() const { return velocity_; }  // screen pixels per second
   void StopMovement() { velocity_ = Vector2(0.0f); }
+  // A finger is dragging the content.
+  bool dragging() const { return dragging_; }
 
   bool HandlesDrag() const override { return true; }
   void OnBeginDrag(const PointerEvent& e) override;

@@ -22,6 +22,9 @@ void RegisterScenes() {
       {names::kMainMenuScene, BuildMainMenuScene},
       {names::kGameSelectScene, BuildGameSelectScene},
       {names::kLoadScene, BuildLoadScene},
+      {names::kProfileScene, BuildProfileScene},
+      {names::kStatisticsScene, BuildStatisticsScene},
+      {names::kAchievementsScene, BuildAchievementsScene},
   };
   for (const Entry& e : scenes) ft::SceneManager::Register(std::string(e.name), e.builder);
 }
