@@ -297,7 +297,7 @@ ft::Routine scriptdisplayTimed::GetOpponentsScore() {
       "/multiplayer/get_opponents_score.php" + PlayerQuery(kMultiplayer1Or2.Get(), kCurrentGameTag.Get())));
   co_await ft::WaitForRequest(request);
   // A reply overtaken by a newer poll's answer is stale.
-  if (!request->succeeded() || number < newestShown_) co_return;
+  if (!request->outcome() || number < newestShown_) co_return;
   const std::vector<std::string_view> pieces = SplitAtAsterisks(request->text());
   if (pieces.size() < 6) co_return;
   const std::optional<int> goals = Decimal(pieces[0]);
