@@ -2,20 +2,17 @@
 
 #include <sstream>
 
-#include "engine/prefs/Prefs.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManagerStatics.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 #include "game/scenes/SceneNames.h"
 #include "game/shot/script_Player.h"
 
 namespace game::bot {
 
 namespace {
-
-using ft::Prefs;
 
 bool Active(ft::Harness& h, std::string_view name) {
   ft::GameObject* o = h.scene().Find(name);
@@ -34,12 +31,12 @@ bool PressIfUsable(ft::Harness& h, std::string_view name) {
 }
 
 void LoadGame(ft::Harness& h, std::string_view sport, BotMode mode) {
-  Prefs::SetString(keys::kHurlingOrFootball, sport);
-  Prefs::SetString(keys::kSelectedGameMode, mode == BotMode::SuddenDeath ? modes::kSuddenDeath
-                                            : mode == BotMode::Timed     ? modes::kTimedGame
-                                                                         : modes::kMainGame);
-  Prefs::SetString(keys::kLongRangeMode, mode == BotMode::LongRange ? flags::kYesLower : flags::kNoLower);
-  Prefs::SetString(keys::kThisIsMultiplayer, flags::kNo);
+  signals::kHurlingOrFootball.Set(sport);
+  signals::kSelectedGameMode.Set(mode == BotMode::SuddenDeath ? modes::kSuddenDeath
+                                 : mode == BotMode::Timed     ? modes::kTimedGame
+                                                              : modes::kMainGame);
+  signals::kLongRangeMode.Set(mode == BotMode::LongRange);
+  signals::kThisIsMultiplayer.Set(false);
   h.Load(std::string(names::kGameScene));
   h.Frames(1);
 }
@@ -80,19 +77,18 @@ void Tally(BandTally& t, ShotOutcome o) {
 
 std::vector<std::pair<std::string, std::string>> ReadRecords() {
   const std::optional<RecordMode> mode =
-      RecordModeFor(GameManagerStatics::gameMode, IsLongRange(Prefs::GetString(keys::kLongRangeMode)));
+      RecordModeFor(GameManagerStatics::gameMode, signals::kLongRangeMode.Get());
   std::vector<std::pair<std::string, std::string>> out;
   if (!mode) return out;
-  const bool hurling = IsHurling(Prefs::GetString(keys::kHurlingOrFootball));
+  const bool hurling = IsHurling(signals::kHurlingOrFootball.Get());
   for (RecordFamily f : kAllRecordFamilies) {
-    const std::string key = RecordKey(f, *mode, hurling);
     std::ostringstream value;
     if (f == RecordFamily::TotalTime) {
-      value << Prefs::GetFloat(key);
+      value << signals::RecordTime(*mode, hurling).Get();
     } else {
-      value << Prefs::GetInt(key);
+      value << signals::RecordCount(f, *mode, hurling).Get();
     }
-    out.emplace_back(key, value.str());
+    out.emplace_back(RecordKey(f, *mode, hurling), value.str());
   }
   return out;
 }
@@ -217,7 +213,7 @@ std::array<BandTally, 6> RunBotSweep(ft::Harness& h, const SweepOptions& o) {
     BallRecord r = bot.PlayBall(o.target);
     // Keep the game going, and choose the band of the next ball: band by band, column by column.
     GameManagerStatics::lives = 3;
-    Prefs::SetInt(keys::kLivesRemaining, 3);
+    signals::kLivesRemaining.Set(3);
     if (band >= 0 && bands[static_cast<size_t>(band)].shots < o.shotsPerBand) {
       Tally(bands[static_cast<size_t>(band)], r.outcome);
       ++i;

@@ -5,12 +5,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManagerStatics.h"
+#include "game/core/GameSignals.h"
 #include "game/core/PlanePitchStatics.h"
-#include "game/core/PrefKeys.h"
 #include "game/scenes/SceneNames.h"
 #include "game/shot/PlacementZone.h"
 #include "game/shot/script_sliotar.h"
@@ -43,7 +42,7 @@ constexpr float kMeterMin = -2.5f;
 constexpr float kMeterMax = 47.5f;
 
 bool IsHurlingNow() {
-  return IsHurling(ft::Prefs::GetString(keys::kHurlingOrFootball));
+  return IsHurling(signals::kHurlingOrFootball.Get());
 }
 
 // Physics steps in the next `frames` frames of `dt` (steps of 0.02 s of game time).
@@ -93,8 +92,8 @@ ft::GameObject* BotPlayer::ReadyBall() const {
   auto* s = ball ? ball->GetComponent<script_sliotar>() : nullptr;
   if (!s || !s->started() || s->raiseOnlyOnce || ball->isDestroying()) return nullptr;
   if (script_sliotar::getDelayActiveAfterInstantiation() || !GameManagerStatics::allowToRaise) return nullptr;
-  if (ft::Prefs::GetString(keys::kGameIsPaused) != flags::kNo) return nullptr;
-  if (ft::Prefs::GetString(keys::kSkippableAdIsBeingLoaded) == flags::kYes) return nullptr;
+  if (!signals::kGameIsPaused.IsExplicitlyFalse()) return nullptr;
+  if (signals::kSkippableAdIsBeingLoaded.Get()) return nullptr;
   return ball;
 }
 
@@ -107,7 +106,7 @@ float BotPlayer::MeterNow() const {
   ft::GameObject* ball = h_.scene().FindWithTag(names::tags::kSliotar);
   auto* s = ball ? ball->GetComponent<script_sliotar>() : nullptr;
   const float top = s ? static_cast<float>(s->intMaxCycleAngle) : 45.0f;
-  return ft::Prefs::GetFloat(keys::kCycleAnglePercent) * top;
+  return signals::kCycleAnglePercent.Get() * top;
 }
 
 std::vector<float> BotPlayer::MeterAngles(float now) const {
@@ -127,7 +126,7 @@ ShotSetup BotPlayer::SetupAt(ft::GameObject* ball, int framesToPush, bool atRest
   const float k = hurling ? 1.0f : kFootballPush;
   setup.push = ft::Vector3(0.0f, k * s->forceUpward, k * s->forceForward);
   setup.facing = ball->transform().rotation();
-  setup.flight.windForce = ft::Prefs::GetFloat(keys::kWindDirection) * (hurling ? 1.0f : kFootballWind);
+  setup.flight.windForce = signals::kWindDirection.Get() * (hurling ? 1.0f : kFootballWind);
   if (auto* sphere = ball->GetComponent<ft::SphereCollider>()) {
     const ft::Vector3 scale = ball->transform().lossyScale();
     setup.flight.radius = sphere->radius * std::max({scale.x, scale.y, scale.z});
@@ -164,7 +163,7 @@ BallRecord BotPlayer::PlayBall(BotTarget target, double maxSeconds) {
   if (!ball) return record;
   record.spot = ball->transform().position();
   record.band = BandOf(record.spot.z, IsHurlingNow());
-  record.wind = ft::Prefs::GetFloat(keys::kWindDirection);
+  record.wind = signals::kWindDirection.Get();
 
   // Tap when the meter shows the angle of the best plan.
   const float wanted =

@@ -128,12 +128,13 @@ inline constexpr std::array<Choice<Objective>, 3> kObjectiveTexts = {
     {{Objective::No, flags::kNo},
      {Objective::Waiting, values::kObjectiveWaiting},
      {Objective::Yes, flags::kYes}}};
-inline constexpr ChoiceKey<Objective, 3> kTrainingPointObjectiveStatus{keys::kTrainingPointObjectiveStatus,
-                                                                       kObjectiveTexts, Objective::Other};
-inline constexpr ChoiceKey<Objective, 3> kTrainingGoalObjectiveStatus{keys::kTrainingGoalObjectiveStatus,
-                                                                      kObjectiveTexts, Objective::Other};
-inline constexpr ChoiceKey<Objective, 3> kTrainingGoalkeeperObjectiveStatus{
-    keys::kTrainingGoalkeeperObjectiveStatus, kObjectiveTexts, Objective::Other};
+using ObjectiveStatus = ChoiceKey<Objective, 3>;
+inline constexpr ObjectiveStatus kTrainingPointObjectiveStatus{keys::kTrainingPointObjectiveStatus,
+                                                               kObjectiveTexts, Objective::Other};
+inline constexpr ObjectiveStatus kTrainingGoalObjectiveStatus{keys::kTrainingGoalObjectiveStatus,
+                                                              kObjectiveTexts, Objective::Other};
+inline constexpr ObjectiveStatus kTrainingGoalkeeperObjectiveStatus{keys::kTrainingGoalkeeperObjectiveStatus,
+                                                                    kObjectiveTexts, Objective::Other};
 inline constexpr YesNoFlag kTrainingAllowsMiss{keys::kTrainingAllowsMiss};
 inline constexpr YesNoFlag kFreezeSliotarForTraining{keys::kFreezeSliotarForTraining};
 

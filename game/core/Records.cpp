@@ -2,30 +2,24 @@
 
 #include <array>
 
-#include "engine/prefs/Prefs.h"
 #include "game/core/GameManagerStatics.h"
+#include "game/core/GameSignals.h"
 
 namespace game {
 
-using ft::Prefs;
-
 std::optional<RecordMode> Records::CurrentMode() {
-  return RecordModeFor(GameManagerStatics::gameMode, IsLongRange(Prefs::GetString(keys::kLongRangeMode)));
+  return RecordModeFor(GameManagerStatics::gameMode, signals::kLongRangeMode.Get());
 }
 
 bool Records::CurrentSportIsHurling() {
-  return IsHurling(Prefs::GetString(keys::kHurlingOrFootball));
-}
-
-std::string Records::CurrentKey(RecordFamily family) {
-  std::optional<RecordMode> mode = CurrentMode();
-  return mode ? RecordKey(family, *mode, CurrentSportIsHurling()) : std::string();
+  return IsHurling(signals::kHurlingOrFootball.Get());
 }
 
 void Records::Increment(RecordFamily family, int by) {
-  const std::string key = CurrentKey(family);
-  if (key.empty()) return;
-  Prefs::SetInt(key, Prefs::GetInt(key) + by);
+  const std::optional<RecordMode> mode = CurrentMode();
+  if (!mode) return;
+  const signals::IntKey& record = signals::RecordCount(family, *mode, CurrentSportIsHurling());
+  record.Set(record.Get() + by);
 }
 
 void Records::SaveGamesPlayed() {
@@ -37,23 +31,18 @@ void Records::AddPoints(int points) {
 void Records::AddWide() {
   Increment(RecordFamily::WidesTotal, 1);
 }
-void Records::AddShot() {
-  Increment(RecordFamily::ShotsTaken, 1);
-}
 
 void Records::SaveCurrentScore(int score) {
-  Prefs::SetInt(keys::kCurrentScore, score);
+  signals::kCurrentScore.Set(score);
 }
 
 bool Records::SaveHighScore(RecordMode mode, bool hurling, int score) {
-  const std::string best = RecordKey(RecordFamily::HighScore, mode, hurling);
-  if (Prefs::GetInt(best) >= score) return false;
-  Prefs::SetInt(best, score);
-  Prefs::SetInt(RecordKey(RecordFamily::HighScoreGoals, mode, hurling),
-                Prefs::GetInt(keys::kRunningScoreGoal));
-  Prefs::SetInt(RecordKey(RecordFamily::HighScorePoints, mode, hurling),
-                Prefs::GetInt(keys::kRunningScorePoints));
-  Prefs::SetString(keys::kRestartBestScore, flags::kYes);
+  const signals::IntKey& best = signals::RecordCount(RecordFamily::HighScore, mode, hurling);
+  if (best.Get() >= score) return false;
+  best.Set(score);
+  signals::RecordCount(RecordFamily::HighScoreGoals, mode, hurling).Set(signals::kRunningScoreGoal.Get());
+  signals::RecordCount(RecordFamily::HighScorePoints, mode, hurling).Set(signals::kRunningScorePoints.Get());
+  signals::kRestartBestScore.Raise();
   return true;
 }
 
@@ -63,16 +52,16 @@ bool Records::SaveHighScore(int score) {
 }
 
 float Records::ReadTotalTime() {
-  const std::string key = CurrentKey(RecordFamily::TotalTime);
-  return key.empty() ? 0.0f : Prefs::GetFloat(key);
+  const std::optional<RecordMode> mode = CurrentMode();
+  return mode ? signals::RecordTime(*mode, CurrentSportIsHurling()).Get() : 0.0f;
 }
 
 bool Records::SaveTotalTime(float& initialTotalTime, bool& timeAdded, float elapsedSeconds) {
   if (timeAdded) return false;
-  const std::string key = CurrentKey(RecordFamily::TotalTime);
-  if (key.empty()) return false;
+  const std::optional<RecordMode> mode = CurrentMode();
+  if (!mode) return false;
   initialTotalTime += elapsedSeconds;
-  Prefs::SetFloat(key, initialTotalTime);
+  signals::RecordTime(*mode, CurrentSportIsHurling()).Set(initialTotalTime);
   timeAdded = true;
   return true;
 }
@@ -83,7 +72,7 @@ void Records::ResetHighScoresDebug() {
   constexpr std::array<RecordMode, 3> modes = {RecordMode::MainGame, RecordMode::SuddenDeath,
                                                RecordMode::TimedGame};
   for (RecordFamily f : families)
-    for (RecordMode m : modes) Prefs::SetInt(RecordKey(f, m, true), 0);
+    for (RecordMode m : modes) signals::RecordCount(f, m, true).Set(0);
 }
 
 }  // namespace game

@@ -15,8 +15,6 @@ struct Records {
   static std::optional<RecordMode> CurrentMode();
   // The current sport: hurling when "HurlingOrFootball" is "H".
   static bool CurrentSportIsHurling();
-  // The family's key for the current game; "" when the game keeps no record.
-  static std::string CurrentKey(RecordFamily family);
 
   // Games played + 1 (every game start, in-place restarts included).
   static void SaveGamesPlayed();
@@ -24,8 +22,6 @@ struct Records {
   static void AddPoints(int points);
   // Wides total + 1: a wide on the goal line and a ball whose time ran out count alike.
   static void AddWide();
-  // Shots + 1 in the mode's shots key, which both sports share.
-  static void AddShot();
 
   // "Current Score" = `score` (written in every mode).
   static void SaveCurrentScore(int score);

@@ -3,20 +3,17 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/device/Debug.h"
 #include "engine/net/HttpClient.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 #include "game/core/Records.h"
 #include "game/core/RunningStatsIncrement.h"
 #include "game/core/ServerConfig.h"
 #include "game/shot/script_Player.h"
 
 namespace game {
-
-using ft::Prefs;
 
 namespace {
 
@@ -33,7 +30,7 @@ void SetInteractable(const ft::Ref<ft::Button>& button, bool state) {
 }
 
 bool IsTraining() {
-  return Prefs::GetString(keys::kSelectedGameMode) == modes::kTraining;
+  return signals::kSelectedGameMode.Get() == modes::kTraining;
 }
 
 // The reachability test gives up after this long.
@@ -60,21 +57,17 @@ void script_game_manager::Awake() {
 }
 
 void script_game_manager::Start() {
-  Prefs::SetString(keys::kGameIsPaused, flags::kNo);
-  Prefs::SetString(keys::kSkippableAdIsBeingLoaded, flags::kNo);
+  signals::kGameIsPaused.Set(false);
+  signals::kSkippableAdIsBeingLoaded.Set(false);
   StartFunction();
 }
 
 void script_game_manager::Update() {
-  if (Prefs::GetString(keys::kRestartGameManager) == flags::kYes) {
-    Prefs::SetString(keys::kRestartGameManager, flags::kNo);
+  if (signals::kRestartGameManager.Take()) {
     StartFunction();
     return;
   }
-  if (Prefs::GetString(keys::kLifeCanBeAdded) == flags::kYes) {
-    Prefs::SetString(keys::kLifeCanBeAdded, flags::kNo);
-    AddLife();
-  }
+  if (signals::kLifeCanBeAdded.Take()) AddLife();
 }
 
 void script_game_manager::StartFunction() {
@@ -83,32 +76,32 @@ void script_game_manager::StartFunction() {
   ++gameNumber_;
   gameOver_ = false;
 
-  const std::string sport = Prefs::GetString(keys::kHurlingOrFootball);
-  const std::string selectedMode = Prefs::GetString(keys::kSelectedGameMode);
-  const std::string multiplayer = Prefs::GetString(keys::kThisIsMultiplayer);
+  const std::string sport = signals::kHurlingOrFootball.Get();
+  const std::string selectedMode = signals::kSelectedGameMode.Get();
+  const bool multiplayer = signals::kThisIsMultiplayer.Get();
 
   SetSportObjects(IsHurling(sport));
   ResetLives();
   bool_no_lives_are_left = false;
-  Prefs::SetString(keys::kExtraLifeRequested, flags::kEmpty);
-  Prefs::SetString(keys::kAllowToPostScore, flags::kFalse);
+  signals::kExtraLifeRequested.Set(signals::OfferAnswer::None);
+  signals::kAllowToPostScore.Set(false);
   SetActive(objPanelAds, false);
   SetActive(objPanelGameOver, false);
-  SetPauseButtonActive(multiplayer != flags::kYes);  // a head-to-head match has no pause
+  SetPauseButtonActive(!multiplayer);  // a head-to-head match has no pause
   gameMode = selectedMode;
-  Prefs::SetString(keys::kShowAdBanner, flags::kNo);
+  signals::kShowAdBanner.Set(false);
   // The window is portrait only; there is no orientation to set.
   InitializeGameVariables();
   SaveGamesPlayed();
-  Prefs::SetString(keys::kPostToLeaderboardOnlyOnce, flags::kTrue);
+  signals::kPostToLeaderboardOnlyOnce.Set(true);
   StartCoroutine(IncrementRunningData("1", "0", "0"));
   SetupGameMode(gameMode, sport);
   timeAdded = false;
   script_Player::setShotNumber(1);
-  playerName = Prefs::GetString(keys::kUserName1, values::kDefaultUserName);
+  playerName = signals::kUserName1.Get(values::kDefaultUserName);
   allowToRaise = true;
   if (playerName.empty()) {
-    Prefs::SetString(keys::kUserName1, values::kDefaultUserName);
+    signals::kUserName1.Set(values::kDefaultUserName);
     ft::Debug::Log(kDefaultNameLog);
   }
 }
@@ -121,11 +114,11 @@ void script_game_manager::SetSportObjects(bool isHurling) {
 }
 
 void script_game_manager::ResetLives() {
-  const std::string mode = Prefs::GetString(keys::kSelectedGameMode);
-  Prefs::SetInt(keys::kLivesRemaining, mode == modes::kMainGame ? 3 : 0);
+  const std::string mode = signals::kSelectedGameMode.Get();
+  signals::kLivesRemaining.Set(mode == modes::kMainGame ? 3 : 0);
   if (mode == modes::kTraining) {
     lives = 100;
-    Prefs::SetInt(keys::kLivesRemaining, 100);
+    signals::kLivesRemaining.Set(100);
   }
 }
 
@@ -162,7 +155,7 @@ void script_game_manager::SetupTrainingMode() {
 
 void script_game_manager::SetupMainGameMode(std::string_view hurlingOrFootball) {
   ApplyModeLayout({true, false, false, 3, true}, hurlingOrFootball);
-  SetText(objTextLongRange, IsLongRange(Prefs::GetString(keys::kLongRangeMode)) ? kLongRangeText : "");
+  SetText(objTextLongRange, signals::kLongRangeMode.Get() ? kLongRangeText : "");
 }
 
 void script_game_manager::SetupSuddenDeathMode(std::string_view hurlingOrFootball) {
@@ -181,10 +174,8 @@ void script_game_manager::ApplyModeLayout(const ModeLayout& layout, std::string_
   SetActive(objTimedText, layout.timedLabel);
   lives = layout.lives;
   // `gameMode` and "longRangeMode" pick the mode part, the sport code the suffix.
-  const std::string key =
-      RecordKey(RecordFamily::TotalTime, gameMode, IsLongRange(Prefs::GetString(keys::kLongRangeMode)),
-                IsHurling(hurlingOrFootball));
-  if (!key.empty()) initialTotalTime = Prefs::GetFloat(key);
+  if (const std::optional<RecordMode> mode = RecordModeFor(gameMode, signals::kLongRangeMode.Get()))
+    initialTotalTime = signals::RecordTime(*mode, IsHurling(hurlingOrFootball)).Get();
   if (layout.offerTexts) {
     SetText(objTextAdPanel, kOfferText);
     SetText(objTextAdPanelQuestionMark, kOfferQuestionMark);
@@ -204,11 +195,11 @@ void script_game_manager::SetSliotarImagesActive(bool state) {
 
 void script_game_manager::AddLife() {
   lives += 1;
-  Prefs::SetInt(keys::kLivesRemaining, lives);
+  signals::kLivesRemaining.Set(lives);
 }
 
 void script_game_manager::AddScore(std::string_view strGoalOrPoint) {
-  Prefs::SetString(keys::kDisplayedScoreCanBeUpdated, flags::kYes);
+  signals::kDisplayedScoreCanBeUpdated.Set(true);
   struct Award {
     std::string_view report;
     int points;
@@ -230,17 +221,17 @@ ft::Routine script_game_manager::LoseLife() {
   if (IsTraining()) lives = 100;  // training never runs out of lives
   if (!hasScored && !hasAlreadyLostLife) {
     lives -= 1;
-    Prefs::SetInt(keys::kLivesRemaining, lives);
+    signals::kLivesRemaining.Set(lives);
     hasAlreadyLostLife = true;
   }
 
   // The extra life of this game has been spent: game over after 1 s, without an offer.
-  if (Prefs::GetString(keys::kExtraLifeRequested) == values::kExtraLifeAlreadyUsed && lives == 0) {
+  if (signals::kExtraLifeRequested.Is(signals::OfferAnswer::AlreadyUsed) && lives == 0) {
     if (gameOver_) co_return;
     SetPauseButtonActive(false);
     co_await ft::WaitForSeconds(1.0);
     if (!StillSameGame(game)) co_return;
-    Prefs::SetString(keys::kGameIsPaused, flags::kNo);
+    signals::kGameIsPaused.Set(false);
     ft::Time::SetTimeScale(1.0f);
     EndGame();
     co_return;
@@ -248,11 +239,11 @@ ft::Routine script_game_manager::LoseLife() {
   if (lives != 0 || bool_no_lives_are_left) co_return;
 
   // The lives have run out for the first time in this game.
-  Prefs::SetString(keys::kExtraLifeRequested, values::kExtraLifeWaiting);
+  signals::kExtraLifeRequested.Set(signals::OfferAnswer::Waiting);
   bool_no_lives_are_left = true;
   if (!boolExtraLifeStillAvailable) {
     // No offer to answer: the game ends as if the offer had been declined.
-    Prefs::SetString(keys::kExtraLifeRequested, flags::kNo);
+    signals::kExtraLifeRequested.Set(signals::OfferAnswer::No);
     SetPauseButtonActive(false);
     EndGame();
     co_return;
@@ -266,24 +257,24 @@ ft::Routine script_game_manager::LoseLife() {
   co_await ft::WaitForSeconds(1.0);
   if (!StillSameGame(game)) co_return;
   SetOfferButtonsInteractable(true);
-  Prefs::SetString(keys::kGameIsPaused, flags::kYes);
+  signals::kGameIsPaused.Set(true);
   ft::Time::SetTimeScale(0.0f);  // the game freezes behind the panel until a button answers
 
-  std::string answer = Prefs::GetString(keys::kExtraLifeRequested);
-  while (answer == values::kExtraLifeWaiting) {
-    answer = Prefs::GetString(keys::kExtraLifeRequested);
+  signals::OfferAnswer answer = signals::kExtraLifeRequested.Get();
+  while (answer == signals::OfferAnswer::Waiting) {
+    answer = signals::kExtraLifeRequested.Get();
     co_await ft::WaitForSeconds(0.1);
     if (!StillSameGame(game)) co_return;
   }
 
   SetActive(objPanelAds, false);
   SetPauseButtonActive(true);
-  Prefs::SetString(keys::kGameIsPaused, flags::kNo);
+  signals::kGameIsPaused.Set(false);
   ft::Time::SetTimeScale(1.0f);
-  if (answer == flags::kYes) {
+  if (answer == signals::OfferAnswer::Yes) {
     lives = 1;
-    Prefs::SetInt(keys::kLivesRemaining, 1);
-    Prefs::SetString(keys::kExtraLifeRequested, values::kExtraLifeAlreadyUsed);
+    signals::kLivesRemaining.Set(1);
+    signals::kExtraLifeRequested.Set(signals::OfferAnswer::AlreadyUsed);
     co_return;
   }
   SetPauseButtonActive(false);
@@ -300,8 +291,8 @@ bool script_game_manager::EndGame() {
 
 ft::Routine script_game_manager::DisplayGameOverText() {
   const uint64_t game = gameNumber_;
-  Prefs::SetString(keys::kCheckLeaderboardEnable, flags::kYes);
-  Prefs::SetString(keys::kShowAdBanner, flags::kYes);
+  signals::kCheckLeaderboardEnable.Set(true);
+  signals::kShowAdBanner.Set(true);
   for (const auto& b : arrPanelGameOverButtons) SetInteractable(b, false);
   SetActive(objPanelGameOver, true);
   co_await ft::WaitForSeconds(1.0);
@@ -336,7 +327,7 @@ bool script_game_manager::CheckForInternetConnection() {
   ft::WebRequestPtr request = client.Get(ReachabilityUrl());
   client.WaitAll(kReachabilityTimeoutMs / 1000.0 + 1.0);
   const bool found = request->outcome().has_value();
-  Prefs::SetString(keys::kConnectionFound, found ? flags::kYes : flags::kNo);
+  signals::kConnectionFound.Set(found);
   return found;
 }
 

@@ -6,7 +6,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/prefs/Prefs.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -15,7 +14,7 @@
 #include "game/assets/PitchMeshes.h"
 #include "game/assets/PitchTextures.h"
 #include "game/assets/Visuals.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 #include "game/scenes/SceneNames.h"
 
 namespace game {
@@ -232,8 +231,8 @@ void DressSkyAndSun(ft::Scene& scene, ft::GameObject& root) {
 
 void DressGameScene(ft::Scene& scene) {
   LookOptions opt;
-  opt.hurling = IsHurling(ft::Prefs::GetString(keys::kHurlingOrFootball));
-  opt.county = ft::Prefs::GetInt(keys::kCountyInt);
+  opt.hurling = IsHurling(signals::kHurlingOrFootball.Get());
+  opt.county = signals::kCountyInt.Get();
   DressGameScene(scene, opt);
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/prefs/Prefs.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
@@ -16,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/assets/Catalogue.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 #include "game/scenes/SceneNames.h"
 
 namespace game {
@@ -71,14 +70,7 @@ ft::RawImage* Picture(ft::Scene& scene, ft::Transform* parent, std::string_view 
 
 // The ball picture of the sport being played (life icons, the offer question).
 std::shared_ptr<ft::Texture> BallIcon() {
-  return assets::Texture(IsHurling(ft::Prefs::GetString(keys::kHurlingOrFootball)) ? "icon_sliotar"
-                                                                                   : "icon_football");
-}
-
-// The offer's accept: writes "ExtraLifeRequested" and lets the frozen game run again.
-void AnswerOffer(std::string_view answer) {
-  ft::Prefs::SetString(keys::kExtraLifeRequested, answer);
-  ft::Time::SetTimeScale(1.0f);
+  return assets::Texture(IsHurling(signals::kHurlingOrFootball.Get()) ? "icon_sliotar" : "icon_football");
 }
 
 void BuildOfferPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
@@ -95,7 +87,7 @@ void BuildOfferPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
       UiFactory::CreateButton(scene, std::string(names::kButtonAdAccept), p, {-200, -150}, {340, 140}, "YES");
   ui.adButtons[1] =
       UiFactory::CreateButton(scene, std::string(names::kButtonAdDecline), p, {200, -150}, {340, 140}, "NO");
-  ui.adButtons[0]->AddListener([] { AnswerOffer(flags::kYes); });  // the decline is the pause flow's
+  ui.adButtons[0]->AddListener(AcceptOffer);  // the decline is the pause flow's
 }
 
 void BuildGameOverPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
@@ -111,6 +103,11 @@ void BuildGameOverPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
 }
 
 }  // namespace
+
+void AcceptOffer() {
+  signals::kExtraLifeRequested.Set(signals::OfferAnswer::Yes);
+  ft::Time::SetTimeScale(1.0f);
+}
 
 ft::GameObject* Panel(ft::Scene& scene, ft::Transform* parent, std::string_view name) {
   ft::Image* dim = UiFactory::CreateImage(scene, std::string(name), parent, Vector2(0.0f), Vector2(0.0f));

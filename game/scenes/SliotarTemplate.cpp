@@ -8,9 +8,8 @@
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/prefs/Prefs.h"
 #include "game/assets/Visuals.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 #include "game/scenes/GameSceneTuning.h"
 #include "game/scenes/SceneNames.h"
 #include "game/shot/script_sliotar.h"
@@ -41,7 +40,7 @@ ft::GameObject* Visual(ft::Scene& scene, std::string_view name, ft::Transform* p
 }
 
 ft::GameObject* BuildSliotar(ft::Scene& scene, const SliotarWiring& wiring) {
-  const bool hurling = IsHurling(ft::Prefs::GetString(keys::kHurlingOrFootball));
+  const bool hurling = IsHurling(signals::kHurlingOrFootball.Get());
   ft::GameObject* ball = scene.CreateObject(std::string(names::kSliotar));
   ball->tag = std::string(names::tags::kSliotar);
   ball->transform().localScale = ft::Vector3(tuning::kBallScale);

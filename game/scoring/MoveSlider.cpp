@@ -1,13 +1,12 @@
 #include "game/scoring/MoveSlider.h"
 
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Slider.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 
 namespace game {
 
 void MoveSlider::FixedUpdate() {
-  if (mainSlider) mainSlider->SetValue(ft::Prefs::GetFloat(keys::kCycleAnglePercent));
+  if (mainSlider) mainSlider->SetValue(signals::kCycleAnglePercent.Get());
 }
 
 }  // namespace game

@@ -1,8 +1,7 @@
 #include "game/scoring/PlaneSteps.h"
 
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 #include "game/core/script_game_manager.h"
 #include "game/shot/script_Player.h"
 
@@ -45,15 +44,11 @@ void ResumeWithExtraLife(const ft::Ref<ft::GameObject>& player, const ft::Ref<ft
   SetLabel(textInfo, "");
   SetActive(panelAds, false);
   SetActive(pauseButton, true);
-  ft::Prefs::SetInt(keys::kLivesRemaining, 1);
-}
-
-bool KeyIs(std::string_view key, std::string_view value) {
-  return ft::Prefs::GetString(key) == value;
+  signals::kLivesRemaining.Set(1);
 }
 
 bool InTraining() {
-  return KeyIs(keys::kSelectedGameMode, modes::kTraining);
+  return signals::kSelectedGameMode.Is(modes::kTraining);
 }
 
 }  // namespace game::plane_steps

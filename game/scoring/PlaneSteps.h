@@ -36,8 +36,6 @@ void StartNextBall(const ft::Ref<ft::GameObject>& player);
 void ResumeWithExtraLife(const ft::Ref<ft::GameObject>& player, const ft::Ref<ft::GameObject>& textInfo,
                          const ft::Ref<ft::GameObject>& panelAds, const ft::Ref<ft::GameObject>& pauseButton);
 
-// True when the key reads exactly `value`.
-bool KeyIs(std::string_view key, std::string_view value);
 bool InTraining();
 
 }  // namespace plane_steps

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManagerStatics.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 #include "game/core/Records.h"
 #include "game/scoring/PlaneSteps.h"
 #include "game/shot/script_Player.h"
@@ -14,8 +13,6 @@
 namespace game {
 
 namespace {
-using ft::Prefs;
-using plane_steps::KeyIs;
 constexpr std::string_view kSliotarTag = "sliotar";
 }  // namespace
 
@@ -30,24 +27,23 @@ void script_plane_pitch::StartFunction() {
 }
 
 void script_plane_pitch::Update() {
-  if (KeyIs(keys::kRestartPlanePitch, flags::kYes)) {
-    Prefs::SetString(keys::kRestartPlanePitch, flags::kNo);
+  if (signals::kRestartPlanePitch.Take()) {
     StartFunction();
     return;
   }
-  if (!KeyIs(keys::kSliotarCanBeDestroyedAfterXSecs, flags::kYes)) return;
+  if (!signals::kSliotarCanBeDestroyedAfterXSecs.Get()) return;
   hasBeenShot = false;
-  Prefs::SetString(keys::kSliotarCanBeDestroyedAfterXSecs, flags::kNo);
+  signals::kSliotarCanBeDestroyedAfterXSecs.Set(false);
   boolMissAlreadyCalled = true;
   StartCoroutine(MissProcedure());
   boolMissAlreadyCalled = false;
 }
 
 ft::Routine script_plane_pitch::MissProcedure() {
-  Prefs::SetString(keys::kSliotarCanBeDestroyedAfterXSecs, flags::kNo);
+  signals::kSliotarCanBeDestroyedAfterXSecs.Set(false);
   if (ft::GameObject* ball = scene().FindWithTag(kSliotarTag)) scene().Destroy(ball);
   hasBeenRisen = false;
-  Prefs::SetString(keys::kKillWind, flags::kYes);
+  signals::kKillWind.Set(true);
   if (!GameManagerStatics::hasScored) {
     plane_steps::StartLoseLife(gameManagerScript);
     playerDidNotSwing = true;
@@ -59,18 +55,17 @@ ft::Routine script_plane_pitch::MissProcedure() {
   if (playerDidNotSwing) {
     // A verdict already on screen is not written over.
     if (plane_steps::LabelText(objTextInfo).empty())
-      plane_steps::SetLabel(objTextInfo,
-                            KeyIs(keys::kSwungTooLate, flags::kYes) ? "SWIPED TOO LATE!" : "MISS!");
+      plane_steps::SetLabel(objTextInfo, signals::kSwungTooLate.Get() ? "SWIPED TOO LATE!" : "MISS!");
     StartCoroutine(Wait());
   }
   GameManagerStatics::SetHasScored(false);
-  Prefs::SetString(keys::kSliotarIsInPlay, flags::kNo);
+  signals::kSliotarIsInPlay.Set(false);
   co_await ft::WaitForSeconds(kNextBallAfter);
 
   script_Player::setBoolSliotarAlreadyInPlay(false);
   // While the offer panel is open the time scale is 0, so this wait ends after the answer.
-  if (KeyIs(keys::kExtraLifeRequested, values::kExtraLifeWaiting)) co_await ft::WaitForSeconds(kOfferWait);
-  if (KeyIs(keys::kExtraLifeRequested, flags::kYes)) {
+  if (signals::kExtraLifeRequested.Is(signals::OfferAnswer::Waiting)) co_await ft::WaitForSeconds(kOfferWait);
+  if (signals::kExtraLifeRequested.Is(signals::OfferAnswer::Yes)) {
     co_await ft::WaitForSeconds(kAfterExtraLife);
     plane_steps::ResumeWithExtraLife(playerScript, objTextInfo, objPanelAds, objPauseButton);
     co_return;

@@ -7,9 +7,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManagerStatics.h"
+#include "game/core/GameSignals.h"
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/Records.h"
 #include "game/core/script_game_manager.h"
@@ -19,9 +19,6 @@ namespace game {
 
 namespace {
 
-using ft::Prefs;
-using plane_steps::KeyIs;
-
 constexpr std::string_view kSliotarTag = "sliotar";
 constexpr std::string_view kClothColliderTag = "clothcollider";
 constexpr std::string_view kGameOverText = "GAME OVER";
@@ -30,13 +27,13 @@ constexpr std::string_view kCannotConnectText = "Cannot Connect To Leaderboard";
 enum Sound { kPointSound = 0, kWideSound = 1, kGoalSound = 2 };
 
 // A training objective that waits for this score is met.
-void MeetObjective(std::string_view key) {
-  if (KeyIs(key, values::kObjectiveWaiting)) Prefs::SetString(key, flags::kYes);
+void MeetObjective(const signals::ObjectiveStatus& objective) {
+  if (objective.Is(signals::Objective::Waiting)) objective.Set(signals::Objective::Yes);
 }
 
 // In training a verdict shows only while its objective is waiting or met.
-bool ObjectiveShows(std::string_view key) {
-  return KeyIs(key, values::kObjectiveWaiting) || KeyIs(key, flags::kYes);
+bool ObjectiveShows(const signals::ObjectiveStatus& objective) {
+  return objective.Is(signals::Objective::Waiting) || objective.Is(signals::Objective::Yes);
 }
 
 }  // namespace
@@ -69,24 +66,21 @@ void script_universal_plane::Start() {
 }
 
 void script_universal_plane::Update() {
-  if (KeyIs(keys::kRestartUniversalPlane, flags::kYes)) {
-    Prefs::SetString(keys::kRestartUniversalPlane, flags::kNo);
-    StartFunction();
-  }
+  if (signals::kRestartUniversalPlane.Take()) StartFunction();
 }
 
 void script_universal_plane::StartFunction() {
   plane_steps::SetActive(objAchievementBackground, false);
   boolUniversalPlaneHasBeenHit = false;
   plane_steps::SetLabel(objTopScoreTextInfo, "");
-  if (!KeyIs(keys::kThisIsMultiplayer, flags::kYes)) plane_steps::SetActive(objTopScoreTextInfo, true);
+  if (!signals::kThisIsMultiplayer.Get()) plane_steps::SetActive(objTopScoreTextInfo, true);
   plane_steps::SetActive(objTopScoreBackgroundImage, false);
   intCurrentRunningScore = 0;
   boolLeaderboardAlreadyDisplayedPos.fill(false);
-  Prefs::SetInt(keys::kRunningScoreGoal, 0);
-  Prefs::SetInt(keys::kRunningScorePoints, 0);
-  Prefs::SetInt(keys::kCurrentScore, 0);
-  Prefs::SetString(keys::kAllowToPostScore, flags::kFalse);
+  signals::kRunningScoreGoal.Set(0);
+  signals::kRunningScorePoints.Set(0);
+  signals::kCurrentScore.Set(0);
+  signals::kAllowToPostScore.Set(false);
 }
 
 void script_universal_plane::OnTriggerEnter(ft::Collider* other) {
@@ -97,8 +91,8 @@ ft::Routine script_universal_plane::HandleSliotarTrigger(ft::Collider* other) {
   if (!other || !other->gameObject()->CompareTag(kSliotarTag)) co_return;
   ft::Ref<ft::GameObject> ball = other->gameObject();
   // Every ball that reaches the plane stops its life timers and its wind, judged or not.
-  Prefs::SetString(keys::kSliotarIsDead, flags::kYes);
-  Prefs::SetString(keys::kKillWind, flags::kYes);
+  signals::kSliotarIsDead.Set(true);
+  signals::kKillWind.Set(true);
   if (!plane_steps::LabelText(objTextInfo).empty()) co_return;  // a verdict or miss is on screen
   if (boolUniversalPlaneHasBeenHit) co_return;
   // A ball that comes back across the line (off the net, or rolling back) has had its verdict.
@@ -117,25 +111,25 @@ ft::Routine script_universal_plane::HandleSliotarTrigger(ft::Collider* other) {
 
   // The precise crossing from the ball's raycast; the entry position stands when none comes.
   for (int j = 0; j < kRaycastChecks; ++j) {
-    if (KeyIs(keys::kRaycastHasFoundPoint, flags::kYes)) {
-      x = Hundredths(Prefs::GetFloat(keys::kRaycastX));
-      y = Hundredths(Prefs::GetFloat(keys::kRaycastY));
+    if (signals::kRaycastHasFoundPoint.Get()) {
+      x = Hundredths(signals::kRaycastX.Get());
+      y = Hundredths(signals::kRaycastY.Get());
       break;
     }
     co_await ft::WaitForSeconds(kRaycastCheckPeriod);
   }
 
-  const int i = Prefs::GetInt(keys::kRunningScorePoints);
-  const int g = Prefs::GetInt(keys::kRunningScoreGoal);
+  const int i = signals::kRunningScorePoints.Get();
+  const int g = signals::kRunningScoreGoal.Get();
   const bool training = plane_steps::InTraining();
 
   switch (const Verdict verdict = Judge(x, y)) {
     case Verdict::WideLeft:
     case Verdict::WideRight:
-      ShowVerdict("WIDE!", kWideSound, ObjectiveShows(keys::kTrainingPointObjectiveStatus));
+      ShowVerdict("WIDE!", kWideSound, ObjectiveShows(signals::kTrainingPointObjectiveStatus));
       if (!training) {
-        Prefs::SetString(keys::kUmpireAction,
-                         verdict == Verdict::WideRight ? values::kUmpireWideRight : values::kUmpireWideLeft);
+        signals::kUmpireAction.Set(verdict == Verdict::WideRight ? values::kUmpireWideRight
+                                                                 : values::kUmpireWideLeft);
       }
       StartCoroutine(HideTextAfterWait());
       AddWideToStats();
@@ -144,15 +138,15 @@ ft::Routine script_universal_plane::HandleSliotarTrigger(ft::Collider* other) {
       co_return;
 
     case Verdict::Goal:
-      MeetObjective(keys::kTrainingGoalObjectiveStatus);
-      MeetObjective(keys::kTrainingGoalkeeperObjectiveStatus);
+      MeetObjective(signals::kTrainingGoalObjectiveStatus);
+      MeetObjective(signals::kTrainingGoalkeeperObjectiveStatus);
       if (ball) ReachGoalNet(ball.get());
-      Prefs::SetInt(keys::kRunningScoreGoal, g + 1);
+      signals::kRunningScoreGoal.Set(g + 1);
       StartCoroutine(HideTextAfterWait());
-      ShowVerdict("GOAL!", kGoalSound, ObjectiveShows(keys::kTrainingGoalObjectiveStatus));
+      ShowVerdict("GOAL!", kGoalSound, ObjectiveShows(signals::kTrainingGoalObjectiveStatus));
       if (!training) {
-        Prefs::SetString(keys::kUmpireAction, values::kUmpireGoal);
-        Prefs::SetString(keys::kUmpireActionRight, values::kUmpireNod);
+        signals::kUmpireAction.Set(values::kUmpireGoal);
+        signals::kUmpireActionRight.Set(values::kUmpireNod);
       }
       AddScoreToStats(3);
       if (script_game_manager* gm = plane_steps::GameManagerOf(gameManagerScript))
@@ -163,21 +157,21 @@ ft::Routine script_universal_plane::HandleSliotarTrigger(ft::Collider* other) {
       co_return;
 
     case Verdict::Point: {
-      MeetObjective(keys::kTrainingPointObjectiveStatus);
-      ShowVerdict("POINT!", kPointSound, ObjectiveShows(keys::kTrainingPointObjectiveStatus));
+      MeetObjective(signals::kTrainingPointObjectiveStatus);
+      ShowVerdict("POINT!", kPointSound, ObjectiveShows(signals::kTrainingPointObjectiveStatus));
       if (!training) {
-        Prefs::SetString(keys::kUmpireAction, values::kUmpirePoint);
-        Prefs::SetString(keys::kFlagAction, values::kFlagPoint);
-        Prefs::SetString(keys::kUmpireActionLeft, values::kUmpireNod);
+        signals::kUmpireAction.Set(values::kUmpirePoint);
+        signals::kFlagAction.Set(values::kFlagPoint);
+        signals::kUmpireActionLeft.Set(values::kUmpireNod);
       }
       StartCoroutine(HideTextAfterWait());
       co_await ft::WaitForSeconds(kPointDelay);
-      const bool doubled = KeyIs(keys::kBonusAchieved, values::kBonusDoublePoints);
+      const bool doubled = signals::kBonusAchieved.Is(values::kBonusDoublePoints);
       const int points = doubled ? 2 : 1;
       AddScoreToStats(points);
       if (script_game_manager* gm = plane_steps::GameManagerOf(gameManagerScript))
         gm->AddScore(doubled ? values::kScorePointx2 : values::kScorePoint);
-      Prefs::SetInt(keys::kRunningScorePoints, i + points);
+      signals::kRunningScorePoints.Set(i + points);
       StartCoroutine(ResetSliotar(ball));
       co_return;
     }
@@ -228,17 +222,17 @@ ft::Routine script_universal_plane::ResetSliotar(ft::Ref<ft::GameObject> ball) {
   if (!PlanePitchStatics::hasBeenRisen) co_return;  // no raised ball is being finished
   PlanePitchStatics::hasBeenRisen = false;
   GameManagerStatics::SetHasScored(false);
-  Prefs::SetString(keys::kSliotarIsInPlay, flags::kNo);
+  signals::kSliotarIsInPlay.Set(false);
   if (ball && !ball->isDestroying()) scene().Destroy(ball.get(), kRemoveBallAfter);
   co_await ft::WaitForSeconds(kNextBallAfter);
 
   // While the extra-life offer is open the time scale is 0 and these waits stand still.
-  std::string answer = Prefs::GetString(keys::kExtraLifeRequested);
-  while (answer == values::kExtraLifeWaiting) {
-    answer = Prefs::GetString(keys::kExtraLifeRequested);
+  signals::OfferAnswer answer = signals::kExtraLifeRequested.Get();
+  while (answer == signals::OfferAnswer::Waiting) {
+    answer = signals::kExtraLifeRequested.Get();
     co_await ft::WaitForSeconds(kOfferPoll);
   }
-  if (answer == flags::kYes) {
+  if (answer == signals::OfferAnswer::Yes) {
     co_await ft::WaitForSeconds(kAfterExtraLife);
     plane_steps::ResumeWithExtraLife(playerScript, objTextInfo, objPanelAds, objPauseButton);
     co_return;
@@ -254,16 +248,16 @@ void script_universal_plane::AddScoreToStats(int intPointsToAdd) {
   Records::AddPoints(intPointsToAdd);
   GetTopScores();
   intCurrentRunningScore += intPointsToAdd;
-  if (KeyIs(keys::kThisIsMultiplayer, flags::kNo)) CheckIfScoreIsInTop(intCurrentRunningScore);
+  if (signals::kThisIsMultiplayer.IsExplicitlyFalse()) CheckIfScoreIsInTop(intCurrentRunningScore);
 }
 
 void script_universal_plane::GetTopScores() {
-  for (size_t r = 0; r < kRankCount; ++r) intPos[r] = Prefs::GetInt(LeaderboardPosKey(kLeaderboardRanks[r]));
+  for (size_t r = 0; r < kRankCount; ++r) intPos[r] = signals::LeaderboardPos(kLeaderboardRanks[r]).Get();
 }
 
 void script_universal_plane::CheckIfScoreIsInTop(int s) {
   if (plane_steps::InTraining()) return;
-  if (KeyIs(keys::kCannotConnectToLeaderboard, flags::kYes)) {
+  if (signals::kCannotConnectToLeaderboard.Get()) {
     plane_steps::SetLabel(objTopScoreTextInfo, kCannotConnectText);
     return;
   }

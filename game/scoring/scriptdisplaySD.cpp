@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 
 namespace game {
 
@@ -17,7 +16,7 @@ std::string_view scriptdisplaySD::ModeText(std::string_view mode) {
 
 void scriptdisplaySD::Update() {
   if (auto* label = gameObject()->GetComponent<ft::Text>())
-    label->text = std::string(ModeText(ft::Prefs::GetString(keys::kSelectedGameMode)));
+    label->text = std::string(ModeText(signals::kSelectedGameMode.Get()));
 }
 
 }  // namespace game

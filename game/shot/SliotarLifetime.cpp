@@ -1,19 +1,16 @@
 // The ball's lifecycle: the tap lock after set-up, the life timer that ends a ball nothing else has
 // ended, and the removal at the end of a timed game. Operations of script_sliotar.
 #include "engine/device/Debug.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManagerStatics.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 #include "game/shot/script_sliotar.h"
 
 namespace game {
 
 namespace {
-
-using ft::Prefs;
 
 constexpr double kTapLock = 0.2;
 // Life timer: a first wait, then ticks of 0.1 s counted up to the expiry count.
@@ -27,7 +24,7 @@ constexpr double kDestroyDelay = 0.5;
 constexpr float kZoomSpeed = 1.0f;  // camera units per second
 
 bool IsDead() {
-  return Prefs::GetString(keys::kSliotarIsDead) == flags::kYes;
+  return signals::kSliotarIsDead.Get();
 }
 
 }  // namespace
@@ -44,21 +41,20 @@ ft::Routine script_sliotar::DestroyAfterXSecs() {
     if (IsDead() || removalAsked_) co_return;
     co_await ft::WaitForSeconds(kLifeTick);
     if (IsDead() || removalAsked_) co_return;
-    if (Prefs::GetString(keys::kSetTimeRemainingTo2Seconds) == flags::kYes) {
+    if (signals::kSetTimeRemainingTo2Seconds.Take()) {
       // The first timer to tick after the time-limit volume was reached takes the request.
-      Prefs::SetString(keys::kSetTimeRemainingTo2Seconds, flags::kNo);
       counter = kShortenedCount;
       continue;
     }
     ++counter;
     if (counter >= kExpiryCount) {
-      if (!IsDead()) Prefs::SetString(keys::kSliotarCanBeDestroyedAfterXSecs, flags::kYes);
+      if (!IsDead()) signals::kSliotarCanBeDestroyedAfterXSecs.Set(true);
       boolShotHasBeenTaken = false;
       removalAsked_ = true;
       co_return;
     }
     if (counter == kSwungTooLateCount && !boolShotHasBeenTaken) {
-      Prefs::SetString(keys::kSwungTooLate, flags::kYes);
+      signals::kSwungTooLate.Set(true);
       counter = kExpiryCount - 1;  // the next tick expires the timer
     }
   }
@@ -74,14 +70,13 @@ bool script_sliotar::DestroyAtEndOfTimedGame() {
 }
 
 void script_sliotar::CheckIfSliotarCanBeKilledEarly() {
-  if (Prefs::GetString(keys::kDestroySliotarEarly) == flags::kYes)
-    Prefs::SetString(keys::kSliotarCanBeDestroyedAfterXSecs, flags::kYes);
-  Prefs::SetString(keys::kDestroySliotarEarly, flags::kNo);
+  if (signals::kDestroySliotarEarly.Get()) signals::kSliotarCanBeDestroyedAfterXSecs.Set(true);
+  signals::kDestroySliotarEarly.Set(false);
 }
 
 ft::Routine script_sliotar::DelayBeforeSayingBallIsAlive() {
   co_await ft::WaitForSeconds(kAliveDelay);
-  Prefs::SetString(keys::kSliotarIsDead, flags::kNo);
+  signals::kSliotarIsDead.Set(false);
 }
 
 ft::Routine script_sliotar::DestroySliotarAfterDelay() {

@@ -1,17 +1,16 @@
 #include "game/shot/TrainingSteps.h"
 
-#include "engine/prefs/Prefs.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 
 namespace game {
 
 namespace {
 
 bool IsYes(int step, TrainingStep kind) {
-  return ft::Prefs::GetString(TrainingStepKey(step, kind)) == flags::kYes;
+  return signals::TrainingStepFlag(step, kind).Get();
 }
 void SetYes(int step, TrainingStep kind) {
-  ft::Prefs::SetString(TrainingStepKey(step, kind), flags::kYes);
+  signals::TrainingStepFlag(step, kind).Set(true);
 }
 
 // Walks the steps from the ninth down to the first, so that each call adds exactly one "YES".
@@ -23,9 +22,10 @@ void ShiftUp(TrainingStep kind) {
 }  // namespace
 
 bool TrainingSteps::ObjectiveWaiting() {
-  for (std::string_view key : {keys::kTrainingPointObjectiveStatus, keys::kTrainingGoalObjectiveStatus,
-                               keys::kTrainingGoalkeeperObjectiveStatus})
-    if (ft::Prefs::GetString(key) == values::kObjectiveWaiting) return true;
+  for (const auto* objective :
+       {&signals::kTrainingPointObjectiveStatus, &signals::kTrainingGoalObjectiveStatus,
+        &signals::kTrainingGoalkeeperObjectiveStatus})
+    if (objective->Is(signals::Objective::Waiting)) return true;
   return false;
 }
 
@@ -44,7 +44,7 @@ void TrainingSteps::UpdateTrainingTapCompleted() {
 void TrainingSteps::UpdateTrainingShotTaken() {
   if (ObjectiveWaiting()) return;
   ShiftUp(TrainingStep::ShotTaken);
-  if (ft::Prefs::GetString(TrainingStepKey(1, TrainingStep::ShotTaken)) == flags::kNo)
+  if (signals::TrainingStepFlag(1, TrainingStep::ShotTaken).IsExplicitlyFalse())
     SetYes(1, TrainingStep::ShotTaken);
 }
 

@@ -1,18 +1,15 @@
 #include "game/shot/script_Player.h"
 
 #include "engine/device/Debug.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 #include "game/shot/PlacementZone.h"
 
 namespace game {
 
 namespace {
-
-using ft::Prefs;
 
 constexpr std::string_view kMainCameraTag = "MainCamera";
 constexpr std::string_view kBonusTag = "bonusTag";
@@ -25,10 +22,6 @@ constexpr float kBonusZ = 0.4f;
 // The camera's offset from the ball in its own axes once it looks at the goal: up and back.
 constexpr ft::Vector3 kCameraOffsetHurling{0.0f, 0.57f, -1.1f};
 constexpr ft::Vector3 kCameraOffsetFootball{0.0f, 0.9f, -1.75f};
-
-bool KeyIs(std::string_view key, std::string_view value) {
-  return Prefs::GetString(key) == value;
-}
 
 }  // namespace
 
@@ -48,19 +41,19 @@ void script_Player::Start() {
 void script_Player::StartFunction() {
   shotNumber = 0;
   boolSliotarAlreadyInPlay = false;
-  Prefs::SetString(keys::kSliotarIsInPlay, flags::kNo);
-  Prefs::SetString(keys::kSliotarIsDead, flags::kNo);
+  signals::kSliotarIsInPlay.Set(false);
+  signals::kSliotarIsDead.Set(false);
   // The first step of the placement runs here, so a bonus left in the store from an earlier game
   // still applies to the first ball.
   StartCoroutine(ResetSliotar());
-  Prefs::SetString(keys::kGoalkeeperHasBeenReset, flags::kNo);
-  Prefs::SetString(keys::kBonusAchieved, flags::kEmpty);
+  signals::kGoalkeeperHasBeenReset.Set(false);
+  signals::kBonusAchieved.Set(flags::kEmpty);
 }
 
 ft::Routine script_Player::ResetSliotar() {
-  strGameMode = Prefs::GetString(keys::kSelectedGameMode);
-  if (!KeyIs(keys::kSliotarIsInPlay, flags::kNo)) co_return;  // a ball is already in play
-  Prefs::SetString(keys::kSliotarIsInPlay, flags::kYes);
+  strGameMode = signals::kSelectedGameMode.Get();
+  if (!signals::kSliotarIsInPlay.IsExplicitlyFalse()) co_return;  // a ball is already in play
+  signals::kSliotarIsInPlay.Set(true);
   boolSliotarAlreadyInPlay = true;
   if (!generatedSliotar) {
     ft::Debug::Log("The ball template (generatedSliotar) must be assigned to the placement component");
@@ -69,7 +62,7 @@ ft::Routine script_Player::ResetSliotar() {
   IncrementBallsPlaced();
   ChooseZone();
 
-  const std::string bonus = Prefs::GetString(keys::kBonusAchieved);
+  const std::string bonus = signals::kBonusAchieved.Get();
   const bool training = strGameMode == modes::kTraining;
   if (bonus == values::kBonusPenalty)
     DestroyPreviousBonusMarks();
@@ -84,34 +77,33 @@ ft::Routine script_Player::ResetSliotar() {
   if (boolPenaltyAwarded) z = PlacementZone::kPenaltyZ;
   if (boolPenaltyAwarded || training) x = PlacementZone::kFixedSpotX;
   if (training) z = PlacementZone::kTrainingZ;
-  const float y = PlacementZone::BallHeight(game::IsHurling(Prefs::GetString(keys::kHurlingOrFootball)));
+  const float y = PlacementZone::BallHeight(game::IsHurling(signals::kHurlingOrFootball.Get()));
   const ft::Vector3 spot{x, y, z};
 
   instantiatedTransform = scene().Instantiate(generatedSliotar, spot, transform().rotation());
 
-  Prefs::SetString(keys::kResetGoalkeeper, flags::kYes);
-  Prefs::SetString(keys::kResetUmpireLeft, flags::kYes);
-  Prefs::SetString(keys::kResetUmpireRight, flags::kYes);
-  Prefs::SetFloat(keys::kCurrentSliotarX, x);
-  Prefs::SetFloat(keys::kCurrentSliotarZ, z);
+  signals::kResetGoalkeeper.Set(true);
+  signals::kResetUmpireLeft.Set(true);
+  signals::kResetUmpireRight.Set(true);
+  signals::kCurrentSliotarX.Set(x);
+  signals::kCurrentSliotarZ.Set(z);
   fltSliotarX = x;
   fltSliotarZ = z;
   MoveCamera(spot);
-  Prefs::SetString(keys::kGoalkeeperHasBeenReset, flags::kNo);
+  signals::kGoalkeeperHasBeenReset.Set(false);
   co_await ft::WaitForSeconds(0.5);
 }
 
 void script_Player::SetHurlingOrFootball() {
-  strHurlingOrFootball = std::string(
-      game::IsHurling(Prefs::GetString(keys::kHurlingOrFootball)) ? modes::kHurling : modes::kFootball);
+  strHurlingOrFootball =
+      std::string(game::IsHurling(signals::kHurlingOrFootball.Get()) ? modes::kHurling : modes::kFootball);
 }
 
 void script_Player::ChooseZone() {
   SetHurlingOrFootball();
   const int n = shotNumber;
   shotNumber = n + 1;
-  const Zone zone =
-      PlacementZone::ForShot(n, IsHurling(), game::IsLongRange(Prefs::GetString(keys::kLongRangeMode)));
+  const Zone zone = PlacementZone::ForShot(n, IsHurling(), signals::kLongRangeMode.Get());
   xLeft = zone.xLeft;
   xRight = zone.xRight;
   zTop = zone.zTop;
@@ -119,7 +111,7 @@ void script_Player::ChooseZone() {
 }
 
 void script_Player::IncrementBallsPlaced() {
-  Prefs::SetInt(keys::kOrbeckBallsPlaced, Prefs::GetInt(keys::kOrbeckBallsPlaced) + 1);
+  signals::kOrbeckBallsPlaced.Set(signals::kOrbeckBallsPlaced.Get() + 1);
 }
 
 void script_Player::PlaceBonus() {
@@ -144,13 +136,12 @@ void script_Player::MoveCamera(ft::Vector3 sliotarPosition) {
 }
 
 void script_Player::Update() {
-  if (KeyIs(keys::kRestartPlayer, flags::kYes)) {
-    Prefs::SetString(keys::kRestartPlayer, flags::kNo);
+  if (signals::kRestartPlayer.Take()) {
     StartFunction();
     return;
   }
-  if (KeyIs(keys::kGoalkeeperHasBeenReset, flags::kNo)) {
-    Prefs::SetString(keys::kGoalkeeperHasBeenReset, flags::kYes);
+  if (signals::kGoalkeeperHasBeenReset.IsExplicitlyFalse()) {
+    signals::kGoalkeeperHasBeenReset.Set(true);
     FollowUp();
   }
 }
@@ -158,7 +149,7 @@ void script_Player::Update() {
 void script_Player::FollowUp() {
   if (objTextDist) {
     if (auto* label = objTextDist->GetComponent<ft::Text>())
-      label->text = "DIST: " + std::to_string(Prefs::GetInt(keys::kDistance)) + "m";
+      label->text = "DIST: " + std::to_string(signals::kDistance.Get()) + "m";
   }
   if (ft::GameObject* keeper = goalkeeperObject.get()) {
     ft::Transform& t = keeper->transform();
@@ -168,12 +159,12 @@ void script_Player::FollowUp() {
     ft::Vector3 p = t.position();
     p.z = boolPenaltyAwarded ? kGoalkeeperPenaltyZ : kGoalkeeperZ;
     t.SetPosition(p);
-    if (KeyIs(keys::kBonusAchieved, values::kBonusNoGoalkeeper)) {
+    if (signals::kBonusAchieved.Is(values::kBonusNoGoalkeeper)) {
       keeper->SetActive(false);
-      Prefs::SetString(keys::kBonusAchieved, flags::kEmpty);
+      signals::kBonusAchieved.Set(flags::kEmpty);
     } else if (!keeper->activeSelf() && strGameMode != modes::kTraining) {
       keeper->SetActive(true);
-      Prefs::SetString(keys::kBonusAchieved, flags::kEmpty);
+      signals::kBonusAchieved.Set(flags::kEmpty);
     }
   }
   if (ObjClothCollider) ObjClothCollider->transform().SetPosition(kClothColliderRest);

@@ -12,13 +12,12 @@
 #include "engine/physics/ConstantForce.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameManagerStatics.h"
+#include "game/core/GameSignals.h"
 #include "game/core/PlanePitchStatics.h"
-#include "game/core/PrefKeys.h"
 #include "game/core/RunningStatsIncrement.h"
 #include "game/shot/ShotMath.h"
 #include "game/shot/StrikeAnimationStatics.h"
@@ -27,8 +26,6 @@
 namespace game {
 
 namespace {
-
-using ft::Prefs;
 
 constexpr std::string_view kUp = "UP";
 constexpr std::string_view kDown = "DOWN";
@@ -53,20 +50,23 @@ constexpr double kLiftDelay = 0.345;  // tap to lift
 constexpr double kSkippableAdWait = 1.0;
 const ft::Vector3 kDistanceOrigin{-3.5f, 0.0f, 0.0f};
 
-// Keys every new ball sets to their idle values, in this order.
-constexpr std::pair<std::string_view, std::string_view> kPerBallKeys[] = {
-    {keys::kSliotarCanBeDestroyedAfterXSecs, flags::kNo},
-    {keys::kDestroySliotarEarly, flags::kNo},
-    {keys::kSetTimeRemainingTo2Seconds, flags::kNo},
-    {keys::kHurleySaveSoundHasBeenPlayed, flags::kNo},
-    {keys::kPenaltyInProgress, flags::kNo},
-    {keys::kPenaltyBallPlaced, flags::kNo},
-    {keys::kAllowTimedGameOver, flags::kYes},
-    {keys::kLifeCanBeAdded, flags::kNo},
+// Flags every new ball sets to their idle values, in this order.
+constexpr std::pair<const signals::YesNoFlag*, bool> kPerBallFlags[] = {
+    {&signals::kSliotarCanBeDestroyedAfterXSecs, false},
+    {&signals::kDestroySliotarEarly, false},
+    {&signals::kSetTimeRemainingTo2Seconds, false},
+    {&signals::kHurleySaveSoundHasBeenPlayed, false},
+    {&signals::kPenaltyInProgress, false},
+    {&signals::kPenaltyBallPlaced, false},
+    {&signals::kAllowTimedGameOver, true},
+    {&signals::kLifeCanBeAdded, false},
 };
 
-bool Is(std::string_view key, std::string_view value) {
-  return Prefs::GetString(key) == value;
+// Clears the bonus won when it is `bonus`; true when it was.
+bool TakeBonus(std::string_view bonus) {
+  if (!signals::kBonusAchieved.Is(bonus)) return false;
+  signals::kBonusAchieved.Set(flags::kEmpty);
+  return true;
 }
 
 std::string Number(float v) {
@@ -99,11 +99,11 @@ ft::Routine script_sliotar::Start_Function() {
   SetHurlingOrFootball();
   ShowSpheres();
   SetTrainingPrefs();
-  Prefs::SetString(keys::kSwungTooLate, flags::kNo);
+  signals::kSwungTooLate.Set(false);
   InvokeRepeating("AngleHeightTick", kMeterFirstTick, kMeterPeriod);
   SetUpShotAngleVariables();
   StartCoroutine(WaitToMakeShotFalse(0.0));
-  Prefs::SetString(keys::kKillWind, flags::kEmpty);
+  signals::kKillWind.Clear();
   delayActiveAfterInstantiation = true;
   GameManagerStatics::hasAlreadyLostLife = false;
   ResetPerBallKeys();
@@ -112,33 +112,31 @@ ft::Routine script_sliotar::Start_Function() {
   randomWind = ft::Vector3(ft::Random::Range(-kMaxWind, kMaxWind), 0.0f, 0.0f);
   ResetBonusPrefs();
   DisplayWindSpeed();
-  if (Is(keys::kBonusAchieved, values::kBonusPenalty)) {
+  if (TakeBonus(values::kBonusPenalty)) {
     // A penalty keeps the orientation it was placed with.
-    Prefs::SetString(keys::kBonusAchieved, flags::kEmpty);
-    Prefs::SetString(keys::kPenaltyInProgress, flags::kYes);
+    signals::kPenaltyInProgress.Set(true);
   } else {
     FaceGoalPosts();
   }
   // Double points apply only to the shot that hit the mark.
-  if (Is(keys::kBonusAchieved, values::kBonusDoublePoints))
-    Prefs::SetString(keys::kBonusAchieved, flags::kEmpty);
+  TakeBonus(values::kBonusDoublePoints);
   if (rb_) rb_->freezeRotation = true;
   const float metres = glm::distance(transform().position(), kDistanceOrigin);
   dist = ShotMath::RoundToTenth(metres);
-  Prefs::SetInt(keys::kDistance, ShotMath::DisplayedDistance(metres));
+  signals::kDistance.Set(ShotMath::DisplayedDistance(metres));
   HurleyAnimationStatics::hasBeenReset = true;
   HurleyAnimationStatics::hasBeenRisen = true;
   CycleAngle();
-  Prefs::SetString(keys::kRaycastHasFoundPoint, flags::kNo);
-  if (Is(keys::kSkippableAdIsBeingLoaded, flags::kYes)) {
+  signals::kRaycastHasFoundPoint.Set(false);
+  if (signals::kSkippableAdIsBeingLoaded.Get()) {
     co_await ft::WaitForSeconds(kSkippableAdWait);
-    Prefs::SetString(keys::kSkippableAdIsBeingLoaded, flags::kNo);
+    signals::kSkippableAdIsBeingLoaded.Set(false);
   }
   StartCoroutine(DelayAfterInstantiation());
 }
 
 void script_sliotar::SetHurlingOrFootball() {
-  const bool hurling = game::IsHurling(Prefs::GetString(keys::kHurlingOrFootball));
+  const bool hurling = game::IsHurling(signals::kHurlingOrFootball.Get());
   strHurlingOfFootball = std::string(hurling ? modes::kHurling : modes::kFootball);
   if (sphere_) sphere_->radius = hurling ? kHurlingRadius : kFootballRadius;
 }
@@ -154,27 +152,22 @@ void script_sliotar::ShowSpheres() {
 
 void script_sliotar::SetUpShotAngleVariables() {
   cycleAngle = ft::Random::Range(0.0f, static_cast<float>(intMaxCycleAngle));
-  Prefs::SetFloat(keys::kCycleAnglePercent, cycleAngle / static_cast<float>(intMaxCycleAngle));
+  signals::kCycleAnglePercent.Set(cycleAngle / static_cast<float>(intMaxCycleAngle));
   strCountDirection = std::string(ft::Random::value() > 0.5f ? kUp : kDown);
 }
 
 void script_sliotar::ResetPerBallKeys() {
-  for (const auto& [key, value] : kPerBallKeys) Prefs::SetString(key, value);
+  for (const auto& [flag, value] : kPerBallFlags) flag->Set(value);
 }
 
 void script_sliotar::ResetBonusPrefs() {
-  if (Is(keys::kBonusAchieved, values::kBonusNoWind)) {
-    randomWind = ft::Vector3(0.0f);
-    Prefs::SetString(keys::kBonusAchieved, flags::kEmpty);
-  }
-  if (Is(keys::kBonusAchieved, values::kBonusExtraLife))
-    Prefs::SetString(keys::kBonusAchieved, flags::kEmpty);
-  if (Is(keys::kBonusAchieved, values::kBonusExtraTime))
-    Prefs::SetString(keys::kBonusAchieved, flags::kEmpty);
+  if (TakeBonus(values::kBonusNoWind)) randomWind = ft::Vector3(0.0f);
+  TakeBonus(values::kBonusExtraLife);
+  TakeBonus(values::kBonusExtraTime);
 }
 
 void script_sliotar::DisplayWindSpeed() {
-  Prefs::SetFloat(keys::kWindDirection, randomWind.x);
+  signals::kWindDirection.Set(randomWind.x);
 }
 
 void script_sliotar::FaceGoalPosts() {
@@ -188,16 +181,18 @@ void script_sliotar::CycleAngle() {
   cycleAngle += strCountDirection == kUp ? kMeterStep : -kMeterStep;
   if (cycleAngle > static_cast<float>(intMaxCycleAngle)) strCountDirection = std::string(kDown);
   if (cycleAngle < 0.0f) strCountDirection = std::string(kUp);
-  Prefs::SetFloat(keys::kCycleAnglePercent, cycleAngle / static_cast<float>(intMaxCycleAngle));
+  signals::kCycleAnglePercent.Set(cycleAngle / static_cast<float>(intMaxCycleAngle));
 }
 
 // --- statistics, reports, training counters ------------------------------------------------------
 
 void script_sliotar::AddShot() {
-  const std::string key =
-      RecordKey(RecordFamily::ShotsTaken, GameManagerStatics::gameMode,
-                IsLongRange(Prefs::GetString(keys::kLongRangeMode)), game::IsHurling(strHurlingOfFootball));
-  if (!key.empty()) Prefs::SetInt(key, Prefs::GetInt(key) + 1);
+  const std::optional<RecordMode> mode =
+      RecordModeFor(GameManagerStatics::gameMode, signals::kLongRangeMode.Get());
+  if (!mode) return;
+  const signals::IntKey& shots =
+      signals::RecordCount(RecordFamily::ShotsTaken, *mode, true);  // no sport suffix
+  shots.Set(shots.Get() + 1);
 }
 
 ft::Routine script_sliotar::IncrementRunningData(std::string strGamesPlayed, std::string strShotsTaken,
@@ -257,11 +252,12 @@ bool script_sliotar::TapFlag() {
 bool script_sliotar::RaiseAllowed(bool tapFlag) const {
   return ft::Input::touchCount() > touchCountStartOfUpdate && !raiseOnlyOnce &&
          GameManagerStatics::allowToRaise && !delayActiveAfterInstantiation &&
-         Is(keys::kGameIsPaused, flags::kNo) && Is(keys::kSkippableAdIsBeingLoaded, flags::kNo) && tapFlag;
+         signals::kGameIsPaused.IsExplicitlyFalse() &&
+         signals::kSkippableAdIsBeingLoaded.IsExplicitlyFalse() && tapFlag;
 }
 
 void script_sliotar::Raise() {
-  Prefs::SetString(keys::kAllowTimedGameOver, flags::kNo);
+  signals::kAllowTimedGameOver.Set(false);
   CancelInvoke("AngleHeightTick");
   raiseOnlyOnce = true;
   AddShot();
@@ -276,7 +272,7 @@ void script_sliotar::Raise() {
 
 void script_sliotar::Update() {
   TrainingFreeze();
-  if (Is(keys::kKillWind, flags::kYes) && constantForce_) constantForce_->force = ft::Vector3(0.0f);
+  if (signals::kKillWind.Get() && constantForce_) constantForce_->force = ft::Vector3(0.0f);
   // A ball removed at the end of a timed game takes no more input.
   if (DestroyAtEndOfTimedGame()) return;
   if (RaiseAllowed(TapFlag())) Raise();
@@ -286,9 +282,9 @@ void script_sliotar::Update() {
 }
 
 void script_sliotar::TrainingFreeze() {
-  if (!Is(keys::kFreezeSliotarForTraining, flags::kYes) || !rb_ || rb_->velocity().y >= 0.0f) return;
+  if (!signals::kFreezeSliotarForTraining.Get() || !rb_ || rb_->velocity().y >= 0.0f) return;
   // The ball hangs at the top of its rise.
-  Prefs::SetString(keys::kFreezeSliotarForTraining, flags::kNo);
+  signals::kFreezeSliotarForTraining.Set(false);
   rb_->SetVelocity(ft::Vector3(0.0f));
   rb_->useGravity = false;
   if (ft::Animation* a = RotateAnimation()) a->Stop(kRotateClip);
@@ -302,8 +298,8 @@ bool script_sliotar::ShotWindowOpen() const {
 
 void script_sliotar::ShotWindow() {
   const bool keyboardStrike = ft::Input::GetKeyDown(ft::KeyCode::S);
-  Prefs::SetString(keys::kSliotarIsDead, flags::kNo);
-  if (Is(keys::kTrainingAllowsMiss, flags::kYes)) StartCoroutine(DestroyAfterXSecs());
+  signals::kSliotarIsDead.Set(false);
+  if (signals::kTrainingAllowsMiss.Get()) StartCoroutine(DestroyAfterXSecs());
   if (keyboardStrike) {
     KeyboardStrike();
   } else if (ft::Input::touchCount() > 0) {
@@ -366,7 +362,7 @@ void script_sliotar::Swipe(ft::Vector2 touchPosition) {
 
 void script_sliotar::KeyboardStrike() {
   shootOnlyOnce = true;
-  const bool firstShotTaken = Is(TrainingStepKey(1, TrainingStep::ShotTaken), flags::kYes);
+  const bool firstShotTaken = signals::TrainingStepFlag(1, TrainingStep::ShotTaken).Get();
   transform().Rotate(ft::Vector3(firstShotTaken ? cycleAngle : kKeyboardPitch, 0.0f, 0.0f), ft::Space::Self);
   Strike();
   StartCoroutine(IncrementRunningData("0", "1", "0"));
@@ -389,7 +385,7 @@ void script_sliotar::AfterStrike() {
   if (ft::GameObject* o = scene().FindWithTag(IsHurling() ? kPuckTag : kKickTag))
     if (auto* audio = o->GetComponent<ft::AudioSource>()) audio->Play();
   transform().Rotate(ft::Vector3(0.0f, -shootAngle, 0.0f), ft::Space::Self);
-  const bool hurlingKey = game::IsHurling(Prefs::GetString(keys::kHurlingOrFootball));
+  const bool hurlingKey = game::IsHurling(signals::kHurlingOrFootball.Get());
   const float w = hurlingKey ? randomWind.x : kFootballWindScale * randomWind.x;
   if (constantForce_) constantForce_->force = ft::Vector3(w, 0.0f, 0.0f);
 }

@@ -76,8 +76,9 @@ class script_sliotar : public ft::Component {
   void AngleHeightTick() { CycleAngle(); }
   void CycleAngle();
 
-  // Statistics and reports.
-  void AddShot();
+  // Statistics and reports. A raise counts a shot in the current mode's shots key, which both sports
+  // share (class-wide: it reads only the game mode and the store).
+  static void AddShot();
   ft::Routine IncrementRunningData(std::string strGamesPlayed, std::string strShotsTaken,
                                    std::string strPointsScored);
 

@@ -4,8 +4,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/prefs/Prefs.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 
 namespace game {
 
@@ -31,9 +30,9 @@ void script_sliotar_raycast::RayCast() {
   // Every hit along the segment, triggers included; with several plane hits the last one wins.
   for (const ft::RaycastHit& hit : ft::Physics::RaycastAll(from, d / length, length)) {
     if (!hit.collider || hit.collider->gameObject()->name != kPlaneName) continue;
-    ft::Prefs::SetFloat(keys::kRaycastX, hit.point.x);
-    ft::Prefs::SetFloat(keys::kRaycastY, hit.point.y);
-    ft::Prefs::SetString(keys::kRaycastHasFoundPoint, flags::kYes);
+    signals::kRaycastX.Set(hit.point.x);
+    signals::kRaycastY.Set(hit.point.y);
+    signals::kRaycastHasFoundPoint.Set(true);
   }
 }
 

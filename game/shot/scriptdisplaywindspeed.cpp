@@ -3,10 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 
 namespace game {
 
@@ -24,7 +23,7 @@ std::string scriptdisplaywindspeed::WindText(float w) {
 
 void scriptdisplaywindspeed::Update() {
   if (auto* label = gameObject()->GetComponent<ft::Text>())
-    label->text = WindText(ft::Prefs::GetFloat(keys::kWindDirection));
+    label->text = WindText(signals::kWindDirection.Get());
 }
 
 }  // namespace game

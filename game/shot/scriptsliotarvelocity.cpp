@@ -7,9 +7,8 @@
 
 #include "engine/device/Debug.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 
 namespace game {
 
@@ -35,9 +34,9 @@ ft::Routine scriptsliotarvelocity::GetSliotarVelocity() {
     const float speed = glm::length(v);
     if (speed > kMovingSpeed) {
       ft::Debug::Log("sliotar speed is " + Shortest(speed));
-      ft::Prefs::SetFloat(keys::kSliotarSpeed, speed);
+      signals::kSliotarSpeed.Set(speed);
     } else {
-      ft::Prefs::SetFloat(keys::kSliotarSpeed, 0.0f);
+      signals::kSliotarSpeed.Set(0.0f);
     }
     co_await ft::WaitForSeconds(kSamplePeriod);
   }

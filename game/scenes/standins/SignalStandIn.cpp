@@ -1,13 +1,11 @@
 #include "game/scenes/standins/SignalStandIn.h"
 
-#include "engine/prefs/Prefs.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/Signals.h"
 
 namespace game::standins {
 
 void SignalStandIn::Update() {
-  for (const std::string& key : consumedKeys)
-    if (ft::Prefs::GetString(key) == flags::kYes) ft::Prefs::SetString(key, flags::kNo);
+  for (const std::string& key : consumedKeys) signals::RestartRequest(key).Take();
 }
 
 }  // namespace game::standins

@@ -1,15 +1,13 @@
 #include "game/scenes/standins/StrikeRigStandIn.h"
 
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 #include "game/shot/StrikeAnimationStatics.h"
 
 namespace game::standins {
 
 void StrikeRigStandIn::Update() {
-  if (ft::Prefs::GetString(keys::kRestartHurleyAnimation) == flags::kYes)
-    ft::Prefs::SetString(keys::kRestartHurleyAnimation, flags::kNo);
+  signals::kRestartHurleyAnimation.Take();
   if (isHurley)
     HurleyAnimationStatics::ResetStatics();
   else

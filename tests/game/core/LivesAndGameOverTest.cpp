@@ -186,10 +186,11 @@ TEST_P(GameOverButtonsTest, SecondButtonNeedsAScore) {
   GameManagerStatics::score = score;
   LoseLastLifeAndOpenOffer();
   ASSERT_TRUE(h.PressButton(names::kDecline));
-  h.Seconds(0.3);
-  ASSERT_TRUE(Active(names::kPanelGameOver));
+  ASSERT_TRUE(h.RunUntil([&] { return Active(names::kPanelGameOver); }, 0.3));
+  // The panel's buttons stay unusable for its first second.
+  h.Seconds(0.95);
   for (const char* b : names::kGameOverButtons) EXPECT_FALSE(Interactable(b)) << b;
-  h.Seconds(1.0);
+  h.Seconds(0.1);
   EXPECT_TRUE(Interactable(names::kGameOverButtons[0]));
   EXPECT_EQ(Interactable(names::kGameOverButtons[1]), score != 0);
   EXPECT_TRUE(Interactable(names::kGameOverButtons[2]));

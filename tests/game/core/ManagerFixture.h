@@ -1,7 +1,8 @@
 #pragma once
 // A small game scene for the game manager: the manager and every panel, label and button it writes
-// to, wired as the game scene wires them. The offer buttons answer as the advert's accept action and
-// the pause flow's decline action do: they write "ExtraLifeRequested" and set the time scale to 1.
+// to, wired as the game scene wires them. The offer buttons carry the scene's own actions: the accept
+// answers "YES" and lets time run (the manager then closes the panel); the pause flow's decline
+// answers "NO" and closes the panel itself.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,6 +27,8 @@
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/script_game_manager.h"
+#include "game/flow/script_unpause.h"
+#include "game/scenes/GameUi.h"
 #include "game/shot/script_Player.h"
 
 namespace game::test {
@@ -85,15 +88,11 @@ inline void BuildFixtureScene(ft::Scene& s) {
   GameObject* panelAds = s.CreateObject(names::kPanelAds);
   Button* accept = button(names::kAccept, &panelAds->transform());
   Button* decline = button(names::kDecline, &panelAds->transform());
-  accept->AddListener([panelAds] {
-    panelAds->SetActive(false);
-    ft::Prefs::SetString(keys::kExtraLifeRequested, flags::kYes);
-    ft::Time::SetTimeScale(1.0f);
-  });
-  decline->AddListener([panelAds] {
-    ft::Prefs::SetString(keys::kExtraLifeRequested, flags::kNo);
-    panelAds->SetActive(false);
-    ft::Time::SetTimeScale(1.0f);
+  accept->AddListener(AcceptOffer);
+  auto* unpause = managerObject->AddComponent<script_unpause>();
+  unpause->objPanelAds = panelAds;
+  decline->AddListener([unpause = ft::Ref<ft::Component>(unpause)] {
+    if (unpause) unpause->CallOperation("UnPause");
   });
   gm->objPanelAds = panelAds;
   gm->arrAdButtons = {accept, decline};

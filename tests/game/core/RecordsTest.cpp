@@ -8,6 +8,7 @@
 
 #include "ManagerFixture.h"
 #include "game/core/Records.h"
+#include "game/shot/script_sliotar.h"
 
 namespace game::test {
 namespace {
@@ -98,8 +99,8 @@ class RecordsPerGameTest : public ManagerTest, public ::testing::WithParamInterf
 TEST_P(RecordsPerGameTest, AGameWritesOnlyItsModeAndSportKeys) {
   const GameCase& c = GetParam();
   StartGame(c.mode, c.sport, c.longRange);
-  Records::AddShot();
-  Records::AddShot();
+  script_sliotar::AddShot();
+  script_sliotar::AddShot();
   gm->AddScore(values::kScoreGoal);
   Records::AddPoints(3);
   gm->AddScore(values::kScorePointx2);
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ManagerTest, TrainingWritesNoRecord) {
   StartGame(modes::kTraining);
-  Records::AddShot();
+  script_sliotar::AddShot();
   gm->AddScore(values::kScoreGoal);
   Records::AddPoints(3);
   Records::AddWide();
@@ -193,9 +194,9 @@ TEST_F(ManagerTest, TrainingWritesNoRecord) {
 
 TEST_F(ManagerTest, ShotsOfBothSportsShareOneCounter) {
   StartGame(modes::kSuddenDeath, modes::kHurling);
-  Records::AddShot();
+  script_sliotar::AddShot();
   ft::Prefs::SetString(keys::kHurlingOrFootball, modes::kFootball);
-  Records::AddShot();
+  script_sliotar::AddShot();
   EXPECT_EQ(PrefInt("Shots Taken Sudden Death"), 2);
 }
 

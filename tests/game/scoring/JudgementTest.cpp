@@ -79,6 +79,19 @@ TEST_F(ScoringSceneTest, CrossingsOnThePostsAndBarAreJudgedWithTheirSignalsAndSc
   }
 }
 
+// A ball that reaches the scoring plane is slowed at once: its drag becomes 1 (in football, where
+// the time-limit volume's own drag is 0.5, only the plane can make it 1).
+TEST_F(ScoringSceneTest, TheScoringPlaneSetsTheDragOfABallReachingItToOne) {
+  Load("F");
+  ClearGoalMouth();
+  ft::GameObject* ball = Ball();
+  auto* body = ball->GetComponent<ft::Rigidbody>();
+  body->drag = 0.0f;
+  LaunchStraight(ball, -3.0f, 1.0f, 10.0f);
+  ASSERT_TRUE(h->RunUntil([&] { return Prefs::GetString(keys::kSliotarIsDead) == "YES"; }, 2.0));
+  EXPECT_FLOAT_EQ(body->drag, 1.0f);
+}
+
 TEST_F(ScoringSceneTest, UmpiresNodOnTheOtherSideOfAScore) {
   Load("H");
   ClearGoalMouth();

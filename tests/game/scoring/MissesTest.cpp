@@ -10,6 +10,7 @@
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
 #include "game/scenes/SceneNames.h"
+#include "game/scoring/script_plane_pitch.h"
 #include "game/shot/script_sliotar.h"
 
 namespace scoring_test {
@@ -46,6 +47,30 @@ TEST_F(ScoringSceneTest, ATimedOutBallIsRemovedChargedCountedAndFollowedByTheNex
     ASSERT_NE(WaitForNewBall(nullptr, 1.0, false), nullptr);
     EXPECT_NEAR(Now() - missAt, 1.1, 0.035);
   }
+}
+
+// The pitch plane's restart clears its class-wide ball flags and its own, and does nothing else in
+// that frame: a miss signalled in the same frame is settled in the next.
+TEST_F(ScoringSceneTest, ThePitchPlaneRestartClearsItsFlagsAndLeavesAMissForTheNextFrame) {
+  Load("H");
+  auto* pitch = Find(game::names::kPitch)->GetComponent<game::script_plane_pitch>();
+  ASSERT_NE(pitch, nullptr);
+  game::PlanePitchStatics::hasBeenRisen = true;
+  game::PlanePitchStatics::hasBeenShot = true;
+  pitch->playerDidNotSwing = true;
+  Prefs::SetString(keys::kRestartPlanePitch, "YES");
+  TimeIsUp();
+  h->Frames(1);
+  EXPECT_EQ(Prefs::GetString(keys::kRestartPlanePitch), "NO");
+  EXPECT_FALSE(game::PlanePitchStatics::hasBeenRisen);
+  EXPECT_FALSE(game::PlanePitchStatics::hasBeenShot);
+  EXPECT_FALSE(pitch->playerDidNotSwing);
+  EXPECT_EQ(Prefs::GetString(keys::kSliotarCanBeDestroyedAfterXSecs), "YES");
+  EXPECT_EQ(game::GameManagerStatics::lives, 3);
+  h->Frames(1);
+  EXPECT_EQ(Prefs::GetString(keys::kSliotarCanBeDestroyedAfterXSecs), "NO");
+  EXPECT_EQ(Verdict(), "MISS!");
+  EXPECT_EQ(game::GameManagerStatics::lives, 2);
 }
 
 TEST_F(ScoringSceneTest, ABallRaisedAndNeverStruckIsSwipedTooLate) {
@@ -131,9 +156,14 @@ TEST_F(ScoringSceneTest, TheLastLifeOpensTheOfferAndBothPlanesFollowTheAnswer) {
     EXPECT_EQ(WaitForNewBall(lost, 0.1, false), nullptr);
     ASSERT_TRUE(
         h->PressButton(std::string(c.accept ? game::names::kButtonAdAccept : game::names::kButtonAdDecline)));
+    const double answered = Now();
     ft::GameObject* next = WaitForNewBall(lost, 4.0, false);
     if (c.accept) {
       ASSERT_NE(next, nullptr);
+      // The rest of the plane's own waits, then 1 s before the next ball: the scoring plane's last
+      // 0.5 s answer poll (0.1 s of it was left when time froze), the pitch plane's 1 s offer wait
+      // (0.1 s left).
+      EXPECT_NEAR(Now() - answered, c.wide ? 0.1 + 0.5 + 1.0 : 0.1 + 1.0, 0.025);
       h->Frames(2);
       EXPECT_EQ(Prefs::GetInt(keys::kLivesRemaining), 1);
       EXPECT_EQ(game::GameManagerStatics::lives, 1);

@@ -69,6 +69,35 @@ TEST_F(TopScoreNoticeTest, EachRankIsAnnouncedOnceAndNoWorseRankAfterABetterOne)
   EXPECT_EQ(Notice(), "Top 20 Today!");
 }
 
+// Every rank of the board, spelled out: with each rank's threshold one above the next worse rank's,
+// each further point passes exactly one more rank, from the thousandth up to the first.
+TEST_F(TopScoreNoticeTest, EveryRankIsAnnouncedInTurnWithItsOwnText) {
+  struct Rank {
+    const char* key;
+    const char* notice;
+  };
+  const Rank ranks[] = {
+      {"LeaderboardPos1000", "Top 1000 Today!"}, {"LeaderboardPos500", "Top 500 Today!"},
+      {"LeaderboardPos400", "Top 400 Today!"},   {"LeaderboardPos300", "Top 300 Today!"},
+      {"LeaderboardPos200", "Top 200 Today!"},   {"LeaderboardPos100", "Top 100 Today!"},
+      {"LeaderboardPos90", "Top 90 Today!"},     {"LeaderboardPos80", "Top 80 Today!"},
+      {"LeaderboardPos70", "Top 70 Today!"},     {"LeaderboardPos60", "Top 60 Today!"},
+      {"LeaderboardPos50", "Top 50 Today!"},     {"LeaderboardPos40", "Top 40 Today!"},
+      {"LeaderboardPos30", "Top 30 Today!"},     {"LeaderboardPos20", "Top 20 Today!"},
+      {"LeaderboardPos10", "Top 10 Today!"},     {"LeaderboardPos5", "Top 5 Today!"},
+      {"LeaderboardPos1", "Top Score Today!"},
+  };
+  Load("H");
+  int threshold = 1;
+  for (const Rank& r : ranks) Prefs::SetInt(r.key, threshold++);
+  Plane()->AddScoreToStats(1);  // 1 passes nothing
+  EXPECT_EQ(Notice(), "");
+  for (const Rank& r : ranks) {
+    Plane()->AddScoreToStats(1);
+    EXPECT_EQ(Notice(), r.notice) << Plane()->intCurrentRunningScore;
+  }
+}
+
 TEST_F(TopScoreNoticeTest, ARankTheBoardDoesNotReachIsPassedByAnyScore) {
   Load("F");  // every threshold 0: today's board is empty
   Plane()->AddScoreToStats(1);

@@ -240,6 +240,23 @@ TEST_F(PlacementTest, EachBallReplacesTheBonusMarkBesideTheGoal) {
   }
 }
 
+// The marks spread over their whole area, 12 to 14.2 across and 4.6 to 18.6 up: a bound drawn
+// twice or a range cut short shows up as a spread far smaller than the area.
+TEST_F(PlacementTest, BonusMarksSpreadOverTheirWholeArea) {
+  Start("H");
+  float xMin = 1e9f, xMax = -1e9f, yMin = 1e9f, yMax = -1e9f;
+  for (int i = 0; i < 300; ++i) {
+    NextBall();
+    const Vector3 m = Player()->instantiatedObject->transform().position();
+    xMin = std::min(xMin, m.x), xMax = std::max(xMax, m.x);
+    yMin = std::min(yMin, m.y), yMax = std::max(yMax, m.y);
+  }
+  EXPECT_LT(xMin, 12.1f);
+  EXPECT_GT(xMax, 14.1f);
+  EXPECT_LT(yMin, 5.0f);
+  EXPECT_GT(yMax, 18.2f);
+}
+
 TEST_F(PlacementTest, NoSecondBallWhileOneIsInPlay) {
   Start("H");
   ASSERT_EQ(Balls().size(), 1u);
