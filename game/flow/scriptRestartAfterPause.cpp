@@ -67,7 +67,7 @@ void scriptRestartAfterPause::RestartInMode(std::string_view mode, bool longRang
   ft::Time::SetTimeScale(1.0f);
   SetAllRestartKeys();
   // After the broadcast: its consumers act in their next frame update and read the new value.
-  kLongRangeMode.Set(longRange ? flags::kYesLower : flags::kNoLower);
+  kLongRangeMode.Set(longRange);
 }
 
 void scriptRestartAfterPause::Restart() {

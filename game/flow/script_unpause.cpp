@@ -11,7 +11,7 @@ void script_unpause::Awake() {
 }
 
 void script_unpause::UnPause() {
-  flowsignals::kExtraLifeRequested.Set(flags::kNo);
+  flowsignals::kExtraLifeRequested.Set(signals::OfferAnswer::No);
   flow::SetActive(objPanelAds, false);
   ft::Time::SetTimeScale(1.0f);
 }

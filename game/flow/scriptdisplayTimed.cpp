@@ -7,7 +7,6 @@
 #include "engine/device/Debug.h"
 #include "engine/net/UrlEscape.h"
 #include "engine/net/Web.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -92,7 +91,7 @@ void scriptdisplayTimed::StartFunction() {
   kFifteenSecondsButtonHasBeenPressed.Set(false);
   kGameIsPaused.Set(false);
   const bool hurling = IsHurling(kHurlingOrFootball.Get());
-  initialTotalTime = ft::Prefs::GetFloat(RecordKey(RecordFamily::TotalTime, RecordMode::TimedGame, hurling));
+  initialTotalTime = RecordTime(RecordMode::TimedGame, hurling).Get();
 
   ft::Text* clock = gameObject()->GetComponent<ft::Text>();
   const std::string mode = kSelectedGameMode.Get();
@@ -164,15 +163,15 @@ ft::Routine scriptdisplayTimed::ExtraTimeOffer() {
   flow::SetInteractable(btnAdNo, true);
   flow::SetInteractable(btnAdYes, true);
   ft::Time::SetTimeScale(0.0f);
-  kExtraLifeRequested.Set(values::kExtraLifeWaiting);
+  kExtraLifeRequested.Set(OfferAnswer::Waiting);
   // At time scale 0 this wait ends only once an answer has set the time scale back to 1.
-  while (kExtraLifeRequested.Is(values::kExtraLifeWaiting)) co_await ft::WaitForSeconds(kOfferAnswerStep);
+  while (kExtraLifeRequested.Is(OfferAnswer::Waiting)) co_await ft::WaitForSeconds(kOfferAnswerStep);
   flow::SetActive(objPanelAds, false);
   co_await ft::WaitForSeconds(1.0);
-  if (kExtraLifeRequested.Is(flags::kYes)) {
+  if (kExtraLifeRequested.Is(OfferAnswer::Yes)) {
     flow::SetActive(objPauseButton, true);
     kGameIsPaused.Set(false);
-    kExtraLifeRequested.Set(flags::kNo);
+    kExtraLifeRequested.Set(OfferAnswer::No);
     kFifteenSecondsButtonHasBeenPressed.Set(true);
     for (i = kExtraSeconds; i >= 0;) co_await Tick(false);
   }
@@ -199,8 +198,7 @@ ft::Routine scriptdisplayTimed::GameOver() {
   kGameIsPaused.Set(true);
   // This game's own time: an abandoned game before an in-place restart is not counted again.
   const float total = initialTotalTime + ElapsedGameSeconds();
-  ft::Prefs::SetFloat(
-      RecordKey(RecordFamily::TotalTime, RecordMode::TimedGame, IsHurling(kHurlingOrFootball.Get())), total);
+  RecordTime(RecordMode::TimedGame, IsHurling(kHurlingOrFootball.Get())).Set(total);
   initialTotalTime = total;
 }
 

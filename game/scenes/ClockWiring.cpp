@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -14,7 +13,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/assets/MeshBuilder.h"
 #include "game/assets/Palette.h"
-#include "game/core/PrefKeys.h"
+#include "game/core/GameSignals.h"
 #include "game/flow/CiclularProgress.h"
 #include "game/flow/ClockRingPlacement.h"
 #include "game/flow/scriptQuitAfterPause.h"
@@ -70,7 +69,7 @@ ft::GameObject* BuildRing(ft::Scene& scene, const GameUi& ui) {
   placement->overlayCamera = camera;
   RingPart(scene, ring, names::kClockRingTrack,
            ft::Material::Make(assets::palette::kRingTrack, ft::ShaderKind::Unlit));
-  const bool hurling = IsHurling(ft::Prefs::GetString(keys::kHurlingOrFootball));
+  const bool hurling = IsHurling(signals::kHurlingOrFootball.Get());
   ft::MeshRenderer* fill =
       RingPart(scene, ring, names::kClockRingFill,
                ft::Material::Make(hurling ? assets::palette::kRingHurling : assets::palette::kRingFootball,
