@@ -158,9 +158,11 @@ GameUi BuildGameUi(ft::Scene& scene) {
   arrow->texture = assets::Texture("wind_arrow");
   ui.imageWindDirection = arrow->gameObject();
 
-  // The meter stands in the left sixth of the screen, where touches never raise the ball.
-  ft::Image* meter =
-      UiFactory::CreateImage(scene, std::string(names::kSliderMeter), c, {-470, -150}, {60, 720});
+  // The meter stands in the left sixth of the screen, where touches never raise the ball; the
+  // left-handed layout mirrors it (and that strip) to the right.
+  const bool leftHanded = signals::kLeftHanded.Get();
+  ft::Image* meter = UiFactory::CreateImage(scene, std::string(names::kSliderMeter), c,
+                                            {leftHanded ? 470.0f : -470.0f, -150.0f}, {60, 720});
   meter->raycastTarget = false;
   meter->color = {0.0f, 0.0f, 0.0f, 0.35f};
   ui.sliderMeter = meter->gameObject();
@@ -182,12 +184,12 @@ GameUi BuildGameUi(ft::Scene& scene) {
     if (slider && level) level->fillAmount = slider->normalizedValue();
   });
 
-  // Pinned to the top-left corner, inside the left sixth of any screen, where touches never raise
-  // the ball.
-  ui.buttonPause =
-      UiFactory::CreateButton(scene, std::string(names::kButtonPause), c, {15, -15}, {100, 100}, "II");
+  // Pinned to the top corner over the meter, inside the sixth of any screen where touches never
+  // raise the ball.
+  ui.buttonPause = UiFactory::CreateButton(scene, std::string(names::kButtonPause), c,
+                                           {leftHanded ? -15.0f : 15.0f, -15.0f}, {100, 100}, "II");
   auto* pauseRect = ui.buttonPause->gameObject()->GetComponent<ft::RectTransform>();
-  pauseRect->anchorMin = pauseRect->anchorMax = pauseRect->pivot = {0.0f, 1.0f};
+  pauseRect->anchorMin = pauseRect->anchorMax = pauseRect->pivot = {leftHanded ? 1.0f : 0.0f, 1.0f};
   ui.textTraining = Label(scene, c, kTextTraining);
   ui.textTraining->gameObject()->SetActive(false);
 

@@ -242,10 +242,14 @@ bool script_sliotar::TapFlag() {
     tap = true;
     touchCountStartOfUpdate = -1;
   }
-  // The left sixth of the screen never raises the ball (whole-number division of the width).
-  const int leftSixth = ft::Screen::width() / 6;
+  // The left sixth of the screen (the right sixth in the left-handed layout, where the meter then
+  // stands) never raises the ball (whole-number division of the width).
+  const int sixth = ft::Screen::width() / 6;
+  const bool leftHanded = signals::kLeftHanded.Get();
   for (const ft::Touch& t : ft::Input::touches())
-    if (t.position.x > static_cast<float>(leftSixth)) tap = true;
+    if (leftHanded ? t.position.x < static_cast<float>(ft::Screen::width() - sixth)
+                   : t.position.x > static_cast<float>(sixth))
+      tap = true;
   return tap;
 }
 
