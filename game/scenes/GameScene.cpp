@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,9 @@
 #include "game/assets/Catalogue.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/script_game_manager.h"
+#include "game/officials/script_boot_animation.h"
+#include "game/officials/script_hurley.h"
+#include "game/officials/script_hurley_animation.h"
 #include "game/scenes/ClockWiring.h"
 #include "game/scenes/FlowWiring.h"
 #include "game/scenes/GameSceneLayout.h"
@@ -20,8 +24,8 @@
 #include "game/scenes/PauseUi.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/SliotarTemplate.h"
+#include "game/scenes/StrikeClips.h"
 #include "game/scenes/standins/SignalStandIn.h"
-#include "game/scenes/standins/StrikeRigStandIn.h"
 #include "game/scenes/standins/TrainingSequencerStandIn.h"
 #include "game/shot/script_Player.h"
 #include "game/shot/script_time_limit.h"
@@ -61,11 +65,24 @@ void StrikeSound(ft::Scene& scene, std::string_view name, std::string_view tag, 
   o->AddComponent<ft::AudioSource>()->clip = assets::Sound(clip);
 }
 
-ft::GameObject* StrikeRig(ft::Scene& scene, std::string_view name, bool hurley, ft::GameObject* goalPosts) {
+// A strike rig: its clip turns a pivot child (the visual is built under it), its animation
+// component drives the clip from the ball's flags, and script_hurley keeps it before the camera.
+ft::GameObject* StrikeRig(ft::Scene& scene, std::string_view name, bool hurley, const GoalArea& area,
+                          ft::GameObject* penaltyLookAt) {
   ft::GameObject* rig = Object(scene, name, layout::kPlayerPosition);
-  auto* standIn = rig->AddComponent<standins::StrikeRigStandIn>();
-  standIn->isHurley = hurley;
-  standIn->generatedGoalPosts = goalPosts;
+  scene.CreateObject(std::string(hurley ? kHurleySwingPivot : kBootKickPivot), &rig->transform());
+  auto* clips = rig->AddComponent<ft::Animation>();
+  clips->playAutomatically = false;
+  clips->AddClip(hurley ? HurleySwingClip() : BootKickClip());
+  rig->AddComponent<ft::AudioSource>();  // the swish a clip event may play; silent for now
+  if (hurley)
+    rig->AddComponent<script_hurley_animation>();
+  else
+    rig->AddComponent<script_boot_animation>();
+  auto* placement = rig->AddComponent<script_hurley>();
+  placement->generatedGoalPosts = area.goalPosts;
+  placement->penaltyLookAtTransform = penaltyLookAt;
+  placement->goalkeeperTransform = area.goalkeeper;
   return rig;
 }
 
@@ -122,9 +139,9 @@ void WireGameManager(script_game_manager& gm, ft::GameObject* player, const Game
 void BuildGameScene(ft::Scene& scene) {
   BuildCamera(scene);
   GoalArea area = BuildGoalArea(scene);
-  ft::GameObject* hurley = StrikeRig(scene, names::kHurley, true, area.goalPosts);
-  ft::GameObject* boot = StrikeRig(scene, names::kBoot, false, area.goalPosts);
-  Object(scene, names::kPenaltyLookAt, layout::kPenaltyLookAt);
+  ft::GameObject* penaltyLookAt = Object(scene, names::kPenaltyLookAt, layout::kPenaltyLookAt);
+  ft::GameObject* hurley = StrikeRig(scene, names::kHurley, true, area, penaltyLookAt);
+  ft::GameObject* boot = StrikeRig(scene, names::kBoot, false, area, penaltyLookAt);
   StrikeSound(scene, names::kPuckSound, names::tags::kPuck, "puck");
   StrikeSound(scene, names::kKickSound, names::tags::kKick, "kick");
   GameUi ui = BuildGameUi(scene);

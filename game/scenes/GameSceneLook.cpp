@@ -16,6 +16,7 @@
 #include "game/assets/Visuals.h"
 #include "game/core/GameSignals.h"
 #include "game/scenes/SceneNames.h"
+#include "game/scenes/StrikeClips.h"
 
 namespace game {
 
@@ -129,9 +130,18 @@ void DressOfficials(ft::Scene& scene, ft::GameObject& root) {
   StandOnGround(*assets::MakeUmpireVisual(Official(scene, names::kUmpireRight, root, rightRest)));
 }
 
+// Each visual hangs from its rig's pivot, which the strike clip turns (from the rig itself when it
+// has none).
+ft::GameObject* RigPivot(ft::GameObject& rig, std::string_view pivot) {
+  ft::Transform* p = rig.transform().Find(pivot);
+  return p ? p->gameObject() : &rig;
+}
+
 void DressRigs(ft::Scene& scene) {
-  if (ft::GameObject* hurley = scene.Find(names::kHurley, true)) assets::MakeHurleyVisual(*hurley);
-  if (ft::GameObject* boot = scene.Find(names::kBoot, true)) assets::MakeBootVisual(*boot);
+  if (ft::GameObject* hurley = scene.Find(names::kHurley, true))
+    assets::MakeHurleyVisual(*RigPivot(*hurley, kHurleySwingPivot));
+  if (ft::GameObject* boot = scene.Find(names::kBoot, true))
+    assets::MakeBootVisual(*RigPivot(*boot, kBootKickPivot));
 }
 
 // Boards behind the goal and along both touchlines, facing the pitch, cycling through the designs.

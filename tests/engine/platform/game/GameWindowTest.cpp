@@ -8,7 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManagerStatics.h"
@@ -16,6 +18,7 @@
 #include "game/scenes/ClassWideState.h"
 #include "game/scenes/SceneNames.h"
 #include "game/scenes/Scenes.h"
+#include "game/shot/StrikeAnimationStatics.h"
 #include "game/shot/script_sliotar.h"
 
 namespace {
@@ -144,6 +147,74 @@ TEST_F(GameWindowTest, OddWindowSizesKeepTheGameDrawing) {
   }
   const Picture p = Grab();
   EXPECT_GT(p.Share(0.2f, 0.0f, 0.8f, 0.3f, Grass), 0.5);  // back to normal: the pitch again
+}
+
+// The timed game's clock ring, part-filled: the sport's colour from the top clockwise round the
+// clock label, the dim track elsewhere. Twenty seconds in, a third of the ring is filled.
+TEST_F(GameWindowTest, TheClockRingIsDrawnPartFilledClockwiseFromTheTop) {
+  ft::Prefs::SetString(game::keys::kSelectedGameMode, game::modes::kTimedGame);
+  ft::Prefs::SetString(game::keys::kThisIsMultiplayer, game::flags::kNo);
+  engine_->LoadScene(std::string(game::names::kGameScene));
+  Frames(2);
+  ft::Time::SetTimeScale(20.0f);  // 20 s of game time in a second of frames
+  Frames(60);
+  ft::Time::SetTimeScale(1.0f);
+  Frames(2);
+  const Picture p = Grab();
+  const ft::Rect r =
+      engine_->scene().Find(game::names::kTextTimed)->GetComponent<ft::RectTransform>()->ScreenRect();
+  auto amber = [](glm::vec3 c) { return c.r > 0.8f && c.g > 0.55f && c.g < 0.9f && c.b < 0.4f; };
+  // The square round the label, in picture fractions, split down the middle.
+  const float cx = (r.x + 0.5f * r.width) / p.width, cy = (r.y + 0.5f * r.height) / p.height;
+  const float half = 0.9f * r.height / p.height, halfX = half * p.height / p.width;
+  const double right = p.Share(cx, cy - half, cx + halfX, cy + half, amber);
+  const double left = p.Share(cx - halfX, cy - half, cx - 0.01f, cy + half, amber);
+  EXPECT_GT(right, 0.05) << "no filled arc right of the clock";
+  EXPECT_LT(left, 0.005) << "the fill reached the left half a third of the way round";
+}
+
+// The pause menu dims the game and shows its buttons.
+TEST_F(GameWindowTest, ThePauseMenuDimsTheGameAndShowsItsButtons) {
+  Frames(30);
+  const Picture before = Grab();
+  ASSERT_TRUE(engine_->scene().Find(game::names::kButtonPause)->GetComponent<ft::Button>()->Click());
+  Frames(2);
+  const Picture paused = Grab();
+  auto luminance = [](const Picture& pic, float y0, float y1) {
+    double sum = 0.0;
+    int n = 0;
+    for (int y = int(y0 * pic.height); y < int(y1 * pic.height); ++y)
+      for (int x = 0; x < pic.width; ++x, ++n) sum += glm::dot(pic.At(x, y), glm::vec3(0.3f, 0.59f, 0.11f));
+    return sum / n;
+  };
+  // Below the buttons, where only the dimmed game shows.
+  EXPECT_LT(luminance(paused, 0.02f, 0.15f), 0.5 * luminance(before, 0.02f, 0.15f));
+  auto bright = [](glm::vec3 c) { return c.r > 0.85f && c.g > 0.85f && c.b > 0.85f; };
+  for (std::string_view name :
+       {game::names::kButtonContinue, game::names::kButtonRestart, game::names::kButtonQuit}) {
+    const ft::Rect b = engine_->scene().Find(name)->GetComponent<ft::RectTransform>()->ScreenRect();
+    EXPECT_GT(paused.Share(b.x / paused.width, b.y / paused.height, (b.x + b.width) / paused.width,
+                           (b.y + b.height) / paused.height, bright),
+              0.5)
+        << name;
+  }
+}
+
+// The hurley leaves its place beside the ball when the tap swings it up to the top of the back-swing.
+TEST_F(GameWindowTest, TheHurleySwingsUpOutOfItsRestAtTheTap) {
+  ASSERT_TRUE(
+      FramesUntil([&] { return Ball() && !game::script_sliotar::getDelayActiveAfterInstantiation(); }, 240));
+  Frames(5);
+  const Picture rest = Grab();
+  game::HurleyAnimationStatics::SetHasBeenRisen(true);  // as the tap raises it
+  Frames(50);
+  const Picture held = Grab();
+  // The lower right quarter, where the hurley rests beside the ball.
+  auto wood = [](glm::vec3 c) { return c.r > c.g + 0.04f && c.g > c.b + 0.08f && c.r > 0.4f; };
+  const double before = rest.Share(0.6f, 0.05f, 1.0f, 0.5f, wood);
+  const double after = held.Share(0.6f, 0.05f, 1.0f, 0.5f, wood);
+  EXPECT_GT(before, 0.03) << "no hurley at rest";
+  EXPECT_LT(after, 0.5 * before) << "the hurley did not leave its rest";
 }
 
 }  // namespace
