@@ -31,7 +31,8 @@
 #include "game/shot/script_time_limit.h"
 
 #include "game/scenes/GameSceneLook.h"
-#include "game/scoring/ScoringWiring.h"
+#include "game/scenes/ScoringWiring.h"
+#include "game/scenes/WiringCheck.h"
 
 namespace game {
 
@@ -159,7 +160,9 @@ void BuildGameScene(ft::Scene& scene) {
       ->pnlTrainingText = ui.textTraining->gameObject();
 
   WireGameManager(*gm, player, ui, area, hurley, boot);
-  AttachScoring(scene);  // the planes and the read-outs; before the shot-taker, which they call
+  WiringCheck check(names::kGameScene);
+  // The planes and the read-outs; before the shot-taker, which they call.
+  AttachScoring(ui, area, {manager, player}, check);
   auto* timeLimit = area.timeLimit->AddComponent<script_time_limit>();
   timeLimit->universalScript = area.universalPlane;
   timeLimit->boxHurley = area.boxHurley;
@@ -172,7 +175,9 @@ void BuildGameScene(ft::Scene& scene) {
   AttachMatchClock(scene, ui);
 
   auto* placement = player->AddComponent<script_Player>();
-  placement->generatedSliotar = MakeSliotarTemplate({area.pitch, area.goalPosts, manager, hurley, boot});
+  placement->generatedSliotar =
+      MakeSliotarTemplate({area.pitch, area.goalPosts, manager, hurley, boot,
+                           check.Need(area.universalPlane, "the scoring plane for the ball's path")});
   placement->generatedGoalPosts = area.goalPosts;
   placement->bonusMarkTemplate = BonusMarkTemplate();
   placement->objTextDist = ui.textDist->gameObject();
@@ -181,6 +186,7 @@ void BuildGameScene(ft::Scene& scene) {
   placement->ObjClothCollider = area.clothCollider;
 
   DressGameScene(scene);
+  check.Complete();
 }
 
 }  // namespace game

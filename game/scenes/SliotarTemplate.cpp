@@ -1,5 +1,4 @@
 #include "game/scenes/SliotarTemplate.h"
-#include "game/scoring/ScoringWiring.h"
 
 #include <memory>
 #include <string>
@@ -12,7 +11,10 @@
 #include "game/core/GameSignals.h"
 #include "game/scenes/GameSceneTuning.h"
 #include "game/scenes/SceneNames.h"
+#include "game/shot/DontGoThroughThings.h"
 #include "game/shot/script_sliotar.h"
+#include "game/shot/script_sliotar_raycast.h"
+#include "game/shot/scriptsliotarvelocity.h"
 
 namespace game {
 
@@ -76,7 +78,9 @@ ft::GameObject* BuildSliotar(ft::Scene& scene, const SliotarWiring& wiring) {
   sliotar->bootScript = wiring.boot;
   sliotar->gameSphereObjects = {visual1, visual2, football};
   sliotar->shootAngle = 0.0f;  // the ball keeps the strike's yaw after the strike
-  AddBallPathComponents(*ball);
+  ball->AddComponent<script_sliotar_raycast>()->UniversalPlane = wiring.universalPlane;
+  ball->AddComponent<scriptsliotarvelocity>();
+  ball->AddComponent<DontGoThroughThings>();
   return ball;
 }
 
