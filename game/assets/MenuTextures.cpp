@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/assets/BallTextures.h"
 #include "game/assets/Counties.h"
 #include "game/assets/Painter.h"
 #include "game/assets/Palette.h"
@@ -46,6 +47,17 @@ void Goal(Painter& p, float x0, float x1, float ground, float bar, float top, fl
   p.Line({x0, bar}, {x1, bar}, width, white);
 }
 
+// Draws `picture` scaled into the square of side `size` around `centre`, blended over what is there.
+void Stamp(Painter& p, const ft::Texture& picture, vec2 centre, float size) {
+  const int x0 = static_cast<int>(centre.x - size / 2), y0 = static_cast<int>(centre.y - size / 2);
+  const int n = static_cast<int>(size);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const vec4 c = picture.GetPixel(x * picture.width() / n, y * picture.height() / n);
+      p.Blend(x0 + x, y0 + y, vec4(glm::vec3(c), 1.0f), c.a);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<ft::Texture> SplashTexture(bool hurling) {
@@ -77,16 +89,14 @@ std::shared_ptr<ft::Texture> SplashTexture(bool hurling) {
     p.Circle({120.0f + 4.0f * i, 250.0f - 22.0f * i}, 2.0f + 0.5f * i, vec4(1.0f, 1.0f, 1.0f, 0.25f));
   if (hurling) {
     // A sliotar over a hurley's bas.
-    p.Circle({150, 270}, 13, palette::kLeather);
-    p.Ring({150, 270}, 9, 2, palette::kStitch);
+    Stamp(p, *BallIconTexture(true), {150, 270}, 30);
     p.Line({150, 40}, {205, 150}, 10, palette::kAsh);
     p.Polygon(std::array<vec2, 5>{{{138, 22}, {176, 28}, {170, 58}, {150, 60}, {132, 40}}}.data(), 5,
               palette::kAsh);
-    p.Line({176, 118}, {184, 134}, 11, palette::kBand);
+    p.Line({182.8f, 123.6f}, {197.2f, 116.4f}, 6, palette::kBand);  // the band, across the shaft
   } else {
     // A football above a boot.
-    p.Circle({150, 270}, 16, palette::kLeather);
-    p.Circle({150, 270}, 5, vec4(0.1f, 0.1f, 0.1f, 1.0f));
+    Stamp(p, *BallIconTexture(false), {150, 270}, 36);
     p.Polygon(std::array<vec2, 6>{{{110, 30}, {190, 30}, {196, 48}, {160, 62}, {128, 96}, {110, 90}}}.data(),
               6, palette::kBoot);
     p.Rect(110, 24, 192, 32, palette::kBootTrim);

@@ -11,20 +11,22 @@ namespace game {
 void ClickSound::Start() {
   source_ = gameObject()->AddComponent<ft::AudioSource>();
   source_->clip = sound;
-  // The source plays when it starts, if a press opened this scene (in the frame before its first); a
-  // scene opened by a timer starts silent.
-  source_->playOnAwake = clicked_ && ft::Time::frameCount() <= clickFrame_ + 1;
-  clicked_ = false;
+  PlayPending();
 }
 
-void ClickSound::PlayNow() {
-  if (source_ && source_->isActiveAndEnabled()) source_->Play();
+void ClickSound::PlayPending() {
+  // Only a press of an earlier frame: by now a press that opens a scene has opened it.
+  if (!clicked_ || ft::Time::frameCount() <= clickFrame_ || !source_) return;
+  clicked_ = false;
+  source_->Play();
 }
 
 void ClickSound::Click() {
+  // A press of the frame before is still waiting: it is heard now, before this one.
+  if (clicked_ && ft::Time::frameCount() > clickFrame_)
+    if (auto* here = ft::SceneManager::ActiveScene().FindObjectOfType<ClickSound>()) here->PlayPending();
   clicked_ = true;
   clickFrame_ = ft::Time::frameCount();
-  if (auto* here = ft::SceneManager::ActiveScene().FindObjectOfType<ClickSound>()) here->PlayNow();
 }
 
 }  // namespace game

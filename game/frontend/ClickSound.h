@@ -1,7 +1,8 @@
 #pragma once
 // The click of a button. Every menu scene holds one; its start hook gives its object an audio
-// source with the clip and plays it once, so that the button press that opened the scene is heard
-// although the scene that took the press is gone. Buttons that stay in their scene play it at once.
+// source with the clip. A press is heard in the frame after it: from this scene's click when the
+// scene stays, or from the next scene's, when the press opened one (the old scene's sound would end
+// with it). A scene opened by a timer starts silent.
 #include <cstdint>
 #include <memory>
 
@@ -19,11 +20,12 @@ class ClickSound : public ft::Component {
   std::shared_ptr<ft::AudioClip> sound;
 
   void Start() override;
-  // A button was pressed: the click plays now, and again in the next scene when the press opens one.
+  void Update() override { PlayPending(); }
+  // A button was pressed (every menu button calls it first).
   static void Click();
 
  private:
-  void PlayNow();
+  void PlayPending();
   ft::AudioSource* source_ = nullptr;
   static inline uint64_t clickFrame_ = 0;
   static inline bool clicked_ = false;

@@ -49,8 +49,8 @@ void PlayerBadge(ft::Scene& scene, ft::Transform* canvas) {
   flag->SetActive(county != nullptr);
   // The menu's start writes the default name in this scene's first frame; show it already.
   const std::string stored = menu::kUserName1.Get();
-  ft::Text* name = MenuText(scene, canvas, names::kTextPlayerName, {90, 560}, {600, 100},
-                            stored.empty() ? values::kDefaultUserName : stored, 56, true);
+  ft::Text* name = MenuText(scene, canvas, names::kTextPlayerName, {110, 560}, {640, 110},
+                            stored.empty() ? values::kDefaultUserName : stored, 44, true);
   name->alignment = ft::TextAnchor::MiddleLeft;
   name->color = glm::vec4(1.0f);
 }

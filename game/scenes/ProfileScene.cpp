@@ -52,10 +52,11 @@ void BuildNameInput(ft::Scene& scene, const MenuFrame& f) {
   auto* input = back->gameObject()->AddComponent<ft::InputField>();
   // One character past the server's limit can be typed, so that the player sees why it is refused.
   input->characterLimit = menu::kMaxNameCharacters + 1;
-  ft::Text* typed = MenuText(scene, &back->transform(), "Text", {0, 0}, {820, 110}, "", 56, true);
+  // 24 wide characters still fit on one line.
+  ft::Text* typed = MenuText(scene, &back->transform(), "Text", {0, 0}, {840, 110}, "", 44, true);
   typed->color = kInk;
   ft::Text* placeholder =
-      MenuText(scene, &back->transform(), "Placeholder", {0, 0}, {820, 110}, values::kDefaultUserName, 56);
+      MenuText(scene, &back->transform(), "Placeholder", {0, 0}, {820, 110}, values::kDefaultUserName, 44);
   placeholder->color = glm::vec4(0.45f, 0.47f, 0.52f, 1.0f);
   input->textComponent = typed;
   input->placeholder = placeholder;

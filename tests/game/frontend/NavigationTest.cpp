@@ -2,6 +2,7 @@
 #include <string>
 
 #include "MenuFixture.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -118,6 +119,32 @@ TEST_F(MenuTest, MainMenuStartAndButtonsThatAreNotOnlineYet) {
   EXPECT_FALSE(h->PressButton("ButtonHeadToHead"));
   Run("button ButtonBack\nwait 1f\n");
   EXPECT_EQ(Scene(), "scene main menu");
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+// Every button clicks once, whether it stays in its scene or opens another (there the new scene plays
+// it, as the old scene's sound ends with it); a scene opened by a timer starts silent.
+TEST_F(MenuTest, ButtonsClickAndTimedScenesStartSilent) {
+  ft::AudioLog::Clear();
+  Prefs::SetString("policy accepted", "yes");
+  Load("scene splash");
+  Run("wait 3.1\n");
+  ASSERT_EQ(Scene(), "scene main menu");
+  Run("wait 2f\n");
+  EXPECT_EQ(ft::AudioLog::Count("click"), 0);
+  Run("button ButtonSettings\nwait 1f\n");
+  EXPECT_EQ(ft::AudioLog::Count("click"), 1);
+  Run("button ButtonCloseSettings\nbutton ButtonStatistics\nwait 2f\n");
+  ASSERT_EQ(Scene(), "scene statistics select");
+  EXPECT_EQ(ft::AudioLog::Count("click"), 3);
+  EXPECT_TRUE(ft::AudioLog::Entries().back().source);  // played by the statistics scene, which is alive
+  Run("button ButtonStatsTimedGame\nwait 1f\n");
+  EXPECT_EQ(ft::AudioLog::Count("click"), 4);
 }
 
 }  // namespace
