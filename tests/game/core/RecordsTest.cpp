@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ManagerFixture.h"
+#include "game/core/GameSignals.h"
 #include "game/core/Records.h"
 #include "game/shot/script_sliotar.h"
 
@@ -83,6 +84,8 @@ TEST(RecordKeys, SixtyDistinctKeysWithTheFourSharedShotCounters) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(built, expected);
   EXPECT_EQ(expected.size(), 60u);
+  // Every record reaches the disk.
+  for (const std::string& k : expected) EXPECT_EQ(signals::KeepingOf(k), signals::Keeping::Persistent) << k;
 }
 
 struct GameCase {
