@@ -1,17 +1,24 @@
 // The match clock of the timed game as wired into the game scene: the count, the end held for a
 // shot under way, the extra-time bonus, the offer of 15 more seconds, the ring, pausing, and the
 // records of each game.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
 #include "GameSceneFixture.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Settings.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/bot/BotPlayer.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/ServerConfig.h"
 #include "game/flow/CiclularProgress.h"
 #include "game/scenes/SceneNames.h"
 
@@ -229,6 +236,27 @@ TEST_F(MatchClockTest, BestScoreAndTotalTimeAreThoseOfTheGameThatEndedNotOfTheOn
   EXPECT_EQ(Prefs::GetInt("High Score Goals Timed Game"), 2);
   EXPECT_EQ(Prefs::GetInt("High Score Points Timed Game"), 1);
   EXPECT_EQ(Prefs::GetInt("High Score Timed Game Football"), 0);
+}
+
+// A single-player clock asks nothing of the server: with a server that takes connections and never
+// answers, the count still starts at once.
+TEST_F(MatchClockTest, ASinglePlayerClockCountsAtOnceWhateverTheServerDoes) {
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof(at);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&at), size), 0);
+  ASSERT_EQ(listen(listener, 16), 0);  // never accepted: requests hang until they time out
+  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&at), &size), 0);
+  ft::Settings::Set(game::kServerSetting, "http://127.0.0.1:" + std::to_string(ntohs(at.sin_port)));
+  Load("H", "timed_game");
+  h->Seconds(1.05);
+  EXPECT_EQ(Clock(), "59");
+  EXPECT_EQ(Prefs::GetString(keys::kGameIsPaused), "NO");
+  ft::Settings::Clear();
+  close(listener);
 }
 
 }  // namespace
