@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/core/AchievementProgress.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/GameSignals.h"
 
@@ -27,6 +28,7 @@ void Records::SaveGamesPlayed() {
 }
 void Records::AddPoints(int points) {
   Increment(RecordFamily::PointsTotal, points);
+  if (CurrentMode()) AchievementProgress::AddPoints(points);
 }
 void Records::AddWide() {
   Increment(RecordFamily::WidesTotal, 1);

@@ -18,7 +18,8 @@ struct Records {
 
   // Games played + 1 (every game start, in-place restarts included).
   static void SaveGamesPlayed();
-  // Points total + `points` (a goal 3, a point 1, a double point 2).
+  // Points total + `points` (a goal 3, a point 1, a double point 2); they count towards the first
+  // achievement too.
   static void AddPoints(int points);
   // Wides total + 1: a wide on the goal line and a ball whose time ran out count alike.
   static void AddWide();

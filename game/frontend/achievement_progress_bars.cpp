@@ -5,15 +5,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/AchievementProgress.h"
 #include "game/frontend/MenuSignals.h"
 
 namespace game {
 
 namespace {
 
-// Points to score for each level still in progress (levels 0..3); level 4 is completed.
-constexpr int kTargets[] = {5, 50, 100, 1000};
-constexpr int kCompleted = 4;
+constexpr auto kTargets = AchievementProgress::kTargets;
+constexpr int kCompleted = AchievementProgress::kCompletedLevel;
 
 }  // namespace
 

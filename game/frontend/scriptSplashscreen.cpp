@@ -5,9 +5,9 @@
 #include "engine/runtime/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/ui/RawImage.h"
 #include "game/frontend/MenuNames.h"
 #include "game/frontend/MenuSignals.h"
+#include "game/scoring/script_manage_background_images.h"
 
 namespace game {
 
@@ -15,9 +15,7 @@ void scriptSplashscreen::Start() {
   // The player's stored sport (or the one asked for on the command line, written before this scene)
   // is kept; only a first launch with no sport at all starts on football.
   if (menu::kSport.Get().empty()) menu::kSport.Set(modes::kFootball);
-  if (objBackground)
-    if (auto* picture = objBackground->GetComponent<ft::RawImage>())
-      picture->texture = backTextureArray[menu::SportIsHurling() ? 0 : 1];
+  script_manage_background_images::ShowSportPicture(backTextureArray, objBackground.get());
   StartCoroutine(LeaveAfter(secondsShown));
 }
 

@@ -7,9 +7,14 @@
 namespace game {
 
 void script_manage_background_images::Start() {
-  if (!objBackground) return;
-  auto* picture = objBackground->GetComponent<ft::RawImage>();
-  const auto& texture = backTextureArray[IsHurling(signals::kHurlingOrFootball.Get()) ? 0 : 1];
+  ShowSportPicture(backTextureArray, objBackground.get());
+}
+
+void script_manage_background_images::ShowSportPicture(
+    const std::array<std::shared_ptr<ft::Texture>, 2>& pictures, ft::GameObject* background) {
+  if (!background) return;
+  auto* picture = background->GetComponent<ft::RawImage>();
+  const auto& texture = pictures[IsHurling(signals::kHurlingOrFootball.Get()) ? 0 : 1];
   if (picture && texture) picture->texture = texture;
 }
 

@@ -19,6 +19,11 @@ class script_manage_background_images : public ft::Component {
   ft::Ref<ft::GameObject> objBackground;                         // carries a raw image
 
   void Start() override;
+
+  // Shows element 0 of `pictures` on the object's raw image when the sport is hurling, else element
+  // 1; nothing when the object, its raw image or the picture is missing (the splash shares it).
+  static void ShowSportPicture(const std::array<std::shared_ptr<ft::Texture>, 2>& pictures,
+                               ft::GameObject* background);
 };
 
 }  // namespace game
