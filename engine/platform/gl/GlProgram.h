@@ -1,6 +1,6 @@
 #pragma once
 // A linked GLSL program with cached uniform locations. Shader bodies get the version header of
-// the target (desktop GL 3.3 core here; a GLES 3.0 backend swaps kShaderHeader only).
+// the target (desktop GL 3.3 core, or OpenGL ES 3.0 / WebGL 2 in the browser build: only kShaderHeader differs).
 #include <map>
 #include <string>
 
@@ -8,8 +8,11 @@
 
 namespace ft {
 
+#ifdef __EMSCRIPTEN__
+inline constexpr const char* kShaderHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
 inline constexpr const char* kShaderHeader = "#version 330 core\n";
-// For OpenGL ES 3.0 / WebGL 2: "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+#endif
 
 class GlProgram {
  public:

@@ -1,0 +1,162 @@
+// The game in a browser page: the page has mounted the browser's storage at /prefs and may have
+// written its settings to /settings.json; this opens the canvas and runs the engine on the browser's
+// animation frames. Preferences are written behind as on the desktop (within a second), then copied
+// to the browser's storage; a hidden page writes them at once.
+#include <emscripten/emscripten.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "app/AppScenes.h"
+#include "engine/platform/web/WebWindow.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/Settings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/core/ServerConfig.h"
+
+namespace {
+
+constexpr const char* kPrefsFile = "/prefs/prefs.sqlite";
+constexpr const char* kSettingsFile = "/settings.json";
+constexpr double kMaxFrameTime = 0.1;  // a stall (tab in the background) fires no burst of steps
+
+// Copies the preference folder to the browser's storage (asynchronously; the next copy waits).
+EM_JS(void, JsSavePrefs, (), {
+  if (Module.ftSaving) {
+    Module.ftSaveAgain = true;
+    return;
+  }
+  Module.ftSaving = true;
+  FS.syncfs(false, function save(error) {
+    if (error) console.warn("freetaker: the preferences were not saved in the browser: " + error);
+    if (Module.ftSaveAgain) {
+      Module.ftSaveAgain = false;
+      FS.syncfs(false, save);
+      return;
+    }
+    Module.ftSaving = false;
+    Module.ftSaves = (Module.ftSaves || 0) + 1;
+  });
+});
+
+EM_JS(char*, JsPageOrigin, (), { return allocateUTF8(window.location.origin); });
+
+EM_JS(void, JsFrameDrawn, (int frames), {
+  if (frames == 1) Module.ftFirstFrameMs = performance.now();
+  Module.ftFrames = frames;
+});
+
+struct Game {
+  ft::WebWindow window;
+  ft::Engine* engine = nullptr;
+  double lastTime = 0;
+  int frames = 0;
+  long long savedStamp = -1;  // the preference files' change stamp last copied
+};
+
+Game* gGame = nullptr;
+
+// The preference files' sizes and change times, summed: changes when SQLite wrote to any of them.
+long long PrefsStamp() {
+  long long stamp = 0;
+  for (const char* suffix : {"", "-journal", "-wal"}) {
+    struct stat st {};
+    if (stat((std::string(kPrefsFile) + suffix).c_str(), &st) == 0)
+      stamp += (long long)st.st_mtime * 1000003 + st.st_size + (long long)st.st_mtim.tv_nsec;
+  }
+  return stamp;
+}
+
+void SavePrefsIfChanged(Game& g) {
+  const long long stamp = PrefsStamp();
+  if (stamp == g.savedStamp) return;
+  g.savedStamp = stamp;
+  JsSavePrefs();
+}
+
+void Frame(void* arg) {
+  Game& g = *static_cast<Game*>(arg);
+  const double now = emscripten_get_now() / 1000.0;
+  const double dt = g.lastTime > 0 ? std::min(kMaxFrameTime, std::max(0.0, now - g.lastTime)) : 1.0 / 60.0;
+  g.lastTime = now;
+  if (g.window.hidden()) return;
+  g.window.UpdateSize();
+  g.window.input().SetTextWanted(ft::EventSystem::textInputWanted());
+  g.engine->Step(dt);
+  JsFrameDrawn(++g.frames);
+  SavePrefsIfChanged(g);
+}
+
+void LoadSettings() {
+  std::ifstream in(kSettingsFile);
+  if (in) {
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (std::string e = ft::Settings::MergeJson(text.str()); !e.empty())
+      std::cerr << "freetaker: settings: " << e << "\n";
+  }
+  // The page's own server: its boards and the reachability test are on the page's origin.
+  char* origin = JsPageOrigin();
+  const std::string base = origin ? origin : "";
+  std::free(origin);
+  if (!ft::Settings::Has(game::kServerSetting)) ft::Settings::Set(game::kServerSetting, base);
+  if (!ft::Settings::Has(game::kReachabilitySetting)) ft::Settings::Set(game::kReachabilitySetting, base + "/health");
+}
+
+}  // namespace
+
+// For the page and its tests: a preference as "key = value (kind)" and the text of a named label.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ft_web_pref(const char* key) {
+  static std::string out;
+  out = gGame ? gGame->engine->prefs().Describe(key) : std::string();
+  return out.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ft_web_label(const char* objectName) {
+  static std::string out;
+  out.clear();
+  if (gGame)
+    if (ft::GameObject* o = gGame->engine->scene().Find(objectName, true))
+      if (const ft::Text* t = o->GetComponent<ft::Text>()) out = t->text;
+  return out.c_str();
+}
+
+int main() {
+  LoadSettings();
+  RegisterAppScenes();
+  auto* g = new Game();  // lives as long as the page
+  std::string error;
+  if (!g->window.Open("#canvas", error)) {
+    std::cerr << "freetaker: " << error << "\n";
+    return 1;
+  }
+  if (std::string font = g->window.fontProblem(); !font.empty())
+    std::cerr << "freetaker: " << font << "; the game shows no text\n";
+  ft::EngineConfig config;
+  config.prefsPath = kPrefsFile;
+  config.screenWidth = g->window.pixelSize().x;
+  config.screenHeight = g->window.pixelSize().y;
+  config.seed = unsigned(emscripten_get_now());
+  g->engine = new ft::Engine(config);
+  if (!g->engine->prefs().warning().empty()) std::cerr << "freetaker: " << g->engine->prefs().warning() << "\n";
+  g->window.Attach(*g->engine);
+  g->window.onHidden = [g](bool hidden) {
+    if (!hidden) return;
+    g->engine->prefs().Flush();
+    SavePrefsIfChanged(*g);
+  };
+  g->savedStamp = PrefsStamp();
+  g->engine->LoadScene("game scene");
+  gGame = g;
+  emscripten_set_main_loop_arg(Frame, g, 0, false);
+  return 0;
+}
