@@ -130,7 +130,10 @@ void HttpSession::Dispatch(const http::request<http::string_body>& raw) {
 void HttpSession::Respond(Reply reply, const std::string& allow, unsigned version, bool keepAlive) {
   Response response{static_cast<http::status>(reply.status), version};
   response.set(http::field::server, "freetaker-server");
-  response.set(http::field::content_type, "text/plain; charset=utf-8");
+  response.set(http::field::content_type,
+               reply.contentType.empty() ? "text/plain; charset=utf-8" : reply.contentType);
+  if (!reply.cacheControl.empty()) response.set(http::field::cache_control, reply.cacheControl);
+  if (!reply.location.empty()) response.set(http::field::location, reply.location);
   if (!reply.error.empty()) response.set("X-Error", reply.error);
   if (!allow.empty()) response.set(http::field::allow, allow);
   if (reply.retryAfter > 0) response.set(http::field::retry_after, std::to_string(reply.retryAfter));

@@ -11,6 +11,10 @@ struct Reply {
   std::string body;
   std::string error;
   int retryAfter = 0;  // seconds, sent as Retry-After when above 0
+  // Served files say what they are and how long they may be kept; the rest are plain text.
+  std::string contentType = {};
+  std::string cacheControl = {};
+  std::string location = {};  // sent as Location (a redirect)
 
   static Reply Ok(std::string body) { return Reply{200, std::move(body), {}}; }
   static Reply Refused(int status, std::string why) { return Reply{status, {}, std::move(why)}; }

@@ -36,18 +36,30 @@ Router::Router(Leaderboard& leaderboard, LiveStats& liveStats, Matchmaking& matc
   };
 }
 
+void Router::ServeFiles(const StaticFiles* files) {
+  files_ = files && files->enabled() ? files : nullptr;
+  // Reading a file needs no store: both paths give the same reply.
+  auto serve = [this](const Request& r) { return files_->Serve(r.path); };
+  filesRoute_ = {"GET", serve, [serve](const Request& r) { return std::optional<Reply>(serve(r)); }};
+}
+
 const Router::Route* Router::Find(const Request& request, std::string& allow, Reply& refusal) const {
-  auto it = routes_.find(request.path);
-  if (it == routes_.end()) {
+  const Route* route = nullptr;
+  if (files_ && files_->Claims(request.path)) {
+    route = &filesRoute_;
+  } else if (auto it = routes_.find(request.path); it != routes_.end()) {
+    route = &it->second;
+  }
+  if (!route) {
     refusal = Reply::Refused(404, "unknown path");
     return nullptr;
   }
-  if (request.method != it->second.method) {
-    allow = it->second.method;
+  if (request.method != route->method) {
+    allow = route->method;
     refusal = Reply::Refused(405, "method not allowed");
     return nullptr;
   }
-  return &it->second;
+  return route;
 }
 
 Reply Router::Handle(const Request& request, std::string& allow) const {

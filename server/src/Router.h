@@ -10,6 +10,7 @@
 #include "Matchmaking.h"
 #include "Reply.h"
 #include "Request.h"
+#include "StaticFiles.h"
 
 namespace freetaker::server {
 
@@ -28,6 +29,9 @@ class Router {
   // rendered); nullopt when the request must go through Handle.
   std::optional<Reply> HandleWithoutStore(const Request& request, std::string& allow) const;
 
+  // Serves `files` (not owned; nullptr or a disabled one serves none) under their prefix, with GET.
+  void ServeFiles(const StaticFiles* files);
+
  private:
   struct Route {
     std::string method;
@@ -37,6 +41,8 @@ class Router {
   // The route of the request, or nullptr with the refusal in refusal.
   const Route* Find(const Request& request, std::string& allow, Reply& refusal) const;
   std::map<std::string, Route, std::less<>> routes_;
+  const StaticFiles* files_ = nullptr;
+  Route filesRoute_;
 };
 
 }  // namespace freetaker::server

@@ -1,5 +1,7 @@
 #include "ServerApp.h"
 
+#include <filesystem>
+
 #include "SqliteStore.h"
 
 namespace freetaker::server {
@@ -11,8 +13,11 @@ ServerApp::ServerApp(std::unique_ptr<Store> store, LocalCalendar calendar, const
       leaderboard_(*store_, clock, calendar_, config.secret),
       liveStats_(*store_, clock, calendar_),
       matchmaking_(*store_, clock),
+      files_(config.webRoot),
       router_(leaderboard_, liveStats_, matchmaking_),
-      http_(std::make_unique<HttpServer>(router_, config.maxClientConnections)) {}
+      http_(std::make_unique<HttpServer>(router_, config.maxClientConnections)) {
+  router_.ServeFiles(&files_);
+}
 
 ServerApp::~ServerApp() {
   // The HTTP front goes first: its threads call into everything else.
@@ -23,6 +28,10 @@ std::unique_ptr<ServerApp> ServerApp::Start(const ServerConfig& config, const Cl
                                             std::string& error) {
   if (config.secret.empty()) {
     error = "no shared secret: set FREETAKER_SECRET or give --secret-file";
+    return nullptr;
+  }
+  if (!config.webRoot.empty() && !std::filesystem::is_directory(config.webRoot)) {
+    error = "the web folder " + config.webRoot + " is not a folder";
     return nullptr;
   }
   auto calendar = LocalCalendar::Open(config.timeZone, error);

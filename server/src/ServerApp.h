@@ -36,6 +36,7 @@ class ServerApp {
   Leaderboard leaderboard_;
   LiveStats liveStats_;
   Matchmaking matchmaking_;
+  StaticFiles files_;
   Router router_;
   std::unique_ptr<HttpServer> http_;
 };

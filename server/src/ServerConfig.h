@@ -13,6 +13,7 @@ struct ServerConfig {
   int threads = 4;
   int maxClientConnections = 1000;  // open connections one client address may hold
   std::string timeZone = "Europe/Dublin";
+  std::string webRoot;  // folder of the browser game, served at /play/ ("" serves none)
 };
 
 }  // namespace freetaker::server

@@ -43,7 +43,7 @@ struct Option {
   Setter set;
 };
 
-const std::array<Option, 8> kOptions = {{
+const std::array<Option, 9> kOptions = {{
     {"--bind", "FREETAKER_BIND", "bind",
      [](Pending& p, const std::string& v, std::string&) {
        p.config.bind = v;
@@ -88,6 +88,11 @@ const std::array<Option, 8> kOptions = {{
     {"--time-zone", "FREETAKER_TIME_ZONE", "time_zone",
      [](Pending& p, const std::string& v, std::string&) {
        p.config.timeZone = v;
+       return true;
+     }},
+    {"--web-root", "FREETAKER_WEB_ROOT", "web_root",
+     [](Pending& p, const std::string& v, std::string&) {
+       p.config.webRoot = v;
        return true;
      }},
 }};
@@ -185,13 +190,15 @@ std::optional<ServerConfig> Settings::Load(const std::vector<std::string>& args,
 std::string Settings::Usage() {
   return "usage: freetaker-server [--settings FILE] [--bind ADDR] [--port N] [--db PATH]\n"
          "                        [--secret-file FILE] [--threads N] [--time-zone ZONE]\n"
-         "                        [--max-client-connections N]\n"
+         "                        [--max-client-connections N] [--web-root DIR]\n"
          "The leaderboard secret comes from --secret-file or FREETAKER_SECRET; it is never built in.\n"
+         "--web-root serves that folder (the browser game, scripts/build-web.sh) at /play/.\n"
          "Defaults: --bind 127.0.0.1 --port 8080 --db freetaker-server.db --threads 4 --time-zone "
          "Europe/Dublin --max-client-connections 1000\n"
          "Environment: FREETAKER_BIND, FREETAKER_PORT, FREETAKER_DB, FREETAKER_SECRET_FILE, "
          "FREETAKER_SECRET,\n"
-         "FREETAKER_THREADS, FREETAKER_TIME_ZONE, FREETAKER_MAX_CLIENT_CONNECTIONS. Flags override the "
+         "FREETAKER_THREADS, FREETAKER_TIME_ZONE, FREETAKER_MAX_CLIENT_CONNECTIONS, FREETAKER_WEB_ROOT. "
+         "Flags override the "
          "environment, which overrides "
          "--settings.\n";
 }
