@@ -36,16 +36,17 @@ EM_JS(void, JsSavePrefs, (), {
     return;
   }
   Module.ftSaving = true;
-  FS.syncfs(false, function save(error) {
-    if (error) console.warn("freetaker: the preferences were not saved in the browser: " + error);
-    if (Module.ftSaveAgain) {
-      Module.ftSaveAgain = false;
-      FS.syncfs(false, save);
-      return;
-    }
-    Module.ftSaving = false;
-    Module.ftSaves = (Module.ftSaves || 0) + 1;
-  });
+  FS.syncfs(
+      false, function save(error) {
+        if (error) console.warn("freetaker: the preferences were not saved in the browser: " + error);
+        if (Module.ftSaveAgain) {
+          Module.ftSaveAgain = false;
+          FS.syncfs(false, save);
+          return;
+        }
+        Module.ftSaving = false;
+        Module.ftSaves = (Module.ftSaves || 0) + 1;
+      });
 });
 
 EM_JS(char*, JsPageOrigin, (), { return allocateUTF8(window.location.origin); });
@@ -109,7 +110,8 @@ void LoadSettings() {
   const std::string base = origin ? origin : "";
   std::free(origin);
   if (!ft::Settings::Has(game::kServerSetting)) ft::Settings::Set(game::kServerSetting, base);
-  if (!ft::Settings::Has(game::kReachabilitySetting)) ft::Settings::Set(game::kReachabilitySetting, base + "/health");
+  if (!ft::Settings::Has(game::kReachabilitySetting))
+    ft::Settings::Set(game::kReachabilitySetting, base + "/health");
 }
 
 }  // namespace
@@ -134,9 +136,8 @@ int main() {
   LoadSettings();
   RegisterAppScenes();
   auto* g = new Game();  // lives as long as the page
-  std::string error;
-  if (!g->window.Open("#canvas", error)) {
-    std::cerr << "freetaker: " << error << "\n";
+  if (const ft::Result<void> opened = g->window.Open("#canvas"); !opened) {
+    std::cerr << "freetaker: " << opened.error().message << "\n";
     return 1;
   }
   if (std::string font = g->window.fontProblem(); !font.empty())
@@ -147,11 +148,13 @@ int main() {
   config.screenHeight = g->window.pixelSize().y;
   config.seed = unsigned(emscripten_get_now());
   g->engine = new ft::Engine(config);
-  if (!g->engine->prefs().warning().empty()) std::cerr << "freetaker: " << g->engine->prefs().warning() << "\n";
+  if (!g->engine->prefs().opened())
+    std::cerr << "freetaker: " << g->engine->prefs().opened().error().message << "\n";
   g->window.Attach(*g->engine);
   g->window.onHidden = [g](bool hidden) {
     if (!hidden) return;
-    g->engine->prefs().Flush();
+    if (const ft::Result<void> saved = g->engine->prefs().Flush(); !saved)
+      std::cerr << "freetaker: " << saved.error().message << "\n";
     SavePrefsIfChanged(*g);
   };
   g->savedStamp = PrefsStamp();

@@ -15,7 +15,7 @@ EM_JS(int, JsAudioOpen, (), {
   if (!Context) return 0;
   const context = new Context();
   const node = context.createScriptProcessor(1024, 0, 2);
-  node.onaudioprocess = (e) => {
+  node.onaudioprocess = (e) = > {
     const out = e.outputBuffer;
     const frames = out.length;
     const at = Module._ft_web_audio_pull(frames) >> 2;
@@ -26,8 +26,8 @@ EM_JS(int, JsAudioOpen, (), {
     }
   };
   node.connect(context.destination);
-  const resume = () => {
-    if (context.state !== "running") context.resume();
+  const resume = () = > {
+    if (context.state != = "running") context.resume();
   };
   for (const type of["touchstart", "touchend", "mousedown", "keydown"])
     window.addEventListener(type, resume, {capture : true});

@@ -15,7 +15,7 @@ namespace {
 EM_JS(void, JsHttpStart, (int id, int post, const char* url, const char* body, int timeoutMs, int maxBytes), {
   const store = Module.ftHttp || (Module.ftHttp = {});
   const abort = new AbortController();
-  const timer = setTimeout(() => abort.abort(), timeoutMs);
+  const timer = setTimeout(() = > abort.abort(), timeoutMs);
   const init = {method : post ? "POST" : "GET", signal : abort.signal, credentials : "same-origin"};
   if (post) {
     init.body = UTF8ToString(body);
@@ -23,17 +23,31 @@ EM_JS(void, JsHttpStart, (int id, int post, const char* url, const char* body, i
   }
   store[id] = {done : false, abort : abort};
   fetch(UTF8ToString(url), init)
-      .then(reply => reply.text().then(text => {
-        if (!store[id]) return;
-        store[id] = text.length > maxBytes
-                        ? {done : true, status : 0, text : "", error : "reply longer than " + maxBytes + " bytes"}
-                        : {done : true, status : reply.status, text : text, error : ""};
-      }))
-      .catch(e => {
-        if (store[id])
-          store[id] = {done : true, status : 0, text : "", error : abort.signal.aborted ? "timed out" : String(e)};
-      })
-      .finally(() => clearTimeout(timer));
+      .then(reply = > reply.text().then(
+                          text = >
+                                 {
+                                   if (!store[id]) return;
+                                   store[id] =
+                                       text.length > maxBytes
+                                           ? {
+                                               done : true,
+                                               status : 0,
+                                               text : "",
+                                               error : "reply longer than " + maxBytes + " bytes"
+                                             }
+                                           : {done : true, status : reply.status, text : text, error : ""};
+                                 }))
+      .catch(e = >
+                 {
+                   if (store[id])
+                     store[id] = {
+                       done : true,
+                       status : 0,
+                       text : "",
+                       error : abort.signal.aborted ? "timed out" : String(e)
+                     };
+                 })
+      .finally(() = > clearTimeout(timer));
 });
 
 // Waits for a transfer the only way a page's one thread can: the request again, synchronously.
@@ -46,7 +60,8 @@ EM_JS(void, JsHttpWait, (int id, int post, const char* url, const char* body), {
     xhr.open(post ? "POST" : "GET", UTF8ToString(url), false);
     if (post) xhr.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");
     xhr.send(post ? UTF8ToString(body) : null);
-    store[id] = {done : true, status : xhr.status, text : xhr.responseText, error : xhr.status ? "" : "no reply"};
+    store[id] =
+        {done : true, status : xhr.status, text : xhr.responseText, error : xhr.status ? "" : "no reply"};
   } catch (e) {
     store[id] = {done : true, status : 0, text : "", error : String(e)};
   }
@@ -88,7 +103,7 @@ HttpClient::HttpClient(HttpSettings s) : settings_(std::move(s)) {
 HttpClient::~HttpClient() {
   for (auto& [key, t] : transfers_) {
     JsHttpAbort(t->id);
-    t->request->Complete(0, "", "aborted", frame_);
+    t->request->Complete(0, "", Error{"aborted"}, frame_);
   }
   transfers_.clear();
 }
@@ -103,7 +118,7 @@ WebRequestPtr HttpClient::Post(std::string url, std::string formBody) {
 
 WebRequestPtr HttpClient::Start(WebRequestPtr request) {
   if (!IsWebAddress(request->url())) {
-    request->Complete(0, "", "only http and https addresses are fetched", frame_);
+    request->Complete(0, "", Error{"only http and https addresses are fetched"}, frame_);
     return request;
   }
   auto t = std::make_unique<Transfer>();
@@ -134,7 +149,9 @@ void HttpClient::Finish(void* key, int) {
   if (status < 0) return;  // still on its way
   WebRequestPtr request = std::move(it->second->request);
   transfers_.erase(it);
-  request->Complete(status, text ? text : "", error ? error : "", frame_);
+  Result<void> transfer;
+  if (error && *error) transfer = Error{error};
+  request->Complete(status, text ? text : "", std::move(transfer), frame_);
   std::free(text);
   std::free(error);
 }

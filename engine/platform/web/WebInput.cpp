@@ -12,9 +12,15 @@ struct KeyEntry {
 };
 
 constexpr KeyEntry kKeys[] = {
-    {" ", KeyCode::Space},        {"Enter", KeyCode::Return},         {"Escape", KeyCode::Escape},
-    {"Backspace", KeyCode::Backspace}, {"Tab", KeyCode::Tab},         {"ArrowLeft", KeyCode::LeftArrow},
-    {"ArrowRight", KeyCode::RightArrow}, {"ArrowUp", KeyCode::UpArrow}, {"ArrowDown", KeyCode::DownArrow},
+    {" ", KeyCode::Space},
+    {"Enter", KeyCode::Return},
+    {"Escape", KeyCode::Escape},
+    {"Backspace", KeyCode::Backspace},
+    {"Tab", KeyCode::Tab},
+    {"ArrowLeft", KeyCode::LeftArrow},
+    {"ArrowRight", KeyCode::RightArrow},
+    {"ArrowUp", KeyCode::UpArrow},
+    {"ArrowDown", KeyCode::DownArrow},
 };
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
@@ -24,10 +30,18 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
     if (!t.isChanged) continue;
     const glm::vec2 at = in->ToPixels(t.targetX, t.targetY);
     switch (type) {
-      case EMSCRIPTEN_EVENT_TOUCHSTART: in->FingerDown(t.identifier, at); break;
-      case EMSCRIPTEN_EVENT_TOUCHMOVE: in->FingerMove(t.identifier, at); break;
-      case EMSCRIPTEN_EVENT_TOUCHEND: in->FingerUp(t.identifier, at); break;
-      default: in->FingerCancel(t.identifier); break;
+      case EMSCRIPTEN_EVENT_TOUCHSTART:
+        in->FingerDown(t.identifier, at);
+        break;
+      case EMSCRIPTEN_EVENT_TOUCHMOVE:
+        in->FingerMove(t.identifier, at);
+        break;
+      case EMSCRIPTEN_EVENT_TOUCHEND:
+        in->FingerUp(t.identifier, at);
+        break;
+      default:
+        in->FingerCancel(t.identifier);
+        break;
     }
   }
   return EM_TRUE;  // no scrolling, zooming or copied mouse events

@@ -20,9 +20,8 @@ namespace ft {
 
 namespace {
 
-EM_JS(int, JsOpenUrl, (const char* url), {
-  return window.open(UTF8ToString(url), "_blank", "noopener") ? 1 : 0;
-});
+EM_JS(int, JsOpenUrl, (const char* url),
+      { return window.open(UTF8ToString(url), "_blank", "noopener") ? 1 : 0; });
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
   static_cast<WebWindow*>(self)->SetHidden(e->hidden);
@@ -53,7 +52,7 @@ WebWindow::~WebWindow() {
   Application::SetUrlOpener(nullptr);
 }
 
-bool WebWindow::Open(const std::string& canvasSelector, std::string& error) {
+Result<void> WebWindow::Open(const std::string& canvasSelector) {
   canvas_ = canvasSelector;
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
@@ -66,15 +65,15 @@ bool WebWindow::Open(const std::string& canvasSelector, std::string& error) {
   context_ = emscripten_webgl_create_context(canvas_.c_str(), &attributes);
   if (context_ <= 0) {
     context_ = 0;
-    error = "this browser cannot draw the game (no WebGL 2)";
-    return false;
+    return Error{"this browser cannot draw the game (no WebGL 2)"};
   }
   emscripten_webgl_make_context_current(context_);
   cache_ = std::make_unique<GpuCache>();
   scene_ = std::make_unique<SceneRenderer>(*cache_);
   fonts_ = std::make_unique<FontCache>();
   ui_ = std::make_unique<UiRenderer>(*cache_, *fonts_);
-  if (!scene_->Init(error) || !ui_->Init(error)) return false;
+  FT_TRY(scene_->Init());
+  FT_TRY(ui_->Init());
   UpdateSize();
   input_.Listen(canvas_);
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
@@ -83,7 +82,7 @@ bool WebWindow::Open(const std::string& canvasSelector, std::string& error) {
   audio_.Open();  // no Web Audio: silent, not an error
   Application::isFocused = true;
   Application::SetUrlOpener([](const std::string& url) { return JsOpenUrl(url.c_str()) == 1; });
-  return true;
+  return {};
 }
 
 void WebWindow::Attach(Engine& engine) {

@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/base/Result.h"
 #include "engine/platform/gl/SceneRenderer.h"
 #include "engine/platform/web/WebAudioDevice.h"
 #include "engine/platform/web/WebInput.h"
@@ -28,8 +29,8 @@ class WebWindow {
   WebWindow& operator=(const WebWindow&) = delete;
   ~WebWindow();
 
-  // Makes the WebGL 2 context on the canvas; false with `error` when the browser has none.
-  bool Open(const std::string& canvasSelector, std::string& error);
+  // Makes the WebGL 2 context on the canvas; fails when the browser has none.
+  Result<void> Open(const std::string& canvasSelector);
   void Attach(Engine& engine);
   void Detach();
 
