@@ -30,31 +30,34 @@ constexpr const char* kSettingsFile = "/settings.json";
 constexpr double kMaxFrameTime = 0.1;  // a stall (tab in the background) fires no burst of steps
 
 // Copies the preference folder to the browser's storage (asynchronously; the next copy waits).
+// clang-format off
 EM_JS(void, JsSavePrefs, (), {
   if (Module.ftSaving) {
     Module.ftSaveAgain = true;
     return;
   }
   Module.ftSaving = true;
-  FS.syncfs(
-      false, function save(error) {
-        if (error) console.warn("freetaker: the preferences were not saved in the browser: " + error);
-        if (Module.ftSaveAgain) {
-          Module.ftSaveAgain = false;
-          FS.syncfs(false, save);
-          return;
-        }
-        Module.ftSaving = false;
-        Module.ftSaves = (Module.ftSaves || 0) + 1;
-      });
+  FS.syncfs(false, function save(error) {
+    if (error) console.warn("freetaker: the preferences were not saved in the browser: " + error);
+    if (Module.ftSaveAgain) {
+      Module.ftSaveAgain = false;
+      FS.syncfs(false, save);
+      return;
+    }
+    Module.ftSaving = false;
+    Module.ftSaves = (Module.ftSaves || 0) + 1;
+  });
 });
 
-EM_JS(char*, JsPageOrigin, (), { return allocateUTF8(window.location.origin); });
+EM_JS(char*, JsPageOrigin, (), {
+  return allocateUTF8(window.location.origin);
+});
 
 EM_JS(void, JsFrameDrawn, (int frames), {
   if (frames == 1) Module.ftFirstFrameMs = performance.now();
   Module.ftFrames = frames;
 });
+// clang-format on
 
 struct Game {
   ft::WebWindow window;

@@ -10,12 +10,13 @@ namespace {
 ft::WebAudioDevice* gDevice = nullptr;
 
 // Returns the context's sample rate, 0 when the browser has no Web Audio.
+// clang-format off
 EM_JS(int, JsAudioOpen, (), {
   const Context = window.AudioContext || window.webkitAudioContext;
   if (!Context) return 0;
   const context = new Context();
   const node = context.createScriptProcessor(1024, 0, 2);
-  node.onaudioprocess = (e) = > {
+  node.onaudioprocess = (e) => {
     const out = e.outputBuffer;
     const frames = out.length;
     const at = Module._ft_web_audio_pull(frames) >> 2;
@@ -26,20 +27,24 @@ EM_JS(int, JsAudioOpen, (), {
     }
   };
   node.connect(context.destination);
-  const resume = () = > {
-    if (context.state != = "running") context.resume();
+  const resume = () => {
+    if (context.state !== "running") context.resume();
   };
-  for (const type of["touchstart", "touchend", "mousedown", "keydown"])
+  for (const type of ["touchstart", "touchend", "mousedown", "keydown"])
     window.addEventListener(type, resume, {capture : true});
   Module.ftAudio = {context : context, node : node};
   return context.sampleRate;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, JsAudioPause, (int paused), {
   const a = Module.ftAudio;
   if (a) paused ? a.context.suspend() : a.context.resume();
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, JsAudioClose, (), {
   const a = Module.ftAudio;
   if (!a) return;
@@ -47,6 +52,7 @@ EM_JS(void, JsAudioClose, (), {
   a.context.close();
   delete Module.ftAudio;
 });
+// clang-format on
 
 }  // namespace
 

@@ -12,45 +12,34 @@ namespace ft {
 namespace {
 
 // The page keeps each transfer's outcome in Module.ftHttp[id] until the game takes it.
+// clang-format off
 EM_JS(void, JsHttpStart, (int id, int post, const char* url, const char* body, int timeoutMs, int maxBytes), {
   const store = Module.ftHttp || (Module.ftHttp = {});
   const abort = new AbortController();
-  const timer = setTimeout(() = > abort.abort(), timeoutMs);
+  const timer = setTimeout(() => abort.abort(), timeoutMs);
   const init = {method : post ? "POST" : "GET", signal : abort.signal, credentials : "same-origin"};
   if (post) {
     init.body = UTF8ToString(body);
     init.headers = {"Content-Type" : "application/x-www-form-urlencoded"};
   }
   store[id] = {done : false, abort : abort};
+  const finish = (outcome) => {
+    if (store[id]) store[id] = Object.assign({done : true, status : 0, text : "", error : ""}, outcome);
+  };
   fetch(UTF8ToString(url), init)
-      .then(reply = > reply.text().then(
-                          text = >
-                                 {
-                                   if (!store[id]) return;
-                                   store[id] =
-                                       text.length > maxBytes
-                                           ? {
-                                               done : true,
-                                               status : 0,
-                                               text : "",
-                                               error : "reply longer than " + maxBytes + " bytes"
-                                             }
-                                           : {done : true, status : reply.status, text : text, error : ""};
-                                 }))
-      .catch(e = >
-                 {
-                   if (store[id])
-                     store[id] = {
-                       done : true,
-                       status : 0,
-                       text : "",
-                       error : abort.signal.aborted ? "timed out" : String(e)
-                     };
-                 })
-      .finally(() = > clearTimeout(timer));
+      .then(reply => reply.text().then(text => {
+        if (text.length > maxBytes)
+          finish({error : "reply longer than " + maxBytes + " bytes"});
+        else
+          finish({status : reply.status, text : text});
+      }))
+      .catch(e => finish({error : abort.signal.aborted ? "timed out" : String(e)}))
+      .finally(() => clearTimeout(timer));
 });
+// clang-format on
 
 // Waits for a transfer the only way a page's one thread can: the request again, synchronously.
+// clang-format off
 EM_JS(void, JsHttpWait, (int id, int post, const char* url, const char* body), {
   const store = Module.ftHttp;
   if (!store[id] || store[id].done) return;
@@ -66,8 +55,10 @@ EM_JS(void, JsHttpWait, (int id, int post, const char* url, const char* body), {
     store[id] = {done : true, status : 0, text : "", error : String(e)};
   }
 });
+// clang-format on
 
 // The outcome's status (-1 while pending); `text` and `error` get malloc'ed copies the caller frees.
+// clang-format off
 EM_JS(int, JsHttpTake, (int id, char** text, char** error), {
   const t = Module.ftHttp[id];
   if (!t || !t.done) return -1;
@@ -76,12 +67,15 @@ EM_JS(int, JsHttpTake, (int id, char** text, char** error), {
   HEAP32[error >> 2] = allocateUTF8(t.error);
   return t.status;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, JsHttpAbort, (int id), {
   const t = Module.ftHttp && Module.ftHttp[id];
   if (t && !t.done) t.abort.abort();
   if (Module.ftHttp) delete Module.ftHttp[id];
 });
+// clang-format on
 
 int gNextId = 1;
 

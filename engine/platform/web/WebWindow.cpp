@@ -20,8 +20,11 @@ namespace ft {
 
 namespace {
 
-EM_JS(int, JsOpenUrl, (const char* url),
-      { return window.open(UTF8ToString(url), "_blank", "noopener") ? 1 : 0; });
+// clang-format off
+EM_JS(int, JsOpenUrl, (const char* url), {
+  return window.open(UTF8ToString(url), "_blank", "noopener") ? 1 : 0;
+});
+// clang-format on
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
   static_cast<WebWindow*>(self)->SetHidden(e->hidden);
