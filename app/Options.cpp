@@ -6,8 +6,8 @@
 #include <map>
 
 #include "engine/runtime/Settings.h"
+#include "game/core/SceneNames.h"
 #include "game/frontend/MenuNames.h"
-#include "game/scenes/SceneNames.h"
 
 namespace {
 

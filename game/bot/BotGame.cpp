@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/GameSignals.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/SceneNames.h"
 #include "game/shot/script_Player.h"
 
 namespace game::bot {

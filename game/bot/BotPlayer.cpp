@@ -10,7 +10,7 @@
 #include "game/core/GameManagerStatics.h"
 #include "game/core/GameSignals.h"
 #include "game/core/PlanePitchStatics.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/SceneNames.h"
 #include "game/shot/PlacementZone.h"
 #include "game/shot/script_sliotar.h"
 

@@ -5,7 +5,7 @@
 
 // The game scene's names, the main menu's and the mode buttons' (the pause panel's mode chooser
 // uses the same) are there.
-#include "game/scenes/SceneNames.h"
+#include "game/core/SceneNames.h"
 
 namespace game::names {
 

@@ -4,8 +4,8 @@
 
 #include "engine/device/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "game/core/SceneNames.h"
 #include "game/frontend/MenuSignals.h"
-#include "game/scenes/SceneNames.h"
 
 namespace game {
 

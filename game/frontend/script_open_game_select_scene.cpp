@@ -9,11 +9,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneNames.h"
 #include "game/frontend/MenuNames.h"
 #include "game/frontend/MenuSignals.h"
 #include "game/frontend/NameRules.h"
 #include "game/frontend/WebPages.h"
-#include "game/scenes/SceneNames.h"
 
 namespace game {
 

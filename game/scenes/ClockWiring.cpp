@@ -14,11 +14,11 @@
 #include "game/assets/MeshBuilder.h"
 #include "game/assets/Palette.h"
 #include "game/core/GameSignals.h"
+#include "game/core/SceneNames.h"
 #include "game/flow/CiclularProgress.h"
 #include "game/flow/ClockRingPlacement.h"
 #include "game/flow/scriptQuitAfterPause.h"
 #include "game/flow/scriptdisplayTimed.h"
-#include "game/scenes/SceneNames.h"
 
 namespace game {
 

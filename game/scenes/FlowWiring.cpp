@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/assets/Catalogue.h"
+#include "game/core/SceneNames.h"
 #include "game/flow/scriptContinueAfterPause.h"
 #include "game/flow/scriptHideAllButtons.h"
 #include "game/flow/scriptQuitAfterPause.h"
@@ -13,7 +14,6 @@
 #include "game/flow/scriptShowAllButtons.h"
 #include "game/flow/script_unpause.h"
 #include "game/flow/scripthidepausepanel.h"
-#include "game/scenes/SceneNames.h"
 
 namespace game {
 

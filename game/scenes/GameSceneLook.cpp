@@ -15,7 +15,7 @@
 #include "game/assets/PitchTextures.h"
 #include "game/assets/Visuals.h"
 #include "game/core/GameSignals.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/SceneNames.h"
 #include "game/scenes/StrikeClips.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/assets/Catalogue.h"
 #include "game/core/GameSignals.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/SceneNames.h"
 
 namespace game {
 

@@ -8,8 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/core/SceneNames.h"
 #include "game/scenes/GameUi.h"
-#include "game/scenes/SceneNames.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/scene/SceneManager.h"
+#include "game/core/SceneNames.h"
 #include "game/frontend/MenuNames.h"
 #include "game/scenes/GameScene.h"
 #include "game/scenes/MenuScenes.h"
-#include "game/scenes/SceneNames.h"
 
 namespace game {
 

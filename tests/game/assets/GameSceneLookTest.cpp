@@ -9,7 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/SceneNames.h"
 
 namespace game {
 namespace {

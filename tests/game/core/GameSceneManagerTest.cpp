@@ -4,8 +4,8 @@
 #if __has_include("game/scenes/GameScene.h") && __has_include("game/scenes/SceneNames.h")
 
 #include "ManagerFixture.h"
+#include "game/core/SceneNames.h"
 #include "game/scenes/GameScene.h"
-#include "game/scenes/SceneNames.h"
 
 namespace game::test {
 namespace {

@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
 #include "game/core/script_game_manager.h"
-#include "game/scenes/SceneNames.h"
 
 namespace scene_test {
 namespace {

@@ -16,8 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
 #include "game/scenes/GameSceneTuning.h"
-#include "game/scenes/SceneNames.h"
 #include "game/shot/script_Player.h"
 #include "game/shot/script_post.h"
 

@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/SceneNames.h"
 #include "game/shot/script_sliotar.h"
 
 namespace scene_test {

@@ -18,9 +18,9 @@
 #include "game/bot/BotPlayer.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
 #include "game/core/ServerConfig.h"
 #include "game/flow/CiclularProgress.h"
-#include "game/scenes/SceneNames.h"
 
 namespace scene_test {
 namespace {

@@ -5,7 +5,7 @@
 #include "GameSceneFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/SceneNames.h"
 
 namespace scene_test {
 namespace {

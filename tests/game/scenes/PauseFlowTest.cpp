@@ -16,9 +16,9 @@
 #include "game/assets/Catalogue.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
 #include "game/core/script_game_manager.h"
 #include "game/flow/FlowSignals.h"
-#include "game/scenes/SceneNames.h"
 
 namespace scene_test {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Scene.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
 #include "game/officials/script_hurley.h"
-#include "game/scenes/SceneNames.h"
 #include "game/scenes/StrikeClips.h"
 #include "game/shot/StrikeAnimationStatics.h"
 

@@ -4,7 +4,7 @@
 
 #include "ScoringSceneFixture.h"
 #include "engine/scene/Transform.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/SceneNames.h"
 #include "game/shot/script_Player.h"
 
 namespace scoring_test {

@@ -9,7 +9,7 @@
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/SceneNames.h"
 #include "game/scoring/script_plane_pitch.h"
 #include "game/shot/script_sliotar.h"
 

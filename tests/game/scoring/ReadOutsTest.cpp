@@ -15,7 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "game/assets/Catalogue.h"
 #include "game/core/PrefKeys.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/SceneNames.h"
 #include "game/scoring/LifeIconDisplay.h"
 #include "game/scoring/MoveSlider.h"
 #include "game/scoring/ObjectRotate.h"

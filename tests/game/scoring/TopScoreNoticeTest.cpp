@@ -5,7 +5,7 @@
 #include "ScoringSceneFixture.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/PrefKeys.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/SceneNames.h"
 #include "game/scoring/script_universal_plane.h"
 
 namespace scoring_test {

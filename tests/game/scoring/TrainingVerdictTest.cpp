@@ -8,7 +8,7 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PrefKeys.h"
-#include "game/scenes/SceneNames.h"
+#include "game/core/SceneNames.h"
 
 namespace scoring_test {
 namespace {
