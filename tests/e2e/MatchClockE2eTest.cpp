@@ -13,8 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
 #include "game/flow/scriptdisplayTimed.h"
-#include "game/scenes/SceneNames.h"
 #include "support/HeadlessGame.h"
 #include "support/LiveServer.h"
 
