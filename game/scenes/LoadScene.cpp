@@ -1,8 +1,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiFactory.h"
 #include "game/assets/Catalogue.h"
 #include "game/frontend/MenuNames.h"
 #include "game/frontend/MenuSignals.h"
@@ -12,7 +10,8 @@
 
 namespace game {
 
-// The chosen sport's picture with "LOADING..." and the ball while the game scene is built.
+// The chosen sport's picture (its ball flying at the posts) with "LOADING..." while the game scene is
+// built.
 void BuildLoadScene(ft::Scene& scene) {
   const bool hurling = menu::SportIsHurling();
   MenuFrame f = BuildMenuFrame(scene, assets::Texture(hurling ? "splash_hurling" : "splash_football"));
@@ -20,10 +19,6 @@ void BuildLoadScene(ft::Scene& scene) {
   ft::Text* text =
       MenuText(scene, f.canvas, names::kTextLoading, {0, 600}, {900, 150}, "LOADING...", 96, true);
   text->color = glm::vec4(1.0f);
-  ft::GameObject* ball = ft::UiFactory::CreateElement(scene, "LoadingBall", f.canvas, {0, 420}, {140, 140});
-  auto* picture = ball->AddComponent<ft::RawImage>();
-  picture->texture = assets::Texture(hurling ? "icon_sliotar" : "icon_football");
-  picture->raycastTarget = false;
 }
 
 }  // namespace game
