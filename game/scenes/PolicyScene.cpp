@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view kPolicyText =
     "freetaker keeps your name, county, settings and records on this device.\n\n"
-    "When you post a score, your name, county and score go to the game's leaderboard server. "
+    "When you post a score or play head to head, your name, county and score go to the game's server. "
     "Each game start, shot and score is counted (without your name) for the live statistics.\n\n"
     "Read the whole policy in your browser below.";
 
