@@ -35,21 +35,21 @@ void AttachPauseFlow(ft::Scene& scene, const GameUi& ui, const PauseUi& pause) {
   ft::GameObject* restart = pause.buttonRestart->gameObject();
   ft::GameObject* quit = pause.buttonQuit->gameObject();
 
+  // The pause menu as the components that open and close it see it.
+  auto menu = [&](auto* c) {
+    c->btnContinue = cont;
+    c->btnRestart = restart;
+    c->btnQuit = quit;
+    c->pausePanel = pause.panelPause;
+    c->pauseButton = pauseButton;
+  };
   auto* show = flow->AddComponent<scriptShowAllButtons>();
-  show->btnContinue = cont;
-  show->btnRestart = restart;
-  show->btnQuit = quit;
-  show->pausePanel = pause.panelPause;
-  show->pauseButton = pauseButton;
+  menu(show);
   show->volumeButton = pause.buttonMute->gameObject();
   show->volumeMaterialArray = {assets::Texture("icon_sound_on"), assets::Texture("icon_sound_off")};
 
   auto* hide = flow->AddComponent<scriptHideAllButtons>();
-  hide->btnContinue = cont;
-  hide->btnRestart = restart;
-  hide->btnQuit = quit;
-  hide->pauseButton = pauseButton;
-  hide->pausePanel = pause.panelPause;
+  menu(hide);
 
   auto* resume = flow->AddComponent<scriptContinueAfterPause>();
 

@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
@@ -42,6 +43,17 @@ void GameSceneTest::Load(std::string_view sport, std::string_view mode, std::str
 
 ft::GameObject* GameSceneTest::Find(std::string_view name) const {
   return h->scene().Find(name, true);
+}
+
+bool GameSceneTest::Shown(std::string_view name) const {
+  ft::GameObject* o = Find(name);
+  return o && o->activeInHierarchy();
+}
+
+bool GameSceneTest::Usable(std::string_view name) const {
+  ft::GameObject* o = Find(name);
+  auto* b = o ? o->GetComponent<ft::Button>() : nullptr;
+  return b && b->IsInteractable();
 }
 
 ft::GameObject* GameSceneTest::Ball() const {

@@ -30,6 +30,9 @@ class GameSceneTest : public ::testing::Test {
   void Load(std::string_view sport, std::string_view mode = "main_game", std::string_view longRange = "no");
 
   ft::GameObject* Find(std::string_view name) const;
+  // The named object is active in the scene / carries a button a tap would operate now.
+  bool Shown(std::string_view name) const;
+  bool Usable(std::string_view name) const;
   // The ball in play, or null.
   ft::GameObject* Ball() const;
   // Asks the shot-taker for a fresh ball as the planes do, then moves it to `spot` before its set-up

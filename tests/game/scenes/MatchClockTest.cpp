@@ -39,15 +39,6 @@ class MatchClockTest : public GameSceneTest {
   float Ring() const {
     return Find(names::kClockRingFill)->GetComponent<game::CiclularProgress>()->Progress();
   }
-  bool Shown(std::string_view name) const {
-    ft::GameObject* o = Find(name);
-    return o && o->activeInHierarchy();
-  }
-  bool Usable(std::string_view name) const {
-    ft::GameObject* o = Find(name);
-    auto* b = o ? o->GetComponent<ft::Button>() : nullptr;
-    return b && b->IsInteractable();
-  }
   bool WaitForClock(std::string_view text, double maxSeconds = 70.0) {
     return h->RunUntil([&] { return Clock() == text; }, maxSeconds);
   }

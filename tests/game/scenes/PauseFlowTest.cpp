@@ -33,15 +33,6 @@ class PauseFlowTest : public GameSceneTest {
     ft::AudioListener::SetPause(false);
     GameSceneTest::TearDown();
   }
-  bool Shown(std::string_view name) const {
-    ft::GameObject* o = Find(name);
-    return o && o->activeInHierarchy();
-  }
-  bool Usable(std::string_view name) const {
-    ft::GameObject* o = Find(name);
-    auto* b = o ? o->GetComponent<ft::Button>() : nullptr;
-    return b && b->IsInteractable();
-  }
   // Ends a sudden-death game: its last life is lost and the extra-life offer declined.
   void ReachGameOver() {
     auto* gm = Find(names::kGameManager)->GetComponent<game::script_game_manager>();
