@@ -27,16 +27,18 @@ std::shared_ptr<ft::AnimationClip> BootKickClip() {
   auto clip = std::make_shared<ft::AnimationClip>();
   clip->name = "boot_kick";
   clip->length = 1.3f;
+  // The pivot is the rig's origin, two metres behind the boot, so the boot mostly moves: back and
+  // up towards the player, forward through the ball, up and on towards the goal; turns stay small.
   clip->curves.push_back({std::string(kBootKickPivot),
                           {{0.0f, Vector3(0.0f)},
-                           {0.2f, Vector3(0.05f, 0.15f, -0.5f)},
-                           {0.4f, Vector3(-0.3f, 0.05f, 0.4f)},
-                           {0.7f, Vector3(-0.35f, 0.45f, 0.8f)},
+                           {0.2f, Vector3(0.1f, 0.2f, -0.8f)},
+                           {0.4f, Vector3(-0.4f, 0.05f, -0.45f)},
+                           {0.7f, Vector3(-0.4f, 0.45f, 0.5f)},
                            {1.3f, Vector3(0.0f)}},
                           {{0.0f, Vector3(0.0f)},
-                           {0.2f, Vector3(-30.0f, 0.0f, 0.0f)},
-                           {0.4f, Vector3(20.0f, 15.0f, 0.0f)},
-                           {0.7f, Vector3(-35.0f, 20.0f, 0.0f)},
+                           {0.2f, Vector3(-3.0f, 0.0f, 0.0f)},
+                           {0.4f, Vector3(0.0f)},
+                           {0.7f, Vector3(-4.0f, 3.0f, 0.0f)},
                            {1.3f, Vector3(0.0f)}},
                           {}});
   return clip;

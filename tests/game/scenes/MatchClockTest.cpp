@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "engine/anim/Animation.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Settings.h"
 #include "engine/runtime/Time.h"
@@ -70,10 +71,14 @@ TEST_F(MatchClockTest, CountsSixtyDownToZeroASecondEachAndEndsNoSoonerThanSixtyO
     std::vector<std::pair<std::string, double>> seen;
     bool offerEarly = false;
     bool bonusFlagRight = true;
+    bool pulsedEarly = false, pulsedAtTheEnd = false;
     h->RunUntil(
         [&] {
           if (seen.empty() || seen.back().first != Clock()) seen.emplace_back(Clock(), Now() - start);
           if (Shown(names::kPanelAds) && Now() - start < 61.0 - kFrameSumError) offerEarly = true;
+          // The ring pulses in the last ten seconds only.
+          if (Find(names::kClockRing)->GetComponent<ft::Animation>()->IsPlaying())
+            (std::stoi(Clock()) < 10 ? pulsedAtTheEnd : pulsedEarly) = true;
           // The extra-time mark may appear only once the clock has passed 50.
           const int shown = std::stoi(Clock());
           const bool allowed = Prefs::GetString(keys::kExtraTimeBonusCanBeDisplayed) == "YES";
@@ -91,6 +96,8 @@ TEST_F(MatchClockTest, CountsSixtyDownToZeroASecondEachAndEndsNoSoonerThanSixtyO
     }
     EXPECT_FALSE(offerEarly);
     EXPECT_TRUE(bonusFlagRight);
+    EXPECT_FALSE(pulsedEarly);
+    EXPECT_TRUE(pulsedAtTheEnd);
     EXPECT_GE(Now() - start, 61.0 - kFrameSumError);
     EXPECT_NEAR(Ring(), kRingEmpty + 60.0f / 65.0f, 1e-4) << "the ring is full at the end";
     EXPECT_EQ(Prefs::GetString(keys::kGameIsPaused), "YES");

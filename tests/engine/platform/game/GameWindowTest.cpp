@@ -217,4 +217,26 @@ TEST_F(GameWindowTest, TheHurleySwingsUpOutOfItsRestAtTheTap) {
   EXPECT_LT(after, 0.5 * before) << "the hurley did not leave its rest";
 }
 
+class FootballWindowTest : public GameWindowTest {
+ protected:
+  const char* sport() const override { return "F"; }
+};
+
+// The boot swings through where it stood when the swipe strikes the ball.
+TEST_F(FootballWindowTest, TheBootKicksOutOfItsRestAtTheStrike) {
+  ASSERT_TRUE(
+      FramesUntil([&] { return Ball() && !game::script_sliotar::getDelayActiveAfterInstantiation(); }, 240));
+  Frames(5);
+  const Picture rest = Grab();
+  game::BootAnimationStatics::SetHasBeenHit(true);  // as the swipe strikes the ball
+  Frames(45);                                       // into the follow-through
+  const Picture kicking = Grab();
+  // The boot's navy sock in the lower right of the picture, where it rests.
+  auto sock = [](glm::vec3 c) { return c.b > c.r + 0.1f && c.b > c.g + 0.05f && c.b < 0.6f; };
+  const double before = rest.Share(0.55f, 0.0f, 0.9f, 0.25f, sock);
+  const double after = kicking.Share(0.55f, 0.0f, 0.9f, 0.25f, sock);
+  EXPECT_GT(before, 0.02) << "no boot at rest";
+  EXPECT_LT(after, 0.5 * before) << "the boot did not move";
+}
+
 }  // namespace
