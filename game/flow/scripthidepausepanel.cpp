@@ -29,8 +29,20 @@ bool scripthidepausepanel::KeyIgnored() const {
 }
 
 void scripthidepausepanel::Pause() {
+  const bool showing = ft::Time::timeScale() != 0.0f;
   if (canvas) canvas->SetActive(!canvas->activeSelf());
-  ft::Time::SetTimeScale(ft::Time::timeScale() == 0.0f ? 1.0f : 0.0f);
+  ft::Time::SetTimeScale(showing ? 0.0f : 1.0f);
+  // Taps on the panel never reach the ball: none is taken until a moment after it closes.
+  StopCoroutine(releaseTaps_);
+  if (showing)
+    flowsignals::kGameIsPaused.Set(true);
+  else
+    releaseTaps_ = StartCoroutine(ReleaseTaps());
+}
+
+ft::Routine scripthidepausepanel::ReleaseTaps() {
+  co_await ft::WaitForSeconds(kTapDelaySeconds);
+  flowsignals::kGameIsPaused.Set(false);
 }
 
 void scripthidepausepanel::Quit() {

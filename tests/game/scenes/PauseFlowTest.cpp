@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/assets/Catalogue.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PrefKeys.h"
@@ -212,12 +213,24 @@ TEST_F(PauseFlowTest, MuteIsStoredAndAppliedAgainWhenTheSceneStarts) {
 
 TEST_F(PauseFlowTest, BackKeyPausesOnlyWhenNothingElseHoldsTheGame) {
   Load("H");
+  ASSERT_TRUE(h->RunUntil([this] { return Ball() && Prefs::GetString(keys::kGameIsPaused) == "NO"; }, 3.0));
+  h->Seconds(1.0);
   h->Key(ft::KeyCode::Escape);
   EXPECT_TRUE(Shown(names::kBackKeyCanvas));
   EXPECT_EQ(ft::Time::timeScale(), 0.0f);
   h->Key(ft::KeyCode::Escape);
   EXPECT_FALSE(Shown(names::kBackKeyCanvas));
   EXPECT_EQ(ft::Time::timeScale(), 1.0f);
+
+  // A tap on the panel's continue button closes it and does not raise the ball.
+  h->Key(ft::KeyCode::Escape);
+  const ft::Rect onIt = Find(names::kButtonBackContinue)->GetComponent<ft::RectTransform>()->ScreenRect();
+  h->Tap({onIt.x + 0.5f * onIt.width, onIt.y + 0.5f * onIt.height});
+  EXPECT_FALSE(Shown(names::kBackKeyCanvas));
+  EXPECT_EQ(ft::Time::timeScale(), 1.0f);
+  EXPECT_EQ(Prefs::GetString(keys::kAllowTimedGameOver), "YES") << "the tap raised the ball";
+  h->Seconds(0.35);
+  EXPECT_EQ(Prefs::GetString(keys::kGameIsPaused), "NO");
 
   // The pause menu holds the game: the back key leaves it held.
   ASSERT_TRUE(h->PressButton(std::string(names::kButtonPause)));
