@@ -12,8 +12,12 @@ namespace freetaker::server {
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
-HttpServer::HttpServer(const Router& router, int maxClientConnections)
+HttpServer::HttpServer(const Router& router, int maxClientConnections, TrustedProxies proxies,
+                       AccessLog* accessLog, ServerMetrics& metrics)
     : router_(router),
+      proxies_(std::move(proxies)),
+      accessLog_(accessLog),
+      metrics_(metrics),
       clients_(maxClientConnections),
       acceptor_(asio::make_strand(context_)),
       retryTimer_(acceptor_.get_executor()) {}
@@ -100,15 +104,16 @@ void HttpServer::Accept() {
 void HttpServer::StartSession(tcp::socket socket) {
   boost::system::error_code ec;
   const auto peer = socket.remote_endpoint(ec);
-  auto slot = ec ? std::nullopt : clients_.TryAcquire(peer.address());
-  if (!slot) {
+  const bool proxy = !ec && proxies_.Contains(peer.address());
+  auto slot = ec || proxy ? std::nullopt : clients_.TryAcquire(peer.address());
+  if (!slot && !proxy) {
     // Gone already, or a client holding its whole share of connections: closed unanswered.
     socket.close(ec);
     return;
   }
-  std::make_shared<HttpSession>(std::move(socket), std::move(*slot), router_, storePool_.get_executor(),
-                                registry_, stopping_)
-      ->Start();
+  const SessionContext context{router_, storePool_.get_executor(), registry_, stopping_, proxies_, accessLog_,
+                               metrics_};
+  std::make_shared<HttpSession>(std::move(socket), std::move(slot), context)->Start();
 }
 
 void HttpServer::Stop() {

@@ -12,9 +12,12 @@
 #include <thread>
 #include <vector>
 
+#include "AccessLog.h"
 #include "ClientConnections.h"
 #include "Router.h"
+#include "ServerMetrics.h"
 #include "SessionRegistry.h"
+#include "TrustedProxies.h"
 
 namespace freetaker::server {
 
@@ -22,7 +25,9 @@ namespace freetaker::server {
 // small pool of threads, so idle polling clients cost no thread each.
 class HttpServer {
  public:
-  HttpServer(const Router& router, int maxClientConnections);
+  // A trusted proxy's connections are not held to maxClientConnections: they carry many players.
+  HttpServer(const Router& router, int maxClientConnections, TrustedProxies proxies, AccessLog* accessLog,
+             ServerMetrics& metrics);
   ~HttpServer();
 
   // Binds and listens; false with a message in error when the address cannot be used.
@@ -47,6 +52,9 @@ class HttpServer {
   static constexpr int kStoreThreads = 2;  // the store runs one call at a time; a second overlaps checks
 
   const Router& router_;
+  const TrustedProxies proxies_;
+  AccessLog* accessLog_;
+  ServerMetrics& metrics_;
   boost::asio::thread_pool storePool_{kStoreThreads};  // outlives the sessions that post to it
   ClientConnections clients_;                          // outlives the sessions that hold its slots
   boost::asio::io_context context_;

@@ -36,22 +36,21 @@ std::optional<Reply> Guarded(const Request& request, Handler handler) {
 
 }  // namespace
 
-HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, ClientConnections::Slot slot,
-                         const Router& router, StoreExecutor storeExecutor, SessionRegistry& registry,
-                         const std::atomic<bool>& stopping)
-    : slot_(std::move(slot)),
-      stream_(std::move(socket)),
-      router_(router),
-      storeExecutor_(storeExecutor),
-      registry_(registry),
-      stopping_(stopping) {}
+HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, std::optional<ClientConnections::Slot> slot,
+                         const SessionContext& context)
+    : slot_(std::move(slot)), stream_(std::move(socket)), context_(context) {
+  beast::error_code ignored;
+  peer_ = TrustedProxies::Plain(stream_.socket().remote_endpoint(ignored).address());
+  context_.metrics.ConnectionOpened();
+}
 
 HttpSession::~HttpSession() {
-  registry_.Remove(this);
+  context_.metrics.ConnectionClosed();
+  context_.registry.Remove(this);
 }
 
 void HttpSession::Start() {
-  registry_.Add(this, weak_from_this());
+  context_.registry.Add(this, weak_from_this());
   boost::asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->Read(); });
 }
 
@@ -69,7 +68,7 @@ void HttpSession::Stop() {
 }
 
 void HttpSession::Read() {
-  if (stopping_) return Close();
+  if (context_.stopping) return Close();
   parser_.emplace();
   parser_->header_limit(kHeaderLimit);
   parser_->body_limit(kBodyLimit);
@@ -81,6 +80,9 @@ void HttpSession::Read() {
 
 void HttpSession::OnRead(beast::error_code ec) {
   reading_ = false;
+  current_ = Current{};
+  current_.start = std::chrono::steady_clock::now();
+  current_.client = peer_.to_string();
   if (!ec) return Dispatch(parser_->get());
   const bool tooLarge =
       ec == http::error::header_limit || ec == http::error::body_limit || ec == http::error::buffer_overflow;
@@ -94,6 +96,7 @@ void HttpSession::OnRead(beast::error_code ec) {
   response.set("X-Error", tooLarge ? "request too large" : "malformed request");
   response.keep_alive(false);
   response.prepare_payload();
+  current_.status = static_cast<int>(response.result_int());
   Write(std::move(response));
 }
 
@@ -102,24 +105,31 @@ void HttpSession::Dispatch(const http::request<http::string_body>& raw) {
   const bool keepAlive = raw.keep_alive();
   std::string_view target = raw.target();
   size_t question = target.find('?');
+  current_.method = std::string(raw.method_string());
+  current_.target = std::string(target);
+  current_.client = context_.proxies.ClientOf(peer_, raw["X-Forwarded-For"]).to_string();
   auto path = FormCodec::DecodePath(target.substr(0, question));
   auto query = FormCodec::ParseQuery(question == std::string_view::npos ? std::string_view()
                                                                         : target.substr(question + 1));
   if (!path || !query)
     return Respond(Reply::Refused(400, "broken escape in address"), "", version, keepAlive);
-  Request request{std::string(raw.method_string()), std::move(*path), std::move(*query),
-                  std::string(raw[http::field::user_agent])};
+  current_.path = context_.router.MetricsLabel(*path);
+  Request request{current_.method, std::move(*path), std::move(*query),
+                  std::string(raw[http::field::user_agent]), current_.client};
   std::string allow;
-  if (auto quick = Guarded(request, [&] { return router_.HandleWithoutStore(request, allow); }))
+  if (auto quick = Guarded(request, [&] { return context_.router.HandleWithoutStore(request, allow); }))
     return Respond(std::move(*quick), allow, version, keepAlive);
   // The connection's executor is kept busy (tracked) until the answer is back on it, so that a
   // shutdown waits for store calls under way.
   auto home = boost::asio::prefer(stream_.get_executor(), boost::asio::execution::outstanding_work.tracked);
-  boost::asio::post(storeExecutor_, [self = shared_from_this(), request = std::move(request), version,
-                                     keepAlive, home]() mutable {
+  const auto queued = std::chrono::steady_clock::now();
+  boost::asio::post(context_.storeExecutor, [self = shared_from_this(), request = std::move(request), version,
+                                             keepAlive, home, queued]() mutable {
     std::string allow;
     Reply reply =
-        *Guarded(request, [&] { return std::optional<Reply>(self->router_.Handle(request, allow)); });
+        *Guarded(request, [&] { return std::optional<Reply>(self->context_.router.Handle(request, allow)); });
+    self->context_.metrics.StoreCall(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - queued).count());
     boost::asio::post(
         home, [self, reply = std::move(reply), allow = std::move(allow), version, keepAlive]() mutable {
           self->Respond(std::move(reply), allow, version, keepAlive);
@@ -137,9 +147,16 @@ void HttpSession::Respond(Reply reply, const std::string& allow, unsigned versio
   if (!reply.error.empty()) response.set("X-Error", reply.error);
   if (!allow.empty()) response.set(http::field::allow, allow);
   if (reply.retryAfter > 0) response.set(http::field::retry_after, std::to_string(reply.retryAfter));
-  response.keep_alive(keepAlive && !stopping_);
-  response.body() = std::move(reply.body);
-  response.prepare_payload();
+  response.keep_alive(keepAlive && !context_.stopping);
+  current_.status = reply.status;
+  current_.refusal = reply.error;
+  if (current_.method == "HEAD") {
+    response.content_length(reply.body.size());  // the length a GET would have, without the body
+  } else {
+    current_.bytes = reply.body.size();
+    response.body() = std::move(reply.body);
+    response.prepare_payload();
+  }
   Write(std::move(response));
 }
 
@@ -155,7 +172,16 @@ void HttpSession::Write(Response response) {
 
 void HttpSession::OnWrite(beast::error_code ec, bool close) {
   pendingResponse_.reset();
-  if (ec || close || stopping_) return Close();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - current_.start).count();
+  context_.metrics.Request(current_.path.empty() ? "other" : current_.path, current_.status, seconds);
+  if (current_.path == Router::kPostPath && current_.status != 200)
+    context_.metrics.PostRefused(current_.refusal);
+  if (context_.accessLog) {
+    context_.accessLog->Write(AccessLog::Entry{current_.client, current_.method, current_.target,
+                                               current_.status, current_.bytes, seconds});
+  }
+  if (ec || close || context_.stopping) return Close();
   Read();
 }
 

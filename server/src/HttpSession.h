@@ -10,12 +10,29 @@
 #include <memory>
 #include <optional>
 
+#include "AccessLog.h"
 #include "ClientConnections.h"
 #include "Router.h"
+#include "ServerMetrics.h"
+#include "TrustedProxies.h"
 
 namespace freetaker::server {
 
 class SessionRegistry;
+
+// What every connection shares: the router, the store's threads and the operator's instruments.
+struct SessionContext {
+  using StoreExecutor = boost::asio::thread_pool::executor_type;
+  const Router& router;
+  // Requests that need the store are answered here, so that a slow store call never holds up the
+  // threads that serve connections.
+  StoreExecutor storeExecutor;
+  SessionRegistry& registry;
+  const std::atomic<bool>& stopping;
+  const TrustedProxies& proxies;
+  AccessLog* accessLog;  // nullptr when there is none
+  ServerMetrics& metrics;
+};
 
 // One keep-alive connection: reads a request, answers it through the router, and reads the next,
 // all asynchronously on the connection's own strand.
@@ -26,12 +43,9 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   static constexpr size_t kHeaderLimit = 8 * 1024;
   static constexpr size_t kBodyLimit = 4 * 1024;  // posts carry an empty form body
 
-  using StoreExecutor = boost::asio::thread_pool::executor_type;
-
-  // Requests that need the store are answered on storeExecutor, so that a slow store call never
-  // holds up the threads that serve connections.
-  HttpSession(boost::asio::ip::tcp::socket socket, ClientConnections::Slot slot, const Router& router,
-              StoreExecutor storeExecutor, SessionRegistry& registry, const std::atomic<bool>& stopping);
+  // slot: the connection's place in its client's count; none for a trusted proxy's connection.
+  HttpSession(boost::asio::ip::tcp::socket socket, std::optional<ClientConnections::Slot> slot,
+              const SessionContext& context);
   ~HttpSession();
 
   void Start();
@@ -47,15 +61,26 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void OnWrite(boost::beast::error_code ec, bool close);
   void Close();
 
-  ClientConnections::Slot slot_;  // given back when the connection is gone
+  // The request being answered, for the access log and the metrics.
+  struct Current {
+    std::chrono::steady_clock::time_point start;
+    std::string method = "-";
+    std::string target = "-";
+    std::string client;
+    std::string path;
+    int status = 0;
+    size_t bytes = 0;
+    std::string refusal;
+  };
+
+  std::optional<ClientConnections::Slot> slot_;  // given back when the connection is gone
   boost::beast::tcp_stream stream_;
   boost::beast::flat_buffer buffer_;
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
   std::shared_ptr<void> pendingResponse_;
-  const Router& router_;
-  StoreExecutor storeExecutor_;
-  SessionRegistry& registry_;
-  const std::atomic<bool>& stopping_;
+  SessionContext context_;
+  boost::asio::ip::address peer_;
+  Current current_;
   bool reading_ = false;
 };
 

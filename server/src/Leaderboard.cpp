@@ -1,5 +1,6 @@
 #include "Leaderboard.h"
 
+#include <iostream>
 #include <mutex>
 
 #include "BoardCatalogue.h"
@@ -61,7 +62,11 @@ Reply Leaderboard::Post(const Request& request) {
                  static_cast<int>(*goals), static_cast<int>(*points), UserAgentOs::Number(request.userAgent),
                  clock_.NowSeconds(),      LowerCase(*hash)};
   // A repeat is answered as accepted: the client may have missed the first answer and sent it again.
-  if (store_.AddScore(post, calendar_.Periods(post.postedAt), post.postedAt - kRepeatWindow)) {
+  if (auto id = store_.AddScore(post, calendar_.Periods(post.postedAt), post.postedAt - kRepeatWindow)) {
+    // The id is what an operator gives remove-score to take a cheat's score off the boards.
+    std::cout << "freetaker-server: score " << *id << " stored from " << request.client << ": " << post.name
+              << " (" << post.county << ") " << post.modeId << " " << post.goals << "-" << post.points
+              << std::endl;
     generations_[*modeIndex].fetch_add(1);
     generations_[kCountyGeneration].fetch_add(1);
   }
@@ -103,13 +108,22 @@ std::optional<Reply> Leaderboard::Lookup(const BoardKey& key, uint64_t generatio
   return Reply::Ok(it->second.body);
 }
 
+void Leaderboard::FollowOutsideChanges() {
+  uint64_t seen = outsideChanges_.load();
+  const uint64_t now = store_.OutsideChanges();
+  if (now == seen || !outsideChanges_.compare_exchange_strong(seen, now)) return;
+  for (auto& generation : generations_) generation.fetch_add(1);
+}
+
 std::optional<Reply> Leaderboard::Cached(const Request& request, bool withOs) {
+  FollowOutsideChanges();
   BoardKey key = KeyOf(request, withOs);
   if (key.refusal) return key.refusal;
   return Lookup(key, generations_[key.generationIndex].load());
 }
 
 Reply Leaderboard::Fetch(const Request& request, bool withOs) {
+  FollowOutsideChanges();
   BoardKey key = KeyOf(request, withOs);
   if (key.refusal) return *key.refusal;
   // Read before rendering: a post during the render leaves this body marked stale.

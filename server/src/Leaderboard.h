@@ -51,6 +51,8 @@ class Leaderboard {
     int generationIndex = 0;
   };
   BoardKey KeyOf(const Request& request, bool withOs) const;
+  // Drops every cached board when the store says another process changed the boards.
+  void FollowOutsideChanges();
   std::optional<Reply> Lookup(const BoardKey& key, uint64_t generation);
 
   std::string RenderPlayers(const std::string& modeId, Span span, const std::string& period, bool withOs);
@@ -69,6 +71,7 @@ class Leaderboard {
     std::string body;
   };
   std::array<std::atomic<uint64_t>, BoardCatalogue::kPlayerModeCount + 1> generations_{};
+  std::atomic<uint64_t> outsideChanges_{0};
   std::shared_mutex cacheMutex_;
   std::map<std::string, CachedBoard> cache_;
 };

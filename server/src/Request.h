@@ -12,6 +12,7 @@ struct Request {
   std::string path;    // percent-decoded
   QueryParams query;
   std::string userAgent;
+  std::string client;  // the client's address (behind a trusted proxy, the forwarded one)
 };
 
 }  // namespace freetaker::server

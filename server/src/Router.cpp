@@ -2,10 +2,16 @@
 
 namespace freetaker::server {
 
-Router::Router(Leaderboard& leaderboard, LiveStats& liveStats, Matchmaking& matchmaking) {
+Router::Router(Leaderboard& leaderboard, LiveStats& liveStats, Matchmaking& matchmaking,
+               const ServerMetrics& metrics, RateLimits& limits) {
   auto& mm = matchmaking;
+  const auto healthy = [](const Request&) { return std::optional<Reply>(Reply::Ok("ok\n")); };
+  const auto metricsText = [&metrics](const Request&) {
+    return std::optional<Reply>(Reply::Ok(metrics.Render()));
+  };
   routes_ = {
-      {"/master/add_score_master.php", {"POST", [&](const Request& r) { return leaderboard.Post(r); }}},
+      {std::string(kPostPath),
+       {"POST", [&](const Request& r) { return leaderboard.Post(r); }, nullptr, &limits.posts}},
       {"/master/get_score_master(1).php",
        {"GET", [&](const Request& r) { return leaderboard.Fetch(r, true); },
         [&](const Request& r) { return leaderboard.Cached(r, true); }}},
@@ -13,11 +19,12 @@ Router::Router(Leaderboard& leaderboard, LiveStats& liveStats, Matchmaking& matc
        {"GET", [&](const Request& r) { return leaderboard.Fetch(r, false); },
         [&](const Request& r) { return leaderboard.Cached(r, false); }}},
       {"/master/increment_running_stats.php",
-       {"POST", [&](const Request& r) { return liveStats.Increment(r); }}},
+       {"POST", [&](const Request& r) { return liveStats.Increment(r); }, nullptr, &limits.stats}},
       {"/master/get_points_running.php", {"GET", [&](const Request&) { return liveStats.Today(); }}},
       {"/multiplayer/insert_or_update_game.php",
        {"GET", [&](const Request&) { return mm.FindWaitingGame(); }}},
-      {"/multiplayer/insert_new_game.php", {"GET", [&](const Request& r) { return mm.CreateGame(r); }}},
+      {"/multiplayer/insert_new_game.php",
+       {"GET", [&](const Request& r) { return mm.CreateGame(r); }, nullptr, &limits.games}},
       {"/multiplayer/wait_for_player_2_to_join.php",
        {"GET", [&](const Request& r) { return mm.WaitForJoin(r); }}},
       {"/multiplayer/join_game.php", {"GET", [&](const Request& r) { return mm.Join(r); }}},
@@ -31,8 +38,9 @@ Router::Router(Leaderboard& leaderboard, LiveStats& liveStats, Matchmaking& matc
       {"/multiplayer/wait_for_other_player_to_be_finished.php",
        {"GET", [&](const Request& r) { return mm.WaitForFinish(r); }}},
       {std::string(kHealthPath),
-       {"GET", [](const Request&) { return Reply::Ok("ok\n"); },
-        [](const Request&) { return std::optional<Reply>(Reply::Ok("ok\n")); }}},
+       {"GET", [=](const Request& r) { return *healthy(r); }, healthy, nullptr, true}},
+      {std::string(kMetricsPath),
+       {"GET", [=](const Request& r) { return *metricsText(r); }, metricsText, nullptr, true}},
   };
 }
 
@@ -54,8 +62,9 @@ const Router::Route* Router::Find(const Request& request, std::string& allow, Re
     refusal = Reply::Refused(404, "unknown path");
     return nullptr;
   }
-  if (request.method != route->method) {
-    allow = route->method;
+  const bool head = route->head && request.method == "HEAD";
+  if (request.method != route->method && !head) {
+    allow = route->method + (route->head ? ", HEAD" : "");
     refusal = Reply::Refused(405, "method not allowed");
     return nullptr;
   }
@@ -72,7 +81,20 @@ std::optional<Reply> Router::HandleWithoutStore(const Request& request, std::str
   Reply refusal;
   const Route* route = Find(request, allow, refusal);
   if (!route) return refusal;
+  if (route->limit) {
+    if (int wait = route->limit->Charge(request.client, std::chrono::steady_clock::now())) {
+      Reply limited = Reply::Refused(429, "too many requests");
+      limited.retryAfter = wait;
+      return limited;
+    }
+  }
   return route->withoutStore ? route->withoutStore(request) : std::nullopt;
+}
+
+std::string_view Router::MetricsLabel(std::string_view path) const {
+  if (files_ && files_->Claims(path)) return StaticFiles::kPrefix;
+  auto it = routes_.find(path);
+  return it == routes_.end() ? std::string_view("other") : std::string_view(it->first);
 }
 
 }  // namespace freetaker::server

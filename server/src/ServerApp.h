@@ -3,14 +3,17 @@
 #include <memory>
 #include <string>
 
+#include "AccessLog.h"
 #include "Clock.h"
 #include "HttpServer.h"
 #include "Leaderboard.h"
 #include "LiveStats.h"
 #include "LocalCalendar.h"
 #include "Matchmaking.h"
+#include "RateLimiter.h"
 #include "Router.h"
 #include "ServerConfig.h"
+#include "ServerMetrics.h"
 #include "Store.h"
 
 namespace freetaker::server {
@@ -28,10 +31,13 @@ class ServerApp {
   void Wait() { http_->Wait(); }
 
  private:
-  ServerApp(std::unique_ptr<Store> store, LocalCalendar calendar, const ServerConfig& config,
-            const Clock& clock);
+  ServerApp(std::unique_ptr<Store> store, LocalCalendar calendar, std::unique_ptr<AccessLog> accessLog,
+            TrustedProxies proxies, const ServerConfig& config, const Clock& clock);
 
   std::unique_ptr<Store> store_;
+  std::unique_ptr<AccessLog> accessLog_;
+  ServerMetrics metrics_;
+  RateLimits limits_;
   LocalCalendar calendar_;
   Leaderboard leaderboard_;
   LiveStats liveStats_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace freetaker::server {
 
@@ -13,7 +14,13 @@ struct ServerConfig {
   int threads = 4;
   int maxClientConnections = 1000;  // open connections one client address may hold
   std::string timeZone = "Europe/Dublin";
-  std::string webRoot;  // folder of the browser game, served at /play/ ("" serves none)
+  std::string webRoot;                      // folder of the browser game, served at /play/ ("" serves none)
+  std::vector<std::string> trustedProxies;  // whose X-Forwarded-For names the client
+  std::string accessLog = "-";              // "-" standard output, "off", or a file
+  // Requests a minute from one client address (0: no limit).
+  int postsPerMinute = 60;
+  int gamesPerMinute = 60;
+  int statsPerMinute = 1200;
 };
 
 }  // namespace freetaker::server

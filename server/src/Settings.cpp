@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "InputRules.h"
+#include "TrustedProxies.h"
 
 namespace freetaker::server {
 namespace {
@@ -43,7 +44,30 @@ struct Option {
   Setter set;
 };
 
-const std::array<Option, 9> kOptions = {{
+// Sets a per-minute rate limit.
+template <int ServerConfig::*Field>
+bool SetRate(Pending& p, const std::string& v, std::string& e) {
+  int64_t n;
+  if (!SetInt(v, 0, 1000000, n, "the requests a minute", e)) return false;
+  p.config.*Field = static_cast<int>(n);
+  return true;
+}
+
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> items;
+  std::string item;
+  for (char c : text + ",") {
+    if (c != ',' && c != ' ') {
+      item += c;
+    } else if (!item.empty()) {
+      items.push_back(item);
+      item.clear();
+    }
+  }
+  return items;
+}
+
+const std::array<Option, 14> kOptions = {{
     {"--bind", "FREETAKER_BIND", "bind",
      [](Pending& p, const std::string& v, std::string&) {
        p.config.bind = v;
@@ -95,6 +119,22 @@ const std::array<Option, 9> kOptions = {{
        p.config.webRoot = v;
        return true;
      }},
+    {"--trusted-proxy", "FREETAKER_TRUSTED_PROXY", "trusted_proxy",
+     [](Pending& p, const std::string& v, std::string& e) {
+       p.config.trustedProxies = SplitList(v);
+       return TrustedProxies::Parse(p.config.trustedProxies, e).has_value();
+     }},
+    {"--access-log", "FREETAKER_ACCESS_LOG", "access_log",
+     [](Pending& p, const std::string& v, std::string&) {
+       p.config.accessLog = v;
+       return true;
+     }},
+    {"--rate-limit-posts", "FREETAKER_RATE_LIMIT_POSTS", "rate_limit_posts",
+     SetRate<&ServerConfig::postsPerMinute>},
+    {"--rate-limit-games", "FREETAKER_RATE_LIMIT_GAMES", "rate_limit_games",
+     SetRate<&ServerConfig::gamesPerMinute>},
+    {"--rate-limit-stats", "FREETAKER_RATE_LIMIT_STATS", "rate_limit_stats",
+     SetRate<&ServerConfig::statsPerMinute>},
 }};
 
 bool ReadFile(const std::string& path, std::string& out) {
@@ -135,7 +175,7 @@ bool ApplyJsonFile(const std::string& path, Pending& pending, std::string& error
 }  // namespace
 
 std::optional<ServerConfig> Settings::Load(const std::vector<std::string>& args, const Environment& env,
-                                           std::string& error, bool& help) {
+                                           std::string& error, bool& help, bool needSecret) {
   help = false;
   Pending pending;
   // The settings file comes first whatever its place among the flags.
@@ -180,7 +220,7 @@ std::optional<ServerConfig> Settings::Load(const std::vector<std::string>& args,
   } else if (pending.secret) {
     pending.config.secret = pending.secret->text;
   }
-  if (pending.config.secret.empty()) {
+  if (pending.config.secret.empty() && needSecret) {
     error = "no shared secret: set FREETAKER_SECRET or give --secret-file (the game must use the same one)";
     return std::nullopt;
   }
@@ -191,13 +231,22 @@ std::string Settings::Usage() {
   return "usage: freetaker-server [--settings FILE] [--bind ADDR] [--port N] [--db PATH]\n"
          "                        [--secret-file FILE] [--threads N] [--time-zone ZONE]\n"
          "                        [--max-client-connections N] [--web-root DIR]\n"
+         "                        [--trusted-proxy ADDR,...] [--access-log -|off|FILE]\n"
+         "                        [--rate-limit-posts N] [--rate-limit-games N] [--rate-limit-stats N]\n"
+         "       freetaker-server backup FILE [--db PATH]\n"
+         "       freetaker-server remove-score ID [--db PATH] [--time-zone ZONE]\n"
          "The leaderboard secret comes from --secret-file or FREETAKER_SECRET; it is never built in.\n"
          "--web-root serves that folder (the browser game, scripts/build-web.sh) at /play/.\n"
          "Defaults: --bind 127.0.0.1 --port 8080 --db freetaker-server.db --threads 4 --time-zone "
          "Europe/Dublin --max-client-connections 1000\n"
+         "          --access-log - (standard output) --rate-limit-posts 60 --rate-limit-games 60\n"
+         "          --rate-limit-stats 1200 (requests a minute from one address; 0 for none)\n"
          "Environment: FREETAKER_BIND, FREETAKER_PORT, FREETAKER_DB, FREETAKER_SECRET_FILE, "
          "FREETAKER_SECRET,\n"
-         "FREETAKER_THREADS, FREETAKER_TIME_ZONE, FREETAKER_MAX_CLIENT_CONNECTIONS, FREETAKER_WEB_ROOT. "
+         "FREETAKER_THREADS, FREETAKER_TIME_ZONE, FREETAKER_MAX_CLIENT_CONNECTIONS, FREETAKER_WEB_ROOT,\n"
+         "FREETAKER_TRUSTED_PROXY, FREETAKER_ACCESS_LOG, FREETAKER_RATE_LIMIT_POSTS, "
+         "FREETAKER_RATE_LIMIT_GAMES,\n"
+         "FREETAKER_RATE_LIMIT_STATS. "
          "Flags override the "
          "environment, which overrides "
          "--settings.\n";

@@ -27,8 +27,9 @@ class Settings {
 
   // nullopt with a message in error on a bad value, an unreadable file or a missing secret.
   // help is set for --help, and nullopt returned with an empty error.
+  // needSecret false: the operator's commands, which sign nothing.
   static std::optional<ServerConfig> Load(const std::vector<std::string>& args, const Environment& env,
-                                          std::string& error, bool& help);
+                                          std::string& error, bool& help, bool needSecret = true);
 
   static std::string Usage();
 };

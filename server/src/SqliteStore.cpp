@@ -13,7 +13,7 @@ namespace freetaker::server {
 namespace {
 
 // Each entry moves the schema up one version; user_version records how many have run.
-constexpr std::array<const char*, 3> kMigrations = {
+constexpr std::array<const char*, 4> kMigrations = {
     R"sql(
 CREATE TABLE scores(
   id INTEGER PRIMARY KEY,
@@ -53,6 +53,11 @@ CREATE TABLE recent_posts(
   digest TEXT NOT NULL, posted_at INTEGER NOT NULL,
   PRIMARY KEY(mode, name, county, combined, digest)) WITHOUT ROWID;
 CREATE INDEX recent_posts_age ON recent_posts(posted_at);
+)sql",
+    // Edits to the boards other than posts (removed scores), counted so that running servers redraw.
+    R"sql(
+CREATE TABLE board_edits(id INTEGER PRIMARY KEY CHECK(id = 1), count INTEGER NOT NULL);
+INSERT INTO board_edits VALUES(1, 0);
 )sql"};
 
 constexpr const char* kMatchColumns =
@@ -131,7 +136,11 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
       store->Exec(("PRAGMA user_version=" + std::to_string(v + 1)).c_str());
       store->Exec("COMMIT");
     }
-    if (upToVersion >= SchemaVersion()) store->PrepareStatements();
+    if (upToVersion >= SchemaVersion()) {
+      store->PrepareStatements();
+      store->watcher_ =
+          std::thread([raw = store.get(), edits = store->BoardEdits()] { raw->WatchOutsideChanges(edits); });
+    }
   } catch (const std::exception& e) {
     error = "database " + path + ": " + e.what();
     return nullptr;
@@ -158,7 +167,35 @@ int SqliteStore::OnBusy(void* self, int attempts) {
   return 1;
 }
 
+int64_t SqliteStore::BoardEdits() {
+  auto& q = boardEdits_->Reset();
+  const int64_t count = q.Step() ? q.Int(0) : 0;
+  q.Reset();
+  return count;
+}
+
+void SqliteStore::WatchOutsideChanges(int64_t last) {
+  std::unique_lock wait(watchMutex_);
+  while (!watchWake_.wait_for(wait, std::chrono::seconds(1), [this] { return closing_; })) {
+    try {
+      Call call(*this);
+      const int64_t edits = BoardEdits();
+      if (edits != last) ++outsideChanges_;
+      last = edits;
+    } catch (const std::exception&) {
+      // Busy or failing: looked at again in a second.
+    }
+  }
+}
+
 SqliteStore::~SqliteStore() {
+  {
+    std::lock_guard lock(watchMutex_);
+    closing_ = true;
+  }
+  watchWake_.notify_all();
+  if (watcher_.joinable()) watcher_.join();
+  boardEdits_.reset();
   begin_.reset(), commit_.reset(), rollback_.reset();
   noteRepeat_.reset(), forgetRepeats_.reset();
   insertScore_.reset(), upsertBest_.reset(), upsertCounty_.reset(), topPlayers_.reset(), topCounties_.reset();
@@ -212,6 +249,7 @@ void SqliteStore::PrepareStatements() {
       "ON CONFLICT(day) DO UPDATE SET games = games + excluded.games, shots = shots + excluded.shots, "
       "points = points + excluded.points");
   getTotals_ = make("SELECT games, shots, points FROM running_totals WHERE day = ?1");
+  boardEdits_ = make("SELECT count FROM board_edits");
   insertMatch_ = make(std::string("INSERT INTO matches(") + kMatchColumns +
                       ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)");
   loadMatch_ = make(std::string("SELECT ") + kMatchColumns + " FROM matches WHERE tag = ?1");
@@ -276,6 +314,73 @@ std::optional<int64_t> SqliteStore::AddScore(const ScorePost& post, const Period
           .Run();
     }
     return scoreId;
+  });
+}
+
+std::optional<ScorePost> SqliteStore::RemoveScore(int64_t id,
+                                                  const std::function<PeriodKeys(int64_t)>& periodsOf) {
+  Call call(*this);
+  return InTransaction(*begin_, *commit_, *rollback_, [&]() -> std::optional<ScorePost> {
+    SqliteStatement find(db_,
+                         "SELECT mode, name, county, goals, points, os, posted_at FROM scores WHERE id = ?1");
+    find.Bind(1, id);
+    if (!find.Step()) return std::nullopt;
+    ScorePost post{find.Text(0),
+                   find.Text(1),
+                   find.Text(2),
+                   static_cast<int>(find.Int(3)),
+                   static_cast<int>(find.Int(4)),
+                   static_cast<int>(find.Int(5)),
+                   find.Int(6),
+                   {}};
+    const int64_t combined = 3 * post.goals + post.points;
+    SqliteStatement(db_, "DELETE FROM scores WHERE id = ?1").Bind(1, id).Run();
+    SqliteStatement(db_, "UPDATE board_edits SET count = count + 1").Run();
+    SqliteStatement uncount(db_,
+                            "UPDATE county_totals SET total = total - ?4, games = games - 1 "
+                            "WHERE span = ?1 AND period = ?2 AND county = ?3");
+    SqliteStatement dropEmpty(db_,
+                              "DELETE FROM county_totals WHERE span = ?1 AND period = ?2 AND county = ?3 "
+                              "AND games <= 0");
+    SqliteStatement dropBest(db_,
+                             "DELETE FROM bests WHERE mode = ?1 AND span = ?2 AND period = ?3 AND name = ?4 "
+                             "AND county = ?5 AND score_id = ?6");
+    SqliteStatement others(
+        db_,
+        "SELECT id, goals, points, os, posted_at FROM scores WHERE mode = ?1 AND name = ?2 "
+        "AND county = ?3 ORDER BY goals * 3 + points DESC, posted_at, id");
+    const PeriodKeys periods = periodsOf(post.postedAt);
+    for (Span span : kAllSpans) {
+      const std::string& period = periods.Of(span);
+      const auto spanId = static_cast<int64_t>(span);
+      uncount.Reset().Bind(1, spanId).Bind(2, period).Bind(3, post.county).Bind(4, combined).Run();
+      dropEmpty.Reset().Bind(1, spanId).Bind(2, period).Bind(3, post.county).Run();
+      dropBest.Reset().Bind(1, post.modeId).Bind(2, spanId).Bind(3, period).Bind(4, post.name);
+      dropBest.Bind(5, post.county).Bind(6, id).Run();
+      if (sqlite3_changes(db_) == 0) continue;
+      // The next best post of the player in the same period takes the removed one's place.
+      auto& q = others.Reset().Bind(1, post.modeId).Bind(2, post.name).Bind(3, post.county);
+      while (q.Step()) {
+        if (periodsOf(q.Int(4)).Of(span) != period) continue;
+        const int64_t goals = q.Int(1), points = q.Int(2);
+        upsertBest_->Reset()
+            .Bind(1, post.modeId)
+            .Bind(2, spanId)
+            .Bind(3, period)
+            .Bind(4, post.name)
+            .Bind(5, post.county)
+            .Bind(6, 3 * goals + points)
+            .Bind(7, goals)
+            .Bind(8, points)
+            .Bind(9, q.Int(3))
+            .Bind(10, q.Int(4))
+            .Bind(11, q.Int(0))
+            .Run();
+        break;
+      }
+      q.Reset();
+    }
+    return post;
   });
 }
 

@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "SqliteStatement.h"
 #include "Store.h"
@@ -29,6 +32,9 @@ class SqliteStore : public Store {
 
   std::optional<int64_t> AddScore(const ScorePost& post, const PeriodKeys& periods,
                                   int64_t repeatSince) override;
+  std::optional<ScorePost> RemoveScore(int64_t id,
+                                       const std::function<PeriodKeys(int64_t)>& periodsOf) override;
+  uint64_t OutsideChanges() const override { return outsideChanges_.load(); }
   std::vector<PlayerRow> TopPlayers(const std::string& modeId, Span span, const std::string& period,
                                     int limit) override;
   std::vector<CountyRow> TopCounties(Span span, const std::string& period, int limit) override;
@@ -60,6 +66,9 @@ class SqliteStore : public Store {
 
   SqliteStore(sqlite3* db, std::chrono::milliseconds busyWait) : db_(db), busyWait_(busyWait) {}
   static int OnBusy(void* self, int attempts);
+  // Looks once a second, until the store closes, for board edits made by other processes.
+  void WatchOutsideChanges(int64_t edits);
+  int64_t BoardEdits();
   void Exec(const char* sql);
   void PrepareStatements();
   std::optional<MatchRecord> LoadMatch(const std::string& tag);
@@ -70,10 +79,15 @@ class SqliteStore : public Store {
   const std::chrono::milliseconds busyWait_;
   std::optional<SteadyTime> busySince_;  // start of the stretch the database has been locked by others
   SteadyTime lastBusy_{};
+  std::atomic<uint64_t> outsideChanges_{0};
+  std::mutex watchMutex_;
+  std::condition_variable watchWake_;
+  bool closing_ = false;
+  std::thread watcher_;
   std::unique_ptr<SqliteStatement> begin_, commit_, rollback_;
   std::unique_ptr<SqliteStatement> noteRepeat_, forgetRepeats_, insertScore_, upsertBest_, upsertCounty_,
       topPlayers_, topCounties_;
-  std::unique_ptr<SqliteStatement> addTotals_, getTotals_;
+  std::unique_ptr<SqliteStatement> addTotals_, getTotals_, boardEdits_;
   std::unique_ptr<SqliteStatement> insertMatch_, loadMatch_, saveMatch_, findClaimable_, claim_, purge_;
 };
 

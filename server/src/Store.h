@@ -82,6 +82,16 @@ class Store {
   virtual std::optional<int64_t> AddScore(const ScorePost& post, const PeriodKeys& periods,
                                           int64_t repeatSince) = 0;
 
+  // Removes a score (a cheat's) and takes it out of the bests and county totals it counted in; the
+  // player's best in each of its periods becomes their next best post there. periodsOf names the
+  // periods of a moment. Returns the removed post, or nullopt for an unknown id.
+  virtual std::optional<ScorePost> RemoveScore(int64_t id,
+                                               const std::function<PeriodKeys(int64_t)>& periodsOf) = 0;
+
+  // A count that moves when another process may have changed the boards (a removed score, a post
+  // through another server); read without a store call, so that cached boards are checked cheaply.
+  virtual uint64_t OutsideChanges() const { return 0; }
+
   // Each player's best post for the mode in the period, best first, ties to the earlier post.
   virtual std::vector<PlayerRow> TopPlayers(const std::string& modeId, Span span, const std::string& period,
                                             int limit) = 0;

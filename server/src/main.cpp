@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "ServerApp.h"
+#include "ServerCommands.h"
 #include "Settings.h"
 #include "SystemClock.h"
 
@@ -29,13 +30,24 @@ rlim_t RaiseDescriptorLimit() {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  std::string command, operand;
+  if (!args.empty() && ServerCommands::IsCommand(args[0])) {
+    if (args.size() < 2) {
+      std::cerr << "freetaker-server: " << args[0] << " needs "
+                << (args[0] == "backup" ? "a file" : "a score id") << " (see --help)" << std::endl;
+      return 2;
+    }
+    command = args[0];
+    operand = args[1];
+    args.erase(args.begin(), args.begin() + 2);
+  }
   auto env = [](const std::string& name) -> std::optional<std::string> {
     const char* value = std::getenv(name.c_str());
     return value ? std::optional<std::string>(value) : std::nullopt;
   };
   std::string error;
   bool help = false;
-  auto config = Settings::Load(args, env, error, help);
+  auto config = Settings::Load(args, env, error, help, command.empty());
   if (help) {
     std::cout << Settings::Usage();
     return 0;
@@ -44,6 +56,7 @@ int main(int argc, char** argv) {
     std::cerr << "freetaker-server: " << error << std::endl;
     return 2;
   }
+  if (!command.empty()) return ServerCommands::Run(command, operand, *config, std::cout, std::cerr);
   const rlim_t descriptors = RaiseDescriptorLimit();
   SystemClock clock;
   auto app = ServerApp::Start(*config, clock, error);

@@ -32,17 +32,26 @@ HttpClient::HttpClient(std::string base) : base_(std::move(base)), curl_(curl_ea
 
 HttpClient::~HttpClient() {
   curl_easy_cleanup(curl_);
+  curl_slist_free_all(headers_);
+}
+
+void HttpClient::AddHeader(const std::string& line) {
+  headers_ = curl_slist_append(headers_, line.c_str());
+}
+
+HttpClient::Result HttpClient::Head(const std::string& pathAndQuery) {
+  return Perform(pathAndQuery, Method::Head, "");
 }
 
 HttpClient::Result HttpClient::Get(const std::string& pathAndQuery, const std::string& userAgent) {
-  return Perform(pathAndQuery, false, userAgent);
+  return Perform(pathAndQuery, Method::Get, userAgent);
 }
 
 HttpClient::Result HttpClient::Post(const std::string& pathAndQuery, const std::string& userAgent) {
-  return Perform(pathAndQuery, true, userAgent);
+  return Perform(pathAndQuery, Method::Post, userAgent);
 }
 
-HttpClient::Result HttpClient::Perform(const std::string& pathAndQuery, bool post,
+HttpClient::Result HttpClient::Perform(const std::string& pathAndQuery, Method method,
                                        const std::string& userAgent) {
   Result result;
   std::string url = base_ + pathAndQuery;
@@ -51,12 +60,14 @@ HttpClient::Result HttpClient::Perform(const std::string& pathAndQuery, bool pos
   curl_easy_setopt(curl_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl_, CURLOPT_TIMEOUT_MS, timeoutMs_);
   curl_easy_setopt(curl_, CURLOPT_NOPROXY, "*");
-  if (post) {
+  curl_easy_setopt(curl_, CURLOPT_NOBODY, method == Method::Head ? 1L : 0L);
+  if (method == Method::Post) {
     curl_easy_setopt(curl_, CURLOPT_POST, 1L);
     curl_easy_setopt(curl_, CURLOPT_POSTFIELDS, "");
-  } else {
+  } else if (method == Method::Get) {
     curl_easy_setopt(curl_, CURLOPT_HTTPGET, 1L);
   }
+  curl_easy_setopt(curl_, CURLOPT_HTTPHEADER, headers_);
   curl_easy_setopt(curl_, CURLOPT_USERAGENT, userAgent.empty() ? nullptr : userAgent.c_str());
   curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, CollectBody);
   curl_easy_setopt(curl_, CURLOPT_WRITEDATA, &result.body);

@@ -22,12 +22,17 @@ class HttpClient {
 
   Result Get(const std::string& pathAndQuery, const std::string& userAgent = "");
   Result Post(const std::string& pathAndQuery, const std::string& userAgent = "");
+  Result Head(const std::string& pathAndQuery);
+  // A header sent with every later request, e.g. "X-Forwarded-For: 203.0.113.5".
+  void AddHeader(const std::string& line);
   // A request that takes longer fails with status 0.
   void SetTimeout(long milliseconds) { timeoutMs_ = milliseconds; }
 
  private:
-  Result Perform(const std::string& pathAndQuery, bool post, const std::string& userAgent);
+  enum class Method { Get, Post, Head };
+  Result Perform(const std::string& pathAndQuery, Method method, const std::string& userAgent);
   std::string base_;
   CURL* curl_;
+  curl_slist* headers_ = nullptr;
   long timeoutMs_ = 30000;
 };

@@ -10,6 +10,12 @@
 
 using namespace freetaker::server;
 
+TestServer::TestServer(std::function<void(ServerConfig&)> adjust)
+    : TestServer(ServerConfig{}.maxClientConnections) {
+  adjust_ = std::move(adjust);
+  Restart();
+}
+
 TestServer::TestServer(int maxClientConnections) : maxClientConnections_(maxClientConnections) {
   static std::atomic<int> counter{0};
   dir_ = std::filesystem::temp_directory_path() /
@@ -32,6 +38,9 @@ void TestServer::Restart() {
   config.secret = kSecret;
   config.threads = 4;
   config.maxClientConnections = maxClientConnections_;
+  config.accessLog = "off";
+  config.postsPerMinute = config.gamesPerMinute = config.statsPerMinute = 0;
+  if (adjust_) adjust_(config);
   std::string error;
   app_ = ServerApp::Start(config, clock_, error);
   if (!app_) ADD_FAILURE() << "server did not start: " << error;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ class TestServer {
 
   // maxClientConnections: how many connections one client address may hold open.
   explicit TestServer(int maxClientConnections = freetaker::server::ServerConfig{}.maxClientConnections);
+  // adjust changes the test settings (no rate limits, no access log) before every start.
+  explicit TestServer(std::function<void(freetaker::server::ServerConfig&)> adjust);
   ~TestServer();
 
   void Restart();
@@ -37,4 +40,5 @@ class TestServer {
   freetaker::server::ManualClock clock_{kNoonWednesday};
   std::unique_ptr<freetaker::server::ServerApp> app_;
   int maxClientConnections_;
+  std::function<void(freetaker::server::ServerConfig&)> adjust_;
 };

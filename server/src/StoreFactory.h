@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Store.h"
+
+namespace freetaker::server {
+
+// Opens the store a --db setting names: a SQLite file path.
+std::unique_ptr<Store> OpenStore(const std::string& db, std::string& error);
+
+}  // namespace freetaker::server
