@@ -46,7 +46,7 @@ struct SeededStore {
 };
 
 Request BoardRequest(const std::string& mode, const std::string& span) {
-  Request request{"GET", "/master/get_score_master(1).php", {}, ""};
+  Request request{"GET", "/master/get_score_master(1).php", {}, "", "127.0.0.1"};
   request.query.Add("mode", mode);
   request.query.Add("version", "94");
   request.query.Add("timespan", span);
@@ -106,10 +106,12 @@ void BM_PostScore(benchmark::State& state) {
   std::vector<Request> posts;
   for (const auto& target : ScoreSeeder::PostTargets(1000, kSecret)) {
     auto query = FormCodec::ParseQuery(target.substr(target.find('?') + 1));
-    posts.push_back(Request{"POST", "/master/add_score_master.php", *query, "bench (Linux)"});
+    posts.push_back(Request{"POST", "/master/add_score_master.php", *query, "bench (Linux)", "127.0.0.1"});
   }
   size_t i = 0;
   for (auto _ : state) {
+    // Each round of the same posts comes after the repeat window, so that every post is stored.
+    if (i % posts.size() == 0) s.clock.Advance(Leaderboard::kRepeatWindow);
     Reply reply = board.Post(posts[i++ % posts.size()]);
     if (reply.status != 200) state.SkipWithError(reply.error.c_str());
   }

@@ -1,6 +1,5 @@
 #include "Leaderboard.h"
 
-#include <iostream>
 #include <mutex>
 
 #include "BoardCatalogue.h"
@@ -64,9 +63,10 @@ Reply Leaderboard::Post(const Request& request) {
   // A repeat is answered as accepted: the client may have missed the first answer and sent it again.
   if (auto id = store_.AddScore(post, calendar_.Periods(post.postedAt), post.postedAt - kRepeatWindow)) {
     // The id is what an operator gives remove-score to take a cheat's score off the boards.
-    std::cout << "freetaker-server: score " << *id << " stored from " << request.client << ": " << post.name
-              << " (" << post.county << ") " << post.modeId << " " << post.goals << "-" << post.points
-              << std::endl;
+    if (scoreLog_)
+      *scoreLog_ << "freetaker-server: score " << *id << " stored from " << request.client << ": "
+                 << post.name << " (" << post.county << ") " << post.modeId << " " << post.goals << "-"
+                 << post.points << std::endl;
     generations_[*modeIndex].fetch_add(1);
     generations_[kCountyGeneration].fetch_add(1);
   }

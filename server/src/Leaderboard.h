@@ -4,6 +4,7 @@
 #include <atomic>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <shared_mutex>
 #include <string>
 
@@ -27,6 +28,9 @@ class Leaderboard {
 
   Leaderboard(Store& store, const Clock& clock, const LocalCalendar& calendar, std::string secret)
       : store_(store), clock_(clock), calendar_(calendar), secret_(std::move(secret)) {}
+
+  // Where each stored score is noted with its id (for remove-score); nullptr notes nothing.
+  void SetScoreLog(std::ostream* out) { scoreLog_ = out; }
 
   // POST add_score_master: name, score, county, gamemode, hash, goals, points, version.
   Reply Post(const Request& request);
@@ -62,6 +66,7 @@ class Leaderboard {
   const Clock& clock_;
   const LocalCalendar& calendar_;
   const std::string secret_;
+  std::ostream* scoreLog_ = nullptr;
 
   // Each player mode's boards, and the county boards, have a generation that a post moves on, so a
   // post drops only the cached boards it changes.

@@ -50,6 +50,7 @@ std::unique_ptr<ServerApp> ServerApp::Start(const ServerConfig& config, const Cl
   if (!store) return nullptr;
   std::unique_ptr<ServerApp> app(new ServerApp(std::move(store), std::move(*calendar), std::move(accessLog),
                                                std::move(*proxies), config, clock));
+  app->leaderboard_.SetScoreLog(&std::cout);
   if (!app->http_->Listen(config.bind, config.port, error)) return nullptr;
   app->http_->Run(config.threads);
   return app;

@@ -148,11 +148,11 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
   return store;
 }
 
-SqliteStore::Call::Call(SqliteStore& store)
-    : store_(store), lock_(store.mutex_), exceptions_(std::uncaught_exceptions()) {}
+SqliteStore::Call::Call(SqliteStore& store, bool writes)
+    : store_(store), lock_(store.mutex_), exceptions_(writes ? std::uncaught_exceptions() : -1) {}
 
 SqliteStore::Call::~Call() {
-  if (std::uncaught_exceptions() == exceptions_) store_.busySince_.reset();
+  if (exceptions_ >= 0 && std::uncaught_exceptions() == exceptions_) store_.busySince_.reset();
 }
 
 int SqliteStore::OnBusy(void* self, int attempts) {
@@ -178,7 +178,7 @@ void SqliteStore::WatchOutsideChanges(int64_t last) {
   std::unique_lock wait(watchMutex_);
   while (!watchWake_.wait_for(wait, std::chrono::seconds(1), [this] { return closing_; })) {
     try {
-      Call call(*this);
+      Call call(*this, Call::kReads);
       const int64_t edits = BoardEdits();
       if (edits != last) ++outsideChanges_;
       last = edits;
@@ -264,7 +264,7 @@ void SqliteStore::PrepareStatements() {
 
 std::optional<int64_t> SqliteStore::AddScore(const ScorePost& post, const PeriodKeys& periods,
                                              int64_t repeatSince) {
-  Call call(*this);
+  Call call(*this, Call::kWrites);
   const int64_t combined = 3 * post.goals + post.points;
   return InTransaction(*begin_, *commit_, *rollback_, [&]() -> std::optional<int64_t> {
     auto& note = noteRepeat_->Reset()
@@ -319,7 +319,7 @@ std::optional<int64_t> SqliteStore::AddScore(const ScorePost& post, const Period
 
 std::optional<ScorePost> SqliteStore::RemoveScore(int64_t id,
                                                   const std::function<PeriodKeys(int64_t)>& periodsOf) {
-  Call call(*this);
+  Call call(*this, Call::kWrites);
   return InTransaction(*begin_, *commit_, *rollback_, [&]() -> std::optional<ScorePost> {
     SqliteStatement find(db_,
                          "SELECT mode, name, county, goals, points, os, posted_at FROM scores WHERE id = ?1");
@@ -386,7 +386,7 @@ std::optional<ScorePost> SqliteStore::RemoveScore(int64_t id,
 
 std::vector<PlayerRow> SqliteStore::TopPlayers(const std::string& modeId, Span span,
                                                const std::string& period, int limit) {
-  Call call(*this);
+  Call call(*this, Call::kReads);
   std::vector<PlayerRow> rows;
   auto& q =
       topPlayers_->Reset().Bind(1, modeId).Bind(2, static_cast<int64_t>(span)).Bind(3, period).Bind(4, limit);
@@ -399,7 +399,7 @@ std::vector<PlayerRow> SqliteStore::TopPlayers(const std::string& modeId, Span s
 }
 
 std::vector<CountyRow> SqliteStore::TopCounties(Span span, const std::string& period, int limit) {
-  Call call(*this);
+  Call call(*this, Call::kReads);
   std::vector<CountyRow> rows;
   auto& q = topCounties_->Reset().Bind(1, static_cast<int64_t>(span)).Bind(2, period).Bind(3, limit);
   while (q.Step()) rows.push_back(CountyRow{q.Text(0), q.Int(1), q.Int(2)});
@@ -408,7 +408,7 @@ std::vector<CountyRow> SqliteStore::TopCounties(Span span, const std::string& pe
 }
 
 void SqliteStore::AddRunningTotals(const std::string& day, const RunningTotals& delta) {
-  Call call(*this);
+  Call call(*this, Call::kWrites);
   addTotals_->Reset()
       .Bind(1, day)
       .Bind(2, delta.gamesPlayed)
@@ -418,7 +418,7 @@ void SqliteStore::AddRunningTotals(const std::string& day, const RunningTotals& 
 }
 
 RunningTotals SqliteStore::GetRunningTotals(const std::string& day) {
-  Call call(*this);
+  Call call(*this, Call::kReads);
   RunningTotals totals;
   auto& q = getTotals_->Reset().Bind(1, day);
   if (q.Step()) totals = RunningTotals{q.Int(0), q.Int(1), q.Int(2)};
@@ -452,7 +452,7 @@ void BindMatch(SqliteStatement& s, const MatchRecord& m) {
 }  // namespace
 
 void SqliteStore::InsertMatch(const MatchRecord& match) {
-  Call call(*this);
+  Call call(*this, Call::kWrites);
   BindMatch(*insertMatch_, match);
   insertMatch_->Run();
 }
@@ -485,7 +485,7 @@ void SqliteStore::SaveMatch(const MatchRecord& match) {
 
 std::optional<std::string> SqliteStore::ClaimWaitingMatch(int64_t now, int64_t aliveSince,
                                                           int64_t claimStaleBefore) {
-  Call call(*this);
+  Call call(*this, Call::kWrites);
   return InTransaction(*begin_, *commit_, *rollback_, [&]() -> std::optional<std::string> {
     auto& q = findClaimable_->Reset().Bind(1, aliveSince).Bind(2, claimStaleBefore);
     if (!q.Step()) return std::nullopt;
@@ -498,7 +498,7 @@ std::optional<std::string> SqliteStore::ClaimWaitingMatch(int64_t now, int64_t a
 
 std::optional<MatchRecord> SqliteStore::UpdateMatch(const std::string& tag,
                                                     const std::function<bool(MatchRecord&)>& change) {
-  Call call(*this);
+  Call call(*this, Call::kWrites);
   return InTransaction(*begin_, *commit_, *rollback_, [&]() -> std::optional<MatchRecord> {
     auto match = LoadMatch(tag);
     if (!match) return std::nullopt;
@@ -508,7 +508,7 @@ std::optional<MatchRecord> SqliteStore::UpdateMatch(const std::string& tag,
 }
 
 int SqliteStore::PurgeMatches(int64_t staleBefore) {
-  Call call(*this);
+  Call call(*this, Call::kWrites);
   purge_->Reset().Bind(1, staleBefore).Run();
   return sqlite3_changes(db_);
 }

@@ -52,10 +52,12 @@ class SqliteStore : public Store {
 
  private:
   using SteadyTime = std::chrono::steady_clock::time_point;
-  // Holds the store's mutex for one call; a call that ends without an exception ends a busy stretch.
+  // Holds the store's mutex for one call. A write that ends without an exception ends a busy stretch
+  // (reads go ahead while another process holds the write lock, so they prove nothing).
   class Call {
    public:
-    explicit Call(SqliteStore& store);
+    static constexpr bool kReads = false, kWrites = true;
+    Call(SqliteStore& store, bool writes);
     ~Call();
 
    private:
