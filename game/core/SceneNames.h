@@ -118,7 +118,8 @@ inline constexpr std::array<std::string_view, 3> kGameOverButtons = {kButtonPlay
 
 // The clock's ring round the clock label, drawn by its own overlay camera.
 inline constexpr std::string_view kClockRingCamera = "clock_ring_camera";
-inline constexpr std::string_view kClockRing = "clock_ring";  // placement and the pulse clip
+inline constexpr std::string_view kMatchClock = "match_clock";  // the clock's component, always active
+inline constexpr std::string_view kClockRing = "clock_ring";    // placement and the pulse clip
 inline constexpr std::string_view kClockRingTrack = "clock_ring_track";
 inline constexpr std::string_view kClockRingFill = "clock_ring_fill";  // carries CiclularProgress
 

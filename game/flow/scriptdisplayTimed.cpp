@@ -93,7 +93,7 @@ void scriptdisplayTimed::StartFunction() {
   const bool hurling = IsHurling(kHurlingOrFootball.Get());
   initialTotalTime = RecordTime(RecordMode::TimedGame, hurling).Get();
 
-  ft::Text* clock = gameObject()->GetComponent<ft::Text>();
+  const ft::Ref<ft::Text>& clock = objClockLabel;
   const std::string mode = kSelectedGameMode.Get();
   if (mode == modes::kMainGame || mode == modes::kSuddenDeath) {
     flow::SetText(clock, "");
@@ -131,7 +131,7 @@ ft::Routine scriptdisplayTimed::Countdown() {
 
 ft::Routine scriptdisplayTimed::Tick(bool pollOpponent) {
   if (pollOpponent && kThisIsMultiplayer.Get()) StartOpponentPoll();
-  flow::SetText(gameObject()->GetComponent<ft::Text>(), std::to_string(i));
+  flow::SetText(objClockLabel, std::to_string(i));
   // One bonus won adds its seconds once, however long its text stays stored.
   const bool extraTime = kBonusAchieved.Is(values::kBonusExtraTime);
   if (extraTime && !bonusCounted_) {

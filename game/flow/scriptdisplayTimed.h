@@ -1,13 +1,14 @@
 #pragma once
-// The match clock of the timed game, on the clock label's object (which also carries the pulse clip
-// of the last ten seconds). It counts 60 s down a second at a time, adds 10 s once for each
-// "EXTRA TIME!" bonus won, holds the end while a shot is under way, offers 15 more seconds once at
-// the end of a single-player game, and keeps the timed records (best score with its goals and
-// points, total play time of each game). In a head-to-head match it first announces readiness and
-// waits for the opponent, counts in, shows the opponent's running score every second, and at the end
-// reports the score and waits for the opponent to finish before the result scene. The two waits for
-// the opponent keep polling; after kOpponentSilentSeconds without the awaited answer they say so and
-// offer the way back to the menu, and a server answer that the match is gone ends them at once.
+// The match clock of the timed game. It sits on an object of its own that stays active in every mode
+// (the clock label is hidden outside the timed game, and a hidden clock would miss its restart while
+// its count ran on), and writes the label through objClockLabel. It counts 60 s down a second at a time, adds
+// 10 s once for each "EXTRA TIME!" bonus won, holds the end while a shot is under way, offers 15 more seconds
+// once at the end of a single-player game, and keeps the timed records (best score with its goals and points,
+// total play time of each game). In a head-to-head match it first announces readiness and waits for the
+// opponent, counts in, shows the opponent's running score every second, and at the end reports the score and
+// waits for the opponent to finish before the result scene. The two waits for the opponent keep polling;
+// after kOpponentSilentSeconds without the awaited answer they say so and offer the way back to the menu, and
+// a server answer that the match is gone ends them at once.
 //
 // In the main game and sudden death it only prepares the offer panel's extra-life texts.
 // Restart request: "Restart scriptdisplayTimed".
@@ -32,6 +33,7 @@ namespace game {
 
 class scriptdisplayTimed : public ft::Component {
  public:
+  ft::Ref<ft::Text> objClockLabel;         // the remaining seconds
   ft::Ref<ft::Text> objTextOpponent;       // head-to-head: "Opponent\n<goals>-<points>(<total>)"
   ft::Ref<ft::Text> objPointWideGameOver;  // the centre message: waiting, count-in, "GO!"
   ft::Ref<ft::GameObject> objPauseButton;

@@ -104,7 +104,8 @@ void AttachMatchClock(ft::Scene& scene, const GameUi& ui) {
         if (quit) quit->Quit();
       });
 
-  auto* clock = ui.textTimed->gameObject()->AddComponent<scriptdisplayTimed>();
+  auto* clock = scene.CreateObject(std::string(names::kMatchClock))->AddComponent<scriptdisplayTimed>();
+  clock->objClockLabel = ui.textTimed;
   clock->objTextOpponent = opponent;
   clock->objPointWideGameOver = ui.textInfo;
   clock->objPauseButton = ui.buttonPause->gameObject();

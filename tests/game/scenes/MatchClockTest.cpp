@@ -236,6 +236,28 @@ TEST_F(MatchClockTest, BestScoreAndTotalTimeAreThoseOfTheGameThatEndedNotOfTheOn
   EXPECT_EQ(Prefs::GetInt("High Score Timed Game Football"), 0);
 }
 
+// A timed game restarted as another mode leaves no clock counting behind the new game.
+TEST_F(MatchClockTest, ARestartIntoAnotherModeStopsTheCount) {
+  Load("H", "timed_game");
+  h->Seconds(10.0);
+  ASSERT_TRUE(h->PressButton(std::string(names::kButtonPause)));
+  ASSERT_TRUE(h->PressButton(std::string(names::kButtonRestart)));
+  h->Seconds(1.05);
+  ASSERT_TRUE(h->PressButton(std::string(names::kButtonMainGame)));
+  h->Frames(2);
+  EXPECT_FALSE(Shown(names::kTextTimed));
+  bool offered = false;
+  h->RunUntil(
+      [&] {
+        game::GameManagerStatics::lives = 3;  // no lost ball ends this main game
+        offered = offered ||
+                  h->LabelText(std::string(names::kTextAdPanel)) == "Watch video ad for 15 more seconds?";
+        return offered;
+      },
+      70.0);
+  EXPECT_FALSE(offered) << "the abandoned timed game's clock ran out and made its offer";
+}
+
 // A single-player clock asks nothing of the server: with a server that takes connections and never
 // answers, the count still starts at once.
 TEST_F(MatchClockTest, ASinglePlayerClockCountsAtOnceWhateverTheServerDoes) {

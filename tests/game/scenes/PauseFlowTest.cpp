@@ -107,12 +107,10 @@ TEST_F(PauseFlowTest, RestartFromThePauseMenuSetsUpTheChosenModeInPlaceInEitherS
       EXPECT_EQ(Prefs::GetString(keys::kLongRangeMode), c.longRange);
       EXPECT_EQ(Prefs::GetString(keys::kHurlingOrFootball), sport);
       h->Frames(2);
-      // Every consumer took its key; the life icons and the clock are hidden outside their own
-      // mode and take their keys only there.
+      // Every consumer took its key; the life icons are hidden outside the main game and take
+      // their key only there.
       for (const auto& request : game::flowsignals::kRestartBroadcast) {
-        const bool hiddenConsumer =
-            (request.Key() == keys::kRestartDisplaySliotar1 && c.mode != "main_game") ||
-            (request.Key() == keys::kRestartDisplayTimed && c.mode != "timed_game");
+        const bool hiddenConsumer = request.Key() == keys::kRestartDisplaySliotar1 && c.mode != "main_game";
         if (!hiddenConsumer) {
           EXPECT_FALSE(request.Pending()) << request.Key() << " was not taken";
         }
