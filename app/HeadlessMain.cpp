@@ -77,9 +77,8 @@ int RunHeadless(const AppOptions& o, std::ostream& out, std::ostream& err) {
     harness.Load(scene);
     if (script) {
       ft::InputScript runner(harness, out);
-      ft::ScriptResult r = runner.Run(*script);
-      if (!r.ok) {
-        err << "freetaker: script line " << r.line << ": " << r.error << "\n";
+      if (const ft::Result<void> played = runner.Run(*script); !played) {
+        err << "freetaker: script " << played.error().message << "\n";
         status = 1;
       }
     } else {

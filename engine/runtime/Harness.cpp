@@ -18,8 +18,26 @@ int FrameCount(double frames) {
 }
 }  // namespace
 
-Harness::Harness(EngineConfig config) : engine_(std::make_unique<Engine>(std::move(config))) {}
+Harness::Harness(EngineConfig config)
+    : owned_(std::make_unique<Engine>(std::move(config))), engine_(owned_.get()) {}
+Harness::Harness(Engine& engine, FrameFunction frame, ScreenshotFunction screenshot)
+    : engine_(&engine), frame_(std::move(frame)), screenshot_(std::move(screenshot)) {}
 Harness::~Harness() = default;
+
+void Harness::Step() {
+  if (closed_) return;
+  if (!frame_) {
+    engine_->Step(dt_);
+  } else if (!frame_(dt_)) {
+    closed_ = true;
+  }
+}
+
+Result<void> Harness::Screenshot(const std::string& path) {
+  if (!screenshot_)
+    return Error{"screenshot needs the window: nothing is drawn headless (run without --headless)"};
+  return screenshot_(path);
+}
 
 void Harness::SetFrameRate(double fps) {
   dt_ = 1.0 / std::max(1.0, fps);
@@ -32,7 +50,7 @@ bool Harness::Load(const std::string& scene) {
 }
 
 void Harness::Frames(int n) {
-  for (int i = 0; i < n; ++i) engine_->Step(dt_);
+  for (int i = 0; i < n && !closed_; ++i) Step();
 }
 
 void Harness::Seconds(double seconds) {
@@ -41,8 +59,8 @@ void Harness::Seconds(double seconds) {
 
 bool Harness::RunUntil(const std::function<bool()>& done, double maxSeconds) {
   const int n = FrameCount(std::ceil(maxSeconds / dt_));
-  for (int i = 0; i < n; ++i) {
-    engine_->Step(dt_);
+  for (int i = 0; i < n && !closed_; ++i) {
+    Step();
     if (done()) return true;
   }
   return done();

@@ -1,9 +1,12 @@
 #pragma once
-// Drives an engine headless, frame by frame, with scripted input: the runner, scenario tests and
-// bots use it. Gestures step the frames they take (a tap is a Began frame and an Ended frame).
+// Drives an engine frame by frame with scripted input: the runner, scenario tests and bots use it.
+// Gestures step the frames they take (a tap is a Began frame and an Ended frame). Headless it owns its
+// engine; a window can lend its own, with a frame function that draws and shows each frame.
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/base/Result.h"
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
@@ -13,6 +16,12 @@ namespace ft {
 class Harness {
  public:
   explicit Harness(EngineConfig config = {});
+  // Drives `engine` (not owned; its input must be its scripted backend). `frame` runs one frame of the
+  // given seconds and returns false once nothing can be shown any more (the window was closed); later
+  // frames are then skipped. `screenshot` writes what is shown now as a PNG.
+  using FrameFunction = std::function<bool(double dt)>;
+  using ScreenshotFunction = std::function<Result<void>(const std::string& path)>;
+  Harness(Engine& engine, FrameFunction frame, ScreenshotFunction screenshot);
   ~Harness();
 
   Engine& engine() { return *engine_; }
@@ -46,10 +55,20 @@ class Harness {
   bool PressButton(const std::string& objectName);
   // The text of the named object's label ("" when there is none).
   std::string LabelText(const std::string& objectName) const;
+  // Writes what the window shows as a PNG; headless an Error, since nothing is drawn.
+  Result<void> Screenshot(const std::string& path);
+  // The window was closed: frames are no longer run.
+  bool closed() const { return closed_; }
 
  private:
-  std::unique_ptr<Engine> engine_;
+  void Step();
+
+  std::unique_ptr<Engine> owned_;
+  Engine* engine_;
+  FrameFunction frame_;
+  ScreenshotFunction screenshot_;
   double dt_ = 1.0 / 60.0;
+  bool closed_ = false;
 };
 
 // Key names of scripts and flags ("r", "escape", "space", "a".."z", "0".."9"); None when unknown.

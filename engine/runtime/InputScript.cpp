@@ -16,11 +16,8 @@ namespace ft {
 
 namespace {
 
-std::vector<std::string> Words(const std::string& s) {
-  std::istringstream in(s);
-  std::vector<std::string> w;
-  for (std::string x; in >> x;) w.push_back(x);
-  return w;
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
 }
 
 std::string Trim(const std::string& s) {
@@ -28,11 +25,6 @@ std::string Trim(const std::string& s) {
   if (a == std::string::npos) return "";
   const size_t b = s.find_last_not_of(" \t\r");
   return s.substr(a, b - a + 1);
-}
-
-// Everything after the command word, trimmed.
-std::string Rest(const std::string& line, const std::string& cmd) {
-  return Trim(Trim(line).substr(cmd.size()));
 }
 
 bool ParseDouble(const std::string& s, double* out) {
@@ -74,26 +66,108 @@ std::string DescribePref(const std::string& key) {
   return Prefs::Store().Describe(key);
 }
 
-ScriptResult InputScript::Run(std::istream& script) {
+Result<std::vector<std::string>> SplitScriptWords(const std::string& text) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (IsBlank(text[i])) {
+      ++i;
+      continue;
+    }
+    std::string word;
+    if (text[i] != '"') {
+      for (; i < text.size() && !IsBlank(text[i]); ++i) {
+        if (text[i] == '"')
+          return Error{"a quote inside the word starting " + word + "; quote the whole word"};
+        word += text[i];
+      }
+      words.push_back(std::move(word));
+      continue;
+    }
+    bool closed = false;
+    for (++i; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '\\' && i + 1 < text.size() && (text[i + 1] == '"' || text[i + 1] == '\\')) {
+        word += text[++i];
+      } else if (c == '"') {
+        closed = true;
+        ++i;
+        break;
+      } else {
+        word += c;
+      }
+    }
+    if (!closed) return Error{"unclosed quote"};
+    if (i < text.size() && !IsBlank(text[i])) return Error{"a closing quote must end the word"};
+    words.push_back(std::move(word));
+  }
+  return words;
+}
+
+Result<void> InputScript::Run(std::istream& script) {
   std::string line;
   int n = 0;
-  while (std::getline(script, line)) {
+  while (!harness_.closed() && std::getline(script, line)) {
     ++n;
-    ScriptResult r = RunLine(line);
-    if (!r.ok) {
-      r.line = n;
-      return r;
-    }
+    if (Result<void> r = RunLine(line); !r)
+      return Error{"line " + std::to_string(n) + ": " + r.error().message};
   }
   return {};
 }
 
-ScriptResult InputScript::RunLine(const std::string& raw) {
-  const std::string line = Trim(raw.substr(0, raw.find('#')));
-  if (line.empty()) return {};
-  const std::vector<std::string> w = Words(line);
-  const std::string& cmd = w[0];
-  auto fail = [&](const std::string& why) { return ScriptResult{false, 0, why}; };
+Result<void> InputScript::RunLine(const std::string& raw) {
+  const std::string line = Trim(raw);
+  if (line.empty() || line[0] == '#') return {};
+  size_t cmdEnd = 0;
+  while (cmdEnd < line.size() && !IsBlank(line[cmdEnd])) ++cmdEnd;
+  const std::string cmd = line.substr(0, cmdEnd);
+  const std::string rest = Trim(line.substr(cmdEnd));
+  auto fail = [](const std::string& why) -> Result<void> { return Error{why}; };
+
+  // NAME, KEY, TEXT and FILE arguments: the rest of the line as it stands, or one quoted word.
+  auto restArg = [&]() -> Result<std::string> {
+    if (rest.empty() || rest[0] != '"') return rest;
+    Result<std::vector<std::string>> words = SplitScriptWords(rest);
+    if (!words) return words.error();
+    if (words->size() != 1)
+      return Error{"the quoted " + cmd + " argument must be the whole rest of the line"};
+    return words->front();
+  };
+  if (cmd == "button" || cmd == "type" || cmd == "scene" || cmd == "print-pref" || cmd == "print-label" ||
+      cmd == "screenshot") {
+    Result<std::string> arg = restArg();
+    if (!arg) return arg.error();
+    const std::string& a = *arg;
+    if (cmd == "button") {
+      if (a.empty()) return fail("button takes an OBJECT NAME");
+      if (!harness_.PressButton(a)) return fail("no active, interactable button named \"" + a + "\"");
+    } else if (cmd == "type") {
+      harness_.Type(a);
+    } else if (cmd == "scene") {
+      if (!harness_.Load(a)) return fail("no scene named \"" + a + "\"");
+    } else if (cmd == "print-pref") {
+      out_ << DescribePref(a) << "\n";
+    } else if (cmd == "print-label") {
+      out_ << DescribeLabel(a, harness_.LabelText(a)) << "\n";
+    } else {
+      if (a.empty()) return fail("screenshot takes a FILE");
+      return harness_.Screenshot(a);
+    }
+    return {};
+  }
+  if (cmd == "expect-label") {
+    const size_t eq = rest.find(" = ");
+    if (eq == std::string::npos) return fail("expect-label takes OBJECT NAME = TEXT");
+    const std::string name = Trim(rest.substr(0, eq)), want = rest.substr(eq + 3);
+    const std::string got = EscapeNewlines(harness_.LabelText(name));
+    if (got != want) return fail("label \"" + name + "\" reads \"" + got + "\", expected \"" + want + "\"");
+    return {};
+  }
+
+  Result<std::vector<std::string>> split = SplitScriptWords(rest);
+  if (!split) return split.error();
+  std::vector<std::string> w = std::move(*split);
+  w.insert(w.begin(), cmd);
   auto needArgs = [&](size_t minArgs, size_t maxArgs) {
     return w.size() >= minArgs + 1 && w.size() <= maxArgs + 1;
   };
@@ -151,22 +225,14 @@ ScriptResult InputScript::RunLine(const std::string& raw) {
     harness_.Key(k);
     return {};
   }
-  if (cmd == "button") {
-    const std::string name = Rest(line, cmd);
-    if (name.empty()) return fail("button takes an OBJECT NAME");
-    if (!harness_.PressButton(name)) return fail("no active, interactable button named \"" + name + "\"");
-    return {};
-  }
-  if (cmd == "type") {
-    harness_.Type(Rest(line, cmd));
-    return {};
-  }
   if (cmd == "pref" || cmd == "pref-int" || cmd == "pref-float") {
-    if (w.size() < 3) return fail(cmd + " takes KEY VALUE");
-    // Keys may contain spaces: the value is the last word, the key everything between.
-    const std::string value = w.back();
-    const std::string rest = Rest(line, cmd);
-    const std::string key = Trim(rest.substr(0, rest.size() - value.size()));
+    if (!needArgs(2, 2))
+      return fail(
+          cmd + " takes KEY VALUE, " + std::to_string(w.size() - 1) +
+          " words given (quote a key or value that holds blanks: pref \"bonus achieved\" \"NO WIND!\")");
+    const std::string& key = w[1];
+    const std::string& value = w[2];
+    if (key.empty()) return fail(cmd + " takes a KEY that is not empty");
     if (cmd == "pref") {
       Prefs::SetString(key, value);
     } else if (cmd == "pref-int") {
@@ -178,29 +244,6 @@ ScriptResult InputScript::RunLine(const std::string& raw) {
       if (!ParseDouble(value, &v)) return fail("bad number \"" + value + "\"");
       Prefs::SetFloat(key, static_cast<float>(v));
     }
-    return {};
-  }
-  if (cmd == "scene") {
-    const std::string name = Rest(line, cmd);
-    if (!harness_.Load(name)) return fail("no scene named \"" + name + "\"");
-    return {};
-  }
-  if (cmd == "print-pref") {
-    out_ << DescribePref(Rest(line, cmd)) << "\n";
-    return {};
-  }
-  if (cmd == "print-label") {
-    const std::string name = Rest(line, cmd);
-    out_ << DescribeLabel(name, harness_.LabelText(name)) << "\n";
-    return {};
-  }
-  if (cmd == "expect-label") {
-    const std::string rest = Rest(line, cmd);
-    const size_t eq = rest.find(" = ");
-    if (eq == std::string::npos) return fail("expect-label takes OBJECT NAME = TEXT");
-    const std::string name = Trim(rest.substr(0, eq)), want = rest.substr(eq + 3);
-    const std::string got = EscapeNewlines(harness_.LabelText(name));
-    if (got != want) return fail("label \"" + name + "\" reads \"" + got + "\", expected \"" + want + "\"");
     return {};
   }
   return fail("unknown command \"" + cmd + "\"");

@@ -26,8 +26,8 @@ struct RoutineHandle {
 struct RoutineWait {
   enum class Kind { None, GameTime, RealTime, Frame, Request, Child };
   Kind kind = Kind::None;
-  double until = 0.0;    // GameTime / RealTime
-  uint64_t frame = 0;    // the frame the wait began in
+  double until = 0.0;     // GameTime / RealTime
+  uint64_t frame = 0;     // the frame the wait began in
   WebRequestPtr request;  // Request
   uint64_t child = 0;     // Child: id of the nested routine
 };

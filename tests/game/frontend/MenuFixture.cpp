@@ -32,8 +32,8 @@ void MenuTest::Load(const std::string& scene) {
 void MenuTest::Run(const std::string& script) {
   ft::InputScript runner(*h, printed);
   std::istringstream in(script);
-  const ft::ScriptResult r = runner.Run(in);
-  ASSERT_TRUE(r.ok) << "line " << r.line << ": " << r.error << "\nin scene " << Scene() << "\n" << script;
+  const ft::Result<void> played = runner.Run(in);
+  ASSERT_TRUE(played) << ft::MessageOf(played) << "\nin scene " << Scene() << "\n" << script;
 }
 
 std::string MenuTest::Scene() const {
