@@ -2,6 +2,7 @@
 // Command-line options of the game program, after settings file and environment are applied.
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct AppOptions {
   std::map<std::string, float> prefFloats;
   uint32_t seed = 1;
   double fps = 60.0;                     // headless frame rate
-  std::string scriptPath;                // headless input script ("-" = stdin)
+  std::string scriptPath;                // input script ("-" = stdin), headless or in the window
   std::vector<std::string> printPrefs;   // keys to print at the end
   std::vector<std::string> printLabels;  // object names whose text to print at the end
   bool printLog = false;
@@ -31,6 +32,7 @@ struct AppOptions {
   bool listScenes = false;          // print the registered scene names and exit
   std::string botMode;              // --bot main|long|sudden|timed: the bot plays a whole game headless
   std::string botPolicy = "mixed";  // --bot-policy points|goals|mixed
+  std::set<std::string> given;      // every flag on the command line, as spelled ("--fps")
 };
 
 // Implemented by the window module (app/WindowedMain.cpp): opens the window and plays until closed.

@@ -1,11 +1,11 @@
 #include "app/HeadlessMain.h"
 
-#include <fstream>
 #include <iostream>
 
 #include "app/AppScenes.h"
 #include "app/Options.h"
 #include "app/SaveCheck.h"
+#include "app/ScriptFile.h"
 #include "app/StartupPrefs.h"
 #include "engine/device/Debug.h"
 #include "engine/prefs/PrefStore.h"
@@ -49,17 +49,12 @@ int RunHeadless(const AppOptions& o, std::ostream& out, std::ostream& err) {
     err << "freetaker: no scene named \"" << scene << "\" (scenes: " << KnownScenes() << ")\n";
     return 2;
   }
-  std::ifstream file;
-  std::istream* script = nullptr;
-  if (o.scriptPath == "-") {
-    script = &std::cin;
-  } else if (!o.scriptPath.empty()) {
-    file.open(o.scriptPath);
-    if (!file) {
-      err << "freetaker: cannot read the script " << o.scriptPath << "\n";
+  ScriptFile script;
+  if (!o.scriptPath.empty()) {
+    if (const ft::Result<void> opened = script.Open(o.scriptPath); !opened) {
+      err << "freetaker: " << opened.error().message << "\n";
       return 2;
     }
-    script = &file;
   }
 
   ft::EngineConfig config;
@@ -75,12 +70,8 @@ int RunHeadless(const AppOptions& o, std::ostream& out, std::ostream& err) {
     status = RunBot(o, harness, out, err);  // the bot loads the game scene itself
   } else {
     harness.Load(scene);
-    if (script) {
-      ft::InputScript runner(harness, out);
-      if (const ft::Result<void> played = runner.Run(*script); !played) {
-        err << "freetaker: script " << played.error().message << "\n";
-        status = 1;
-      }
+    if (!o.scriptPath.empty()) {
+      status = PlayScript(harness, script.stream(), out, err);
     } else {
       harness.Frames(o.frames > 0 ? o.frames : 600);
     }

@@ -36,6 +36,38 @@ bool SplitPair(const std::string& s, std::string& key, std::string& value) {
   return true;
 }
 
+// A flag that would have no effect in the mode the others choose, with why; "" when every flag counts.
+std::string FlagWithoutEffect(const AppOptions& o) {
+  const bool bot = !o.botMode.empty(), script = !o.scriptPath.empty(), shot = !o.screenshotPath.empty();
+  struct Rule {
+    bool refused;
+    const char* flag;
+    const char* why;
+  };
+  const Rule rules[] = {
+      {o.headless, "--screenshot", "needs the window: it cannot go with --headless or --bot"},
+      {o.headless, "--width", "sizes the window: it cannot go with --headless or --bot"},
+      {o.headless, "--height", "sizes the window: it cannot go with --headless or --bot"},
+      {o.headless, "--fullscreen", "is for the window: it cannot go with --headless or --bot"},
+      {!o.headless, "--fps", "sets the headless frame rate: it works only with --headless"},
+      {!o.headless, "--print-pref", "prints at the end of a headless run: it works only with --headless"},
+      {!o.headless, "--print-label", "prints at the end of a headless run: it works only with --headless"},
+      {!o.headless, "--print-log", "prints at the end of a headless run: it works only with --headless"},
+      {shot && script, "--screenshot",
+       "cannot go with --script: the script's own screenshot command writes one where it stands"},
+      {o.headless && (script || bot), "--frames",
+       "counts frames to run with no script: it cannot go with --script or --bot"},
+      {!o.headless && !shot, "--frames",
+       "counts the frames before a screenshot: in the window it needs --screenshot"},
+      {bot, "--script", "cannot go with --bot: the bot plays the game itself"},
+      {bot, "--scene", "cannot go with --bot: the bot plays the game scene"},
+      {!bot, "--bot-policy", "chooses what the bot aims for: it needs --bot"},
+  };
+  for (const Rule& rule : rules)
+    if (rule.refused && o.given.count(rule.flag)) return std::string(rule.flag) + " " + rule.why;
+  return "";
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -51,9 +83,10 @@ Play:
                          or headless, "game scene")
   --list-scenes          print the scene names and exit
 
-Headless runner:
+Scripts and the headless runner:
+  --script FILE          play an input script ("-" reads standard input), in the window (its frames
+                         drawn and shown at 60 per second) or with --headless
   --headless             no window, no sound; fixed frame steps with scripted input
-  --script FILE          input script ("-" reads standard input)
   --frames N             frames to run when there is no script (default 600)
   --fps N                frame rate of the fixed steps (default 60)
   --seed N               random seed (default 1)
@@ -221,6 +254,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args, AppOptions& o) {
       r.help = true;
       return r;
     }
+    o.given.insert(a);
     if (a == "--headless") {
       o.headless = true;
     } else if (a == "--fullscreen") {
@@ -241,7 +275,6 @@ ParseResult ParseOptions(const std::vector<std::string>& args, AppOptions& o) {
   }
   if (!o.screenshotPath.empty() && o.frames <= 0) o.frames = 60;
   if (!o.botMode.empty()) o.headless = true;
-  if (!o.screenshotPath.empty() && o.headless)
-    return fail("--screenshot needs the window: it cannot go with --headless or --bot");
+  if (std::string unused = FlagWithoutEffect(o); !unused.empty()) return fail(unused);
   return r;
 }

@@ -1,6 +1,7 @@
 // The game in a window: opens the SDL window, runs the engine with real frame times until the
 // player closes it (or the game quits), then flushes the preference store. With --screenshot it
-// renders a fixed number of 1/60 s frames, writes the last one as a PNG and exits.
+// renders a fixed number of 1/60 s frames, writes the last one as a PNG and exits; with --script it
+// plays the script in the window and exits at its end.
 #include <algorithm>
 #include <iostream>
 #include <string>
@@ -9,17 +10,20 @@
 #include "app/AppScenes.h"
 #include "app/Options.h"
 #include "app/SaveCheck.h"
+#include "app/ScriptFile.h"
 #include "app/StartupPrefs.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/sdl/FrameClock.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/Harness.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 
 namespace {
 
 constexpr double kScreenshotFrameTime = 1.0 / 60.0;
+constexpr double kScriptFrameTime = 1.0 / 60.0;
 // Longest frame time handed to the game: a stall (window dragged, machine asleep) must not fire a
 // burst of physics steps.
 constexpr double kMaxFrameTime = 0.1;
@@ -38,6 +42,34 @@ int TakeScreenshot(ft::GameWindow& window, ft::Engine& engine, const AppOptions&
     return 1;
   }
   return 0;
+}
+
+// Plays the script in the window: each of its frames is a 1/60 s step of the engine, drawn and shown,
+// at most 60 a second, so that the player sees it as it would be played. The window's own input is set
+// aside for the script's. A screenshot writes what the window shows at that line.
+int PlayScriptInWindow(ft::GameWindow& window, ft::Engine& engine, std::istream& script) {
+  engine.SetInputBackend(nullptr);
+  ft::FrameClock clock;
+  bool shown = true;  // nothing drawn yet that waits to be shown
+  ft::Harness harness(
+      engine,
+      [&](double dt) {
+        if (!shown) window.Present();
+        if (!window.PumpEvents()) return false;
+        engine.Step(dt);
+        shown = false;
+        clock.Tick(kScriptFrameTime, kMaxFrameTime);
+        return !engine.quitRequested();
+      },
+      [&](const std::string& path) {
+        window.Draw(engine.scene());  // the frame as it stands, drawn or not yet
+        shown = false;
+        return window.SaveScreenshot(path);
+      });
+  harness.SetFrameRate(1.0 / kScriptFrameTime);
+  const int status = PlayScript(harness, script, std::cout, std::cerr);
+  if (!shown) window.Present();
+  return status;
 }
 
 void Play(ft::GameWindow& window, ft::Engine& engine) {
@@ -65,8 +97,15 @@ int RunWindowed(const AppOptions& o) {
   wc.width = o.width;
   wc.height = o.height;
   wc.fullscreen = o.fullscreen;
-  wc.vsync = o.screenshotPath.empty();
-  wc.audio = o.screenshotPath.empty();  // a screenshot needs no sound device
+  wc.vsync = o.screenshotPath.empty() && o.scriptPath.empty();  // a script paces its own frames
+  wc.audio = o.screenshotPath.empty();                          // a screenshot needs no sound device
+  ScriptFile script;
+  if (!o.scriptPath.empty()) {
+    if (const ft::Result<void> opened = script.Open(o.scriptPath); !opened) {
+      std::cerr << "freetaker: " << opened.error().message << "\n";
+      return 2;
+    }
+  }
   ft::GameWindow window;
   if (const ft::Result<void> opened = window.Open(wc); !opened) {
     std::cerr << "freetaker: " << opened.error().message << "\n";
@@ -89,6 +128,8 @@ int RunWindowed(const AppOptions& o) {
     engine.LoadScene(scene);
     if (!o.screenshotPath.empty())
       status = TakeScreenshot(window, engine, o);
+    else if (!o.scriptPath.empty())
+      status = PlayScriptInWindow(window, engine, script.stream());
     else
       Play(window, engine);
     window.Detach();

@@ -12,7 +12,8 @@
 //   scene NAME                      load a scene
 //   print-pref KEY | print-label OBJECT NAME              print now
 //   expect-label OBJECT NAME = TEXT fail unless the label reads TEXT (a line break written as \n)
-//   screenshot FILE                 write what the window shows now as a PNG (window only)
+//   screenshot FILE                 write what the window shows now as a PNG (in the window only:
+//                                   headless, where nothing is drawn, the line fails)
 // Reading a line:
 //   - A line whose first non-blank character is '#' is a comment; blank lines are skipped. A '#'
 //     anywhere else is part of the command (`type a#1` types "a#1").

@@ -54,6 +54,46 @@ TEST(Options, RefusesBadInputNamingTheFlag) {
   }
 }
 
+// A flag that would do nothing in the mode the others choose is refused, naming it, never ignored.
+TEST(Options, RefusesAFlagThatHasNoEffectInTheChosenMode) {
+  const std::pair<std::vector<std::string>, const char*> refused[] = {
+      {{"--headless", "--width", "360"}, "--width"},
+      {{"--bot", "main", "--height", "640"}, "--height"},
+      {{"--headless", "--fullscreen"}, "--fullscreen"},
+      {{"--fps", "30"}, "--fps"},
+      {{"--script", "s.txt", "--print-pref", "k"}, "--print-pref"},
+      {{"--print-label", "GateLabel"}, "--print-label"},
+      {{"--print-log"}, "--print-log"},
+      {{"--script", "s.txt", "--screenshot", "x.png"}, "--screenshot"},
+      {{"--headless", "--script", "s.txt", "--frames", "5"}, "--frames"},
+      {{"--bot", "main", "--frames", "5"}, "--frames"},
+      {{"--frames", "5"}, "--frames"},
+      {{"--bot", "main", "--script", "s.txt"}, "--script"},
+      {{"--bot", "main", "--scene", "game scene"}, "--scene"},
+      {{"--bot-policy", "goals"}, "--bot-policy"},
+  };
+  for (const auto& [args, flag] : refused) {
+    AppOptions o;
+    const ParseResult r = Parse(args, o);
+    EXPECT_FALSE(r.ok) << flag;
+    EXPECT_EQ(r.error.rfind(flag, 0), 0u) << r.error;
+  }
+  // Each of them where it counts.
+  const std::vector<std::vector<std::string>> accepted = {
+      {"--script", "s.txt", "--width", "360", "--height", "640", "--fullscreen", "--seed", "3"},
+      {"--headless", "--script", "s.txt", "--fps", "30", "--print-pref", "k", "--print-label", "L",
+       "--print-log"},
+      {"--headless", "--frames", "5"},
+      {"--screenshot", "x.png", "--frames", "5"},
+      {"--bot", "main", "--bot-policy", "goals", "--print-log"},
+  };
+  for (const auto& args : accepted) {
+    AppOptions o;
+    const ParseResult r = Parse(args, o);
+    EXPECT_TRUE(r.ok) << r.error;
+  }
+}
+
 TEST(Options, ScreenshotDefaultsToSomeFramesAndHelpStops) {
   AppOptions o;
   ASSERT_TRUE(Parse({"--screenshot", "x.png"}, o).ok);

@@ -87,6 +87,9 @@ TEST(Runner, FailuresNameTheLineAndExitNonZero) {
       {"button NoSuchButton\n", "line 1: no active, interactable button named \"NoSuchButton\""},
       {"wait soon\n", "line 1: bad duration"},
       {"wait 2\nexpect-label GateLabel = Gate: 5\n", "line 2: label \"GateLabel\" reads \"Gate: 1\""},
+      {"# set-up\npref demo gate passes 3\n", "line 2: pref takes KEY VALUE, 4 words given"},
+      // Nothing is drawn headless: a screenshot there is refused, never an empty or missing file.
+      {"wait 1f\nscreenshot shot.png\n", "line 2: screenshot needs the window"},
   };
   for (auto [script, message] : cases) {
     RunOutcome r = RunScript(script);
