@@ -5,13 +5,17 @@
 #include <emscripten/emscripten.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/AppScenes.h"
+#include "app/Options.h"
+#include "app/StartupPrefs.h"
 #include "engine/platform/web/WebWindow.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
@@ -135,9 +139,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ft_web_label(const char* objectName)
   return out.c_str();
 }
 
-int main() {
+// The page hands on its address's mode, sport and scene as the program's flags (?mode=main&sport=hurling
+// starts a main game of hurling at once; with none the game starts on the splash, as on the desktop).
+int main(int argc, char** argv) {
+  AppOptions options;
+  if (const ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), options);
+      !parsed.ok) {
+    std::cerr << "freetaker: " << parsed.error << "\n";
+    return 2;
+  }
   LoadSettings();
   RegisterAppScenes();
+  const std::string scene = StartScene(options);
+  if (!ft::SceneManager::Exists(scene)) {
+    std::cerr << "freetaker: no scene named \"" << scene << "\"\n";
+    return 2;
+  }
   auto* g = new Game();  // lives as long as the page
   if (const ft::Result<void> opened = g->window.Open("#canvas"); !opened) {
     std::cerr << "freetaker: " << opened.error().message << "\n";
@@ -149,7 +166,9 @@ int main() {
   config.prefsPath = kPrefsFile;
   config.screenWidth = g->window.pixelSize().x;
   config.screenHeight = g->window.pixelSize().y;
-  config.seed = unsigned(emscripten_get_now());
+  // Each page its own wind and keeper unless the address fixes the seed (for tests and replays).
+  const bool seeded = std::find(argv + 1, argv + argc, std::string("--seed")) != argv + argc;
+  config.seed = seeded ? options.seed : uint32_t(emscripten_get_now());
   g->engine = new ft::Engine(config);
   if (!g->engine->prefs().opened())
     std::cerr << "freetaker: " << g->engine->prefs().opened().error().message << "\n";
@@ -161,7 +180,8 @@ int main() {
     SavePrefsIfChanged(*g);
   };
   g->savedStamp = PrefsStamp();
-  g->engine->LoadScene("game scene");
+  ApplyStartupPrefs(options);
+  g->engine->LoadScene(scene);
   gGame = g;
   emscripten_set_main_loop_arg(Frame, g, 0, false);
   return 0;
