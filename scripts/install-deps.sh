@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libboost-system-dev
   fonts-dejavu-core xvfb xauth mesa-utils libgl1-mesa-dri glslang-tools curl wrk nginx-light
   emscripten chromium dpkg-dev tcl
+  postgresql libpq-dev
 )
 # Node and npm drive the browser tests (puppeteer-core); a machine may have its own Node already.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)

@@ -1,11 +1,11 @@
 // freetaker-server-seed: writes synthetic scores into a server database, and optionally a wrk
 // script of valid posts.
-//   freetaker-server-seed DB COUNT [SECRET POSTS.lua]
+//   freetaker-server-seed DB COUNT [SECRET POSTS.lua]   (DB: a SQLite file or a postgresql:// URI)
 #include <fstream>
 #include <iostream>
 
 #include "ScoreSeeder.h"
-#include "SqliteStore.h"
+#include "StoreFactory.h"
 #include "SystemClock.h"
 
 using namespace freetaker::server;
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   }
   std::string error;
   auto calendar = LocalCalendar::Open("Europe/Dublin", error);
-  auto store = calendar ? SqliteStore::Open(argv[1], error) : nullptr;
+  auto store = calendar ? OpenStore(argv[1], error) : nullptr;
   if (!store) {
     std::cerr << "freetaker-server-seed: " << error << "\n";
     return 1;

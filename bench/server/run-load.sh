@@ -51,7 +51,8 @@ echo "   took $(($(date +%s) - start)) s"
 echo "== starting freetaker-server on 127.0.0.1:$server_port ($threads threads) and nginx on 127.0.0.1:$nginx_port"
 # Every client of this run comes from 127.0.0.1: the per-client connection cap must cover them all.
 FREETAKER_SECRET=$secret "$server_exe" --port "$server_port" --db "$work/scores.db" --threads "$threads" \
-  --max-client-connections "$((pollers + 2 * connections + 100))" >"$work/server.log" 2>&1 &
+  --max-client-connections "$((pollers + 2 * connections + 100))" --access-log off --rate-limit-posts 0 \
+  --rate-limit-games 0 --rate-limit-stats 0 >"$work/server.log" 2>&1 &
 server_pid=$!
 base=http://127.0.0.1:$server_port
 for _ in $(seq 100); do curl -sf "$base/health" >/dev/null && break; sleep 0.1; done

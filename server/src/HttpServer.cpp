@@ -13,11 +13,12 @@ namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
 HttpServer::HttpServer(const Router& router, int maxClientConnections, TrustedProxies proxies,
-                       AccessLog* accessLog, ServerMetrics& metrics)
+                       AccessLog* accessLog, ServerMetrics& metrics, int storeThreads)
     : router_(router),
       proxies_(std::move(proxies)),
       accessLog_(accessLog),
       metrics_(metrics),
+      storePool_(static_cast<size_t>(storeThreads)),
       clients_(maxClientConnections),
       acceptor_(asio::make_strand(context_)),
       retryTimer_(acceptor_.get_executor()) {}

@@ -26,8 +26,10 @@ namespace freetaker::server {
 class HttpServer {
  public:
   // A trusted proxy's connections are not held to maxClientConnections: they carry many players.
+  // storeThreads: threads for the requests that need the store, one more than the calls it serves at
+  // once, so that the checks of the next request overlap the store call under way.
   HttpServer(const Router& router, int maxClientConnections, TrustedProxies proxies, AccessLog* accessLog,
-             ServerMetrics& metrics);
+             ServerMetrics& metrics, int storeThreads);
   ~HttpServer();
 
   // Binds and listens; false with a message in error when the address cannot be used.
@@ -49,14 +51,12 @@ class HttpServer {
   void Accept();
   void StartSession(boost::asio::ip::tcp::socket socket);
 
-  static constexpr int kStoreThreads = 2;  // the store runs one call at a time; a second overlaps checks
-
   const Router& router_;
   const TrustedProxies proxies_;
   AccessLog* accessLog_;
   ServerMetrics& metrics_;
-  boost::asio::thread_pool storePool_{kStoreThreads};  // outlives the sessions that post to it
-  ClientConnections clients_;                          // outlives the sessions that hold its slots
+  boost::asio::thread_pool storePool_;  // outlives the sessions that post to it
+  ClientConnections clients_;           // outlives the sessions that hold its slots
   boost::asio::io_context context_;
   boost::asio::ip::tcp::acceptor acceptor_;
   boost::asio::steady_timer retryTimer_;

@@ -21,7 +21,7 @@ ServerApp::ServerApp(std::unique_ptr<Store> store, LocalCalendar calendar,
       files_(config.webRoot),
       router_(leaderboard_, liveStats_, matchmaking_, metrics_, limits_),
       http_(std::make_unique<HttpServer>(router_, config.maxClientConnections, std::move(proxies),
-                                         accessLog_.get(), metrics_)) {
+                                         accessLog_.get(), metrics_, store_->ConcurrentCalls() + 1)) {
   router_.ServeFiles(&files_);
 }
 

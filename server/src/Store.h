@@ -92,6 +92,9 @@ class Store {
   // through another server); read without a store call, so that cached boards are checked cheaply.
   virtual uint64_t OutsideChanges() const { return 0; }
 
+  // How many calls the store serves at once (the threads worth giving it).
+  virtual int ConcurrentCalls() const { return 1; }
+
   // Each player's best post for the mode in the period, best first, ties to the earlier post.
   virtual std::vector<PlayerRow> TopPlayers(const std::string& modeId, Span span, const std::string& period,
                                             int limit) = 0;

@@ -7,7 +7,7 @@
 
 namespace freetaker::server {
 
-// Opens the store a --db setting names: a SQLite file path.
+// Opens the store a --db setting names: a postgresql:// (or postgres://) URI, else a SQLite file path.
 std::unique_ptr<Store> OpenStore(const std::string& db, std::string& error);
 
 }  // namespace freetaker::server

@@ -7,6 +7,7 @@
 
 #include "Digest.h"
 #include "FormCodec.h"
+#include "PgCluster.h"
 
 using namespace freetaker::server;
 
@@ -21,6 +22,7 @@ TestServer::TestServer(int maxClientConnections) : maxClientConnections_(maxClie
   dir_ = std::filesystem::temp_directory_path() /
          ("freetaker-server-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
   std::filesystem::create_directories(dir_);
+  dbPath_ = PgCluster::NewTestDatabase(dir_);
   Restart();
 }
 

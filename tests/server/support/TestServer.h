@@ -27,7 +27,8 @@ class TestServer {
   void Stop();
   std::string Base() const;
   int Port() const { return app_ ? app_->Port() : 0; }
-  std::string DbPath() const { return (dir_ / "scores.db").string(); }
+  // The database: a SQLite file, or a PostgreSQL URI when the tests run on PostgreSQL.
+  std::string DbPath() const { return dbPath_; }
   HttpClient Client() const { return HttpClient(Base()); }
   freetaker::server::ManualClock& Clock() { return clock_; }
 
@@ -37,6 +38,7 @@ class TestServer {
 
  private:
   std::filesystem::path dir_;
+  std::string dbPath_;
   freetaker::server::ManualClock clock_{kNoonWednesday};
   std::unique_ptr<freetaker::server::ServerApp> app_;
   int maxClientConnections_;

@@ -1,0 +1,112 @@
+// What every store does, on SQLite and (run with FREETAKER_TEST_STORE=postgresql) on PostgreSQL.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "StoreFactory.h"
+#include "support/PgCluster.h"
+#include "support/TestServer.h"
+
+namespace {
+
+using namespace freetaker::server;
+
+class StoreContract : public ::testing::Test {
+ protected:
+  StoreContract() {
+    dir_ = std::filesystem::temp_directory_path() / ("freetaker-contract-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+    std::string error;
+    store_ = OpenStore(PgCluster::NewTestDatabase(dir_), error);
+    EXPECT_TRUE(store_) << error;
+  }
+  ~StoreContract() override {
+    store_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<Store> store_;
+};
+
+std::string Rows(const std::vector<PlayerRow>& rows) {
+  std::string out;
+  for (const auto& r : rows)
+    out += r.name + " " + std::to_string(r.goals) + "-" + std::to_string(r.points) + "; ";
+  return out;
+}
+
+std::string Rows(const std::vector<CountyRow>& rows) {
+  std::string out;
+  for (const auto& r : rows)
+    out += r.county + " " + std::to_string(r.total) + "/" + std::to_string(r.games) + "; ";
+  return out;
+}
+
+TEST_F(StoreContract, ARemovedScoreLeavesTheBoardsAndCountyTotalsAsIfNeverPosted) {
+  ASSERT_TRUE(store_);
+  const int64_t tuesday = 1000, wednesday = 2000;
+  const PeriodKeys onTuesday{"2026-12-22", "2026-12-21", "2026-12"},
+      onWednesday{"2026-12-23", "2026-12-21", "2026-12"};
+  auto periodsOf = [&](int64_t at) { return at == tuesday ? onTuesday : onWednesday; };
+  const std::string mode = "timed_game_paid";
+  ASSERT_TRUE(store_->AddScore({mode, "Cheat", "Cork", 1, 0, 0, tuesday, "a"}, onTuesday, 0));
+  ASSERT_TRUE(store_->AddScore({mode, "Honest", "Kerry", 2, 0, 0, wednesday, "b"}, onWednesday, 0));
+  auto cheat = store_->AddScore({mode, "Cheat", "Cork", 10, 0, 4, wednesday, "c"}, onWednesday, 0);
+  ASSERT_TRUE(cheat);
+  EXPECT_FALSE(
+      store_->AddScore({mode, "Cheat", "Cork", 10, 0, 4, wednesday, "c"}, onWednesday, wednesday - 600))
+      << "the same post again within the window";
+  ASSERT_EQ(Rows(store_->TopPlayers(mode, Span::Week, "2026-12-21", 10)), "Cheat 10-0; Honest 2-0; ");
+
+  auto removed = store_->RemoveScore(*cheat, periodsOf);
+  ASSERT_TRUE(removed);
+  EXPECT_EQ(removed->name + " " + std::to_string(removed->goals) + " " + std::to_string(removed->os),
+            "Cheat 10 4");
+  EXPECT_EQ(Rows(store_->TopPlayers(mode, Span::Week, "2026-12-21", 10)), "Honest 2-0; Cheat 1-0; ")
+      << "the cheat's earlier post of the week is their best again";
+  EXPECT_EQ(Rows(store_->TopPlayers(mode, Span::Today, "2026-12-23", 10)), "Honest 2-0; ")
+      << "the cheat posted nothing else that day";
+  EXPECT_EQ(Rows(store_->TopCounties(Span::AllTime, "all", 10)), "Kerry 6/1; Cork 3/1; ");
+  EXPECT_EQ(Rows(store_->TopCounties(Span::Today, "2026-12-23", 10)), "Kerry 6/1; ");
+  EXPECT_FALSE(store_->RemoveScore(*cheat, periodsOf));
+}
+
+TEST(SeveralServers, TwoServersOnOnePostgresDatabaseShowOneBoardAndHandAGameToOneAsker) {
+  if (!PgCluster::TestsUsePostgres()) GTEST_SKIP() << "servers share a database on PostgreSQL only";
+  TestServer first;
+  TestServer second([&](ServerConfig& c) { c.dbPath = first.DbPath(); });
+  HttpClient a = first.Client(), b = second.Client();
+  const std::string board = "/master/get_score_master.php?mode=main_game_free&version=0&timespan=today";
+  EXPECT_EQ(b.Get(board).body, "") << "now rendered and kept by the second server";
+  ASSERT_EQ(a.Post(TestServer::PostQuery("Shared", 1, 1, "Clare", "main_game_free")).status, 200);
+  std::string seen;
+  for (int i = 0; i < 50 && seen.empty(); ++i) {
+    seen = b.Get(board).body;
+    if (seen.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_NE(seen.find("Shared"), std::string::npos) << "the second server redraws after the first's post";
+
+  const std::string tag = a.Get("/multiplayer/insert_new_game.php?name=Host&county=Clare").body;
+  ASSERT_EQ(tag.size(), 22u);
+  constexpr int kAskers = 100;
+  std::atomic<int> ready{0}, winners{0}, others{0};
+  std::vector<std::thread> askers;
+  for (int i = 0; i < kAskers; ++i) {
+    askers.emplace_back([&, i] {
+      HttpClient client = (i % 2 ? first : second).Client();
+      ++ready;
+      while (ready < kAskers) std::this_thread::yield();
+      const std::string body = client.Get("/multiplayer/insert_or_update_game.php").body;
+      if (body == tag) ++winners;
+      if (body == "next_game_available") ++others;
+    });
+  }
+  for (auto& asker : askers) asker.join();
+  EXPECT_EQ(winners, 1);
+  EXPECT_EQ(others, kAskers - 1);
+}
+
+}  // namespace
