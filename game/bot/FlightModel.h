@@ -18,7 +18,7 @@ struct FlightParams {
   float radius = 0.035f;     // the ball touches the grass (y = 0) at this height
   float restitution = 0.4f;  // ball and grass together
   float friction = 0.7f;     // ball and grass together
-  float planeZ = -0.05f;     // the front face of the scoring plane
+  float planeZ = 0.0f;       // the goal line, where the scoring plane judges the crossing
   float maxSeconds = 5.0f;   // the ball's life after its strike
   DragVolume nearGoal;       // drag == 0: none
 };

@@ -19,14 +19,24 @@ inline constexpr float kPostTriggerMargin = 0.02f;
 inline constexpr ft::Vector3 kNetBackCentre{-3.25f, 1.2f, 1.8f};
 inline constexpr ft::Vector3 kNetBackSize{6.5f, 2.4f, 0.05f};
 
-// The ground: one box whose top is y = 0, under the whole playing area and behind the goal.
+// The ground: one box whose top is y = 0, under the whole playing area and behind the goal; as
+// wide as the scoring plane (GoalArea.cpp), so that a ball reaching the line far wide still rolls.
 inline constexpr ft::Vector3 kPitchCentre{-3.25f, -0.5f, -55.0f};
-inline constexpr ft::Vector3 kPitchSize{200.0f, 1.0f, 190.0f};
+inline constexpr float kPitchHeight = 1.0f;
+inline constexpr float kPitchDepth = 190.0f;
 
-// The scoring plane: a thin trigger on the goal line, wide and tall enough for every ball that
-// reaches the line (the placement's columns run from x = -38 to 31; the wind may add 25 m).
-inline constexpr ft::Vector3 kUniversalPlaneCentre{-3.25f, 40.0f, 0.0f};
-inline constexpr ft::Vector3 kUniversalPlaneSize{160.0f, 82.0f, 0.1f};
+// The scoring plane: a thin trigger just behind the goal line, its front face at the back of the
+// woodwork, so that a ball touching a post or the bar from the pitch side never reaches it: a ball
+// is judged only once it has crossed the line. Its width comes from GoalLineReach.h; it reaches from
+// below the ground to far above the bar.
+inline constexpr float kScoringPlaneFrontZ = kWoodThickness / 2.0f;
+inline constexpr float kScoringPlaneDepth = 0.1f;
+inline constexpr float kScoringPlaneBottom = -1.0f;
+inline constexpr float kScoringPlaneTop = 81.0f;
+// Beyond the widest reachable crossing, each side.
+inline constexpr float kScoringPlaneMargin = 1.0f;
+// The plane is laid in boxes at most this wide.
+inline constexpr float kScoringPlaneTileWidth = 80.0f;
 
 // The time-limit volume: a layer of air just above the grass in front of the goal, from the line
 // out to 11 m. A ball that drops short near the goal, or comes back off the goalkeeper or the posts,

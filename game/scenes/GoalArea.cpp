@@ -1,5 +1,6 @@
 #include "game/scenes/GoalArea.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 #include "game/core/SceneNames.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameSceneTuning.h"
+#include "game/scenes/GoalLineReach.h"
 #include "game/scenes/standins/SignalStandIn.h"
 #include "game/shot/script_Player.h"
 #include "game/shot/script_post.h"
@@ -77,12 +79,40 @@ void BuildGoal(ft::Scene& scene, GoalArea& area) {
        {width - t, t, t}},
   };
   for (const WoodSpec& w : woodwork) Wood(scene, goal, w);
+}
 
+// The net and the keeper's marker stand beside the woodwork, not under it: switching the goal's
+// posts and bar off leaves the net, its collider and the marker working.
+void BuildNet(ft::Scene& scene, GoalArea& area) {
   // The back of the net holds a goal; the net itself is cloth pushed by the net collider.
-  Box(Object(scene, names::kGoalNet, layout::kNetBackCentre, goal), layout::kNetBackSize, false);
-  area.clothCollider = Object(scene, names::kClothCollider, script_Player::kClothColliderRest, goal);
+  area.goalNet = Object(scene, names::kGoalNet, layout::kNetBackCentre);
+  Box(area.goalNet, layout::kNetBackSize, false);
+  area.clothCollider = Object(scene, names::kClothCollider, script_Player::kClothColliderRest);
   area.clothCollider->tag = std::string(names::tags::kClothCollider);
-  Object(scene, names::kSliotarLocation, layout::kSliotarLocationFrame, goal);
+  Object(scene, names::kSliotarLocation, layout::kSliotarLocationFrame);
+}
+
+// The ground and the scoring plane reach past the widest crossing a ball can make.
+void BuildGroundAndPlane(ft::Scene& scene, GoalArea& area) {
+  const float width = 2.0f * (ReachableCrossingHalfWidth() + layout::kScoringPlaneMargin);
+  area.pitch = Object(scene, names::kPitch, layout::kPitchCentre);
+  auto* grass =
+      Box(area.pitch, {width, layout::kPitchHeight, layout::kPitchDepth}, false, tuning::kGrassBounciness);
+  grass->friction = tuning::kGrassFriction;
+  grass->rollingFriction = tuning::kGrassRollingFriction;
+  area.pitch->AddComponent<ft::AudioSource>()->clip = assets::Sound("wide_groan");  // the miss sound
+
+  const float height = layout::kScoringPlaneTop - layout::kScoringPlaneBottom;
+  area.universalPlane = Object(scene, names::kUniversalPlane,
+                               {layout::kGoalCentre.x, layout::kScoringPlaneBottom + height / 2.0f,
+                                layout::kScoringPlaneFrontZ + layout::kScoringPlaneDepth / 2.0f});
+  // Side by side boxes rather than one: a ray meets a box of this length only roughly.
+  const int tiles = static_cast<int>(std::ceil(width / layout::kScoringPlaneTileWidth));
+  const float tile = width / static_cast<float>(tiles);
+  for (int i = 0; i < tiles; ++i) {
+    const float centre = -width / 2.0f + (static_cast<float>(i) + 0.5f) * tile;
+    Box(area.universalPlane, {tile, height, layout::kScoringPlaneDepth}, true, 0.0f, {centre, 0.0f, 0.0f});
+  }
 }
 
 void BuildGoalkeepers(ft::Scene& scene, GoalArea& area) {
@@ -132,15 +162,9 @@ void BuildUmpires(ft::Scene& scene) {
 
 GoalArea BuildGoalArea(ft::Scene& scene) {
   GoalArea area;
-  area.pitch = Object(scene, names::kPitch, layout::kPitchCentre);
-  auto* grass = Box(area.pitch, layout::kPitchSize, false, tuning::kGrassBounciness);
-  grass->friction = tuning::kGrassFriction;
-  grass->rollingFriction = tuning::kGrassRollingFriction;
-  area.pitch->AddComponent<ft::AudioSource>()->clip = assets::Sound("wide_groan");  // the miss sound
-
+  BuildGroundAndPlane(scene, area);
   BuildGoal(scene, area);
-  area.universalPlane = Object(scene, names::kUniversalPlane, layout::kUniversalPlaneCentre);
-  Box(area.universalPlane, layout::kUniversalPlaneSize, true);
+  BuildNet(scene, area);
   area.timeLimit = Object(scene, names::kTimeLimit, layout::kTimeLimitCentre);
   Box(area.timeLimit, layout::kTimeLimitSize, true);
   BuildGoalkeepers(scene, area);

@@ -11,8 +11,9 @@ class Scene;
 namespace game {
 
 struct GoalArea {
-  ft::GameObject* pitch = nullptr;  // "plane_pitch"
-  ft::GameObject* goalPosts = nullptr;
+  ft::GameObject* pitch = nullptr;      // "plane_pitch"
+  ft::GameObject* goalPosts = nullptr;  // the woodwork only
+  ft::GameObject* goalNet = nullptr;
   ft::GameObject* clothCollider = nullptr;
   ft::GameObject* universalPlane = nullptr;
   ft::GameObject* timeLimit = nullptr;

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
@@ -42,6 +43,17 @@ script_universal_plane::Verdict script_universal_plane::Judge(double x, double y
   if (x > kRightPostX) return Verdict::WideRight;
   if (x < kLeftPostX) return Verdict::WideLeft;
   return y <= kCrossbarY ? Verdict::Goal : Verdict::Point;
+}
+
+ft::Vector3 script_universal_plane::BackToGoalLine(ft::Vector3 point, ft::Vector3 velocity) {
+  if (velocity.z <= 0.0f || point.z <= kGoalLineZ) return point;
+  return point - velocity * ((point.z - kGoalLineZ) / velocity.z);
+}
+
+float script_universal_plane::FrontFaceZ() const {
+  const auto* box = gameObject()->GetComponent<ft::BoxCollider>();
+  if (!box) return transform().position().z;
+  return transform().TransformPoint(box->center - ft::Vector3(0.0f, 0.0f, box->size.z / 2.0f)).z;
 }
 
 double script_universal_plane::Hundredths(float worldUnits) {
@@ -100,24 +112,29 @@ ft::Routine script_universal_plane::HandleSliotarTrigger(ft::Collider* other) {
   lastJudgedBall_ = ball;
 
   const ft::Vector3 entry = ball->transform().position();
-  x = Hundredths(entry.x);
-  y = Hundredths(entry.y);
+  ft::Vector3 crossing = entry;
+  // The path's direction as it crossed, before the net or anything behind the line turns it.
+  auto* entryBody = ball->GetComponent<ft::Rigidbody>();
+  const ft::Vector3 entryVelocity = entryBody ? entryBody->velocity() : ft::Vector3(0.0f);
   if (generatedMarker) {
     instantiatedObject =
         scene().Instantiate(generatedMarker, entry, ft::EulerToQuaternion({90.0f, 0.0f, 0.0f}));
   }
   boolUniversalPlaneHasBeenHit = true;
-  if (auto* body = ball->GetComponent<ft::Rigidbody>()) body->drag = kDragAfterEntry;
+  if (entryBody) entryBody->drag = kDragAfterEntry;
 
   // The precise crossing from the ball's raycast; the entry position stands when none comes.
   for (int j = 0; j < kRaycastChecks; ++j) {
     if (signals::kRaycastHasFoundPoint.Get()) {
-      x = Hundredths(signals::kRaycastX.Get());
-      y = Hundredths(signals::kRaycastY.Get());
+      crossing = {signals::kRaycastX.Get(), signals::kRaycastY.Get(), FrontFaceZ()};
       break;
     }
     co_await ft::WaitForSeconds(kRaycastCheckPeriod);
   }
+  // The plane lies just behind the line; the crossing is judged on the line itself.
+  crossing = BackToGoalLine(crossing, entryVelocity);
+  x = Hundredths(crossing.x);
+  y = Hundredths(crossing.y);
 
   const int i = signals::kRunningScorePoints.Get();
   const int g = signals::kRunningScoreGoal.Get();

@@ -1,7 +1,8 @@
 #pragma once
-// The scoring plane: a trigger volume on the goal line that judges every ball reaching the goal.
-// From where the ball crossed the line (the ball's raycast point when it arrives within 0.8 s, else
-// the ball's position at entry) it decides wide (outside the posts), goal (between the posts, at or
+// The scoring plane: a trigger volume just behind the goal line that judges every ball reaching the
+// goal. From where the ball crossed the line (the ball's raycast point on the plane's front face when
+// it arrives within 0.8 s, else the ball's position at entry, each taken back along the ball's path
+// to the line) it decides wide (outside the posts), goal (between the posts, at or
 // under the bar) or point (over the bar), shows the verdict, plays its sound, signals the umpires,
 // updates the running score and the records, calls the game manager for the score or a lost life,
 // makes the net follow a goal, shows the top-score notice and, after a short pause, asks the
@@ -56,6 +57,8 @@ class script_universal_plane : public ft::Component {
   static constexpr double kRightPostX = 0.0;
   static constexpr double kLeftPostX = -650.0;
   static constexpr double kCrossbarY = 240.0;
+  // The goal line, world z.
+  static constexpr float kGoalLineZ = 0.0f;
   // Raycast wait: a check at once and after every 0.1 s, 8 checks in all.
   static constexpr int kRaycastChecks = 8;
   static constexpr double kRaycastCheckPeriod = 0.1;
@@ -76,6 +79,9 @@ class script_universal_plane : public ft::Component {
   // A world coordinate in hundredths, taken at the decimal value its 32-bit float stands for, so that
   // a crossing stored as 2.4 is exactly 240 (the bar) and not 240.0000095.
   static double Hundredths(float worldUnits);
+  // A point of a ball's path behind the goal line taken back along its velocity to the line; a
+  // point on or before the line, or a ball not moving away from the pitch, stays.
+  static ft::Vector3 BackToGoalLine(ft::Vector3 point, ft::Vector3 velocity);
   // The notice text of a rank ("Top Score Today!", "Top 5 Today!", ...).
   static std::string NoticeText(int rank);
 
@@ -102,6 +108,7 @@ class script_universal_plane : public ft::Component {
   void ShowNotice(std::string_view text);
   void ReachGoalNet(ft::GameObject* ball);
   void ReleaseGoalNet();
+  float FrontFaceZ() const;  // world z of the trigger's face towards the pitch
   void PlaySound(int index);
 
   ft::Ref<ft::GameObject> lastJudgedBall_;  // a ball is judged once, however often it enters

@@ -13,10 +13,6 @@ namespace game {
 namespace {
 
 constexpr double kTapLock = 0.2;
-// Life timer: a first wait, then ticks of 0.1 s counted up to the expiry count.
-constexpr double kLifeFirstWait = 1.0;
-constexpr double kLifeTick = 0.1;
-constexpr int kExpiryCount = 40;
 constexpr int kSwungTooLateCount = 5;  // 1.5 s after the timer started
 constexpr int kShortenedCount = 21;    // 19 ticks (1.9 s) before expiry
 constexpr double kAliveDelay = 0.1;

@@ -41,8 +41,6 @@ constexpr double kFootballFromGround = -0.2;
 constexpr float kMeterStep = 2.5f;
 constexpr float kMeterFirstTick = 0.05f;
 constexpr float kMeterPeriod = 0.02f;
-constexpr float kMaxWind = 0.5f;
-constexpr float kFootballWindScale = 1.2f;
 constexpr float kKeyboardPitch = 22.5f;  // keyboard strike before the first training shot
 constexpr ft::Vector3 kLiftPush{0.0f, 25.0f, 0.0f};
 constexpr double kRiseDelay = 0.5;    // tap to shot window

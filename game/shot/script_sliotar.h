@@ -22,13 +22,24 @@ namespace game {
 
 class script_sliotar : public ft::Component {
  public:
+  // The strike push's defaults, the strongest wind drawn for a ball (x 1.2 in football) and the life
+  // timer: a first wait, then ticks counted up to the expiry count (5 s from the shot window's opening).
+  static constexpr float kForceForward = 175.0f;
+  static constexpr float kForceUpward = 100.0f;
+  static constexpr float kMaxWind = 0.5f;
+  static constexpr float kFootballWindScale = 1.2f;
+  static constexpr double kLifeFirstWait = 1.0;
+  static constexpr double kLifeTick = 0.1;
+  static constexpr int kExpiryCount = 40;
+  static constexpr double kLifeSeconds = kLifeFirstWait + kExpiryCount * kLifeTick;
+
   // Scene data and per-ball state, in declaration order.
   ft::Ref<ft::GameObject> planeScript;         // the pitch plane (its class-wide risen and shot flags)
   ft::Ref<ft::GameObject> generatedGoalPosts;  // the goal posts; the ball faces them at set-up
   bool raiseOnlyOnce = false;                  // the tap has been accepted
   bool shootOnlyOnce = false;                  // the ball has been struck; the shot window is closed
-  float forceForward = 175.0f;                 // strike push, forward, in the ball's own frame
-  float forceUpward = 100.0f;                  // strike push, up, in the ball's own frame
+  float forceForward = kForceForward;          // strike push, forward, in the ball's own frame
+  float forceUpward = kForceUpward;            // strike push, up, in the ball's own frame
   ft::Vector3 randomWind{0.0f};                // this ball's wind; only x is ever non-zero
   ft::Ref<ft::GameObject> gameManagerScript;   // the game manager (its class-wide flags)
   float dist = 0.0f;                           // metres from (-3.5, 0, 0)

@@ -11,6 +11,7 @@
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
+#include "game/scenes/GameSceneLayout.h"
 #include "game/scoring/script_universal_plane.h"
 #include "game/shot/script_sliotar_raycast.h"
 
@@ -63,8 +64,10 @@ TEST_F(ScoringSceneTest, CrossingsOnThePostsAndBarAreJudgedWithTheirSignalsAndSc
     ASSERT_GT(TimeWhenLabelReads(game::names::kTextInfo, c.verdict), 0.0);
     h->Seconds(0.3);  // a point is added 0.2 s after its verdict
     EXPECT_EQ(Prefs::GetString(keys::kUmpireAction), c.umpire);
-    EXPECT_EQ(Prefs::GetFloat(keys::kRaycastX), c.x);
-    EXPECT_EQ(Prefs::GetFloat(keys::kRaycastY), c.y);
+    // Judged where the ball crossed (it may cross the plane again on its way back from the net).
+    auto* plane = Find(game::names::kUniversalPlane)->GetComponent<game::script_universal_plane>();
+    EXPECT_EQ(plane->x, game::script_universal_plane::Hundredths(c.x));
+    EXPECT_EQ(plane->y, game::script_universal_plane::Hundredths(c.y));
     EXPECT_EQ(ft::AudioLog::Count(std::string(c.clip)), 1);
     EXPECT_EQ(Prefs::GetInt(keys::kRunningScoreGoal), c.goals);
     EXPECT_EQ(Prefs::GetInt(keys::kRunningScorePoints), c.points);
@@ -126,8 +129,11 @@ TEST_F(ScoringSceneTest, ABallCrossingBetweenStepsIsJudgedAtItsCrossingPoint) {
   EXPECT_LT(Prefs::GetFloat(keys::kRaycastX), 0.0f);
   EXPECT_GT(Prefs::GetFloat(keys::kRaycastX), -0.4f);
   EXPECT_NEAR(Prefs::GetFloat(keys::kRaycastY), 1.0f, 1e-5f);
+  // The raycast point lies on the plane's face behind the line; the verdict is taken back to the
+  // line along the ball's path (half as far across as along).
   auto* plane = Find(game::names::kUniversalPlane)->GetComponent<game::script_universal_plane>();
-  EXPECT_NEAR(plane->x, Prefs::GetFloat(keys::kRaycastX) * 100.0, 1e-3);
+  const double faceZ = game::layout::kScoringPlaneFrontZ;
+  EXPECT_NEAR(plane->x, (Prefs::GetFloat(keys::kRaycastX) - 0.5 * faceZ) * 100.0, 1e-3);
 }
 
 // Without a raycast point within 0.8 s the ball's position at its entry decides.
