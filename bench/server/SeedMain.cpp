@@ -10,6 +10,10 @@
 
 using namespace freetaker::server;
 
+// Distinct posts in the wrk script, so that a run of a few seconds stores every one (a post sent
+// again within ten minutes is stored once).
+constexpr int kPostTargets = 100000;
+
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 5) {
     std::cerr << "usage: freetaker-server-seed DB COUNT [SECRET POSTS.lua]\n";
@@ -28,10 +32,11 @@ int main(int argc, char** argv) {
   if (argc == 5) {
     std::ofstream lua(argv[4]);
     lua << "local targets = {\n";
-    for (const auto& target : ScoreSeeder::PostTargets(10000, argv[3])) lua << "  \"" << target << "\",\n";
+    for (const auto& target : ScoreSeeder::PostTargets(kPostTargets, argv[3]))
+      lua << "  \"" << target << "\",\n";
     lua << "}\nlocal i = 0\nrequest = function()\n  i = i + 1\n"
            "  return wrk.format(\"POST\", targets[(i % #targets) + 1])\nend\n";
-    std::cout << "wrote 10000 post targets to " << argv[4] << "\n";
+    std::cout << "wrote " << kPostTargets << " post targets to " << argv[4] << "\n";
   }
   return 0;
 }
