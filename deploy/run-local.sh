@@ -6,7 +6,8 @@
 # Starts a throwaway PostgreSQL (deploy/pg-local.sh) unless FREETAKER_DB names one, N instances on
 # 127.0.0.1 ports BASE_PORT+1 .. BASE_PORT+N (trusting nginx's X-Forwarded-For), and nginx on
 # 127.0.0.1:NGINX_PORT balancing over them, with the upstream and limits of nginx-freetaker.conf.
-# Prints "ready: http://127.0.0.1:NGINX_PORT" and runs until interrupted, then stops everything.
+# An instance that dies is started again. Prints "ready: http://127.0.0.1:NGINX_PORT" and runs
+# until interrupted, then stops everything.
 # Environment: FREETAKER_SECRET (default: a random one, printed), FREETAKER_DB, BASE_PORT (18100),
 # NGINX_PORT (18090), THREADS (4 a process), WORK (a folder for logs and the database; a new one in /tmp).
 set -euo pipefail
@@ -27,6 +28,8 @@ secret=${FREETAKER_SECRET:-$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')}
 pids=()
 own_pg=""
 cleanup() {
+  touch "$work/stopping"
+  for i in $(seq "$count"); do [[ -f $work/server-$i.pid ]] && kill "$(cat "$work/server-$i.pid")" 2>/dev/null; done
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   [[ -n $own_pg ]] && "$root/deploy/pg-local.sh" stop "$own_pg" || true
@@ -43,8 +46,16 @@ fi
 upstreams=""
 for i in $(seq "$count"); do
   port=$((base_port + i))
-  FREETAKER_SECRET=$secret "$server_exe" --port "$port" --db "$db" --threads "$threads" \
-    --trusted-proxy 127.0.0.1 --access-log "$work/access-$i.log" ${SERVER_ARGS:-} >"$work/server-$i.log" 2>&1 &
+  # An instance that dies is started again (its process id is in server-N.pid).
+  (
+    while [[ ! -e $work/stopping ]]; do
+      FREETAKER_SECRET=$secret "$server_exe" --port "$port" --db "$db" --threads "$threads" \
+        --trusted-proxy 127.0.0.1 --access-log "$work/access-$i.log" ${SERVER_ARGS:-} >>"$work/server-$i.log" 2>&1 &
+      echo $! >"$work/server-$i.pid"
+      wait $! || true
+      [[ -e $work/stopping ]] || sleep 0.2
+    done
+  ) &
   pids+=($!)
   upstreams+="    server 127.0.0.1:$port max_fails=3 fail_timeout=5s;"$'\n'
 done
