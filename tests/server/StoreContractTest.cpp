@@ -1,5 +1,6 @@
 // What every store does, on SQLite and (run with FREETAKER_TEST_STORE=postgresql) on PostgreSQL.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -107,6 +108,29 @@ TEST(SeveralServers, TwoServersOnOnePostgresDatabaseShowOneBoardAndHandAGameToOn
   for (auto& asker : askers) asker.join();
   EXPECT_EQ(winners, 1);
   EXPECT_EQ(others, kAskers - 1);
+}
+
+TEST(SeveralServers, APostMeetingALockHeldByAnotherProcessIsAnswered503AndStoredWhenSentAgain) {
+  if (!PgCluster::TestsUsePostgres()) GTEST_SKIP() << "the SQLite case is in BusyStore";
+  TestServer server;
+  PGconn* other = PQconnectdb(server.DbPath().c_str());
+  ASSERT_EQ(PQstatus(other), CONNECTION_OK) << PQerrorMessage(other);
+  PQclear(PQexec(other, "BEGIN"));
+  PQclear(PQexec(other, "LOCK TABLE scores IN EXCLUSIVE MODE"));
+  const std::string post = TestServer::PostQuery("Patient", 2, 0, "Mayo", "timed_game_paid");
+  HttpClient client = server.Client();
+  const auto start = std::chrono::steady_clock::now();
+  auto refused = client.Post(post);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5))
+      << "the wait for a lock is bounded";
+  EXPECT_EQ(refused.status, 503);
+  EXPECT_EQ(refused.headers["retry-after"], "1");
+  PQclear(PQexec(other, "COMMIT"));
+  PQfinish(other);
+  const std::string board = "/master/get_score_master.php?mode=timed_game_paid&version=0&timespan=today";
+  EXPECT_EQ(client.Get(board).body, "") << "nothing was stored";
+  EXPECT_EQ(client.Post(post).status, 200) << "the resent post is not taken for a repeat";
+  EXPECT_NE(client.Get(board).body.find("Patient"), std::string::npos);
 }
 
 }  // namespace
