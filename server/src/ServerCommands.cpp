@@ -33,7 +33,7 @@ int RemoveScore(const std::string& idText, const ServerConfig& config, std::ostr
   }
   auto removed = store->RemoveScore(*id, [&](int64_t at) { return calendar->Periods(at); });
   if (!removed) {
-    err << "freetaker-server: no score " << *id << " in " << config.dbPath << std::endl;
+    err << "freetaker-server: no score " << *id << " in " << PrintableDb(config.dbPath) << std::endl;
     return 1;
   }
   out << "freetaker-server: removed score " << *id << ": " << removed->name << " (" << removed->county << ") "

@@ -7,6 +7,7 @@
 #include "ServerApp.h"
 #include "ServerCommands.h"
 #include "Settings.h"
+#include "StoreFactory.h"
 #include "SystemClock.h"
 
 using namespace freetaker::server;
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
   }
   app->StopOnSignals();
   std::cout << "freetaker-server: listening on http://" << config->bind << ":" << app->Port() << " (database "
-            << config->dbPath << ", time zone " << config->timeZone << ", " << config->threads
+            << PrintableDb(config->dbPath) << ", time zone " << config->timeZone << ", " << config->threads
             << " threads, open-file limit " << descriptors << ")" << std::endl;
   app->Wait();
   std::cout << "freetaker-server: stopped" << std::endl;

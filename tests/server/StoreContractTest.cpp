@@ -75,6 +75,21 @@ TEST_F(StoreContract, ARemovedScoreLeavesTheBoardsAndCountyTotalsAsIfNeverPosted
   EXPECT_FALSE(store_->RemoveScore(*cheat, periodsOf));
 }
 
+TEST(StoreSettings, ADatabaseIsPrintedWithoutItsPassword) {
+  struct Case {
+    const char* db;
+    const char* printed;
+  };
+  for (const Case& c :
+       {Case{"postgresql://app:s3cret@db.example/freetaker", "postgresql://app:***@db.example/freetaker"},
+        Case{"postgres://app@db/freetaker?password=s3cret&sslmode=require",
+             "postgres://app@db/freetaker?password=***&sslmode=require"},
+        Case{"postgresql:///freetaker?host=/run/postgresql", "postgresql:///freetaker?host=/run/postgresql"},
+        Case{"scores:with@signs.db", "scores:with@signs.db"}}) {
+    EXPECT_EQ(PrintableDb(c.db), c.printed) << c.db;
+  }
+}
+
 TEST(SeveralServers, TwoServersOnOnePostgresDatabaseShowOneBoardAndHandAGameToOneAsker) {
   if (!PgCluster::TestsUsePostgres()) GTEST_SKIP() << "servers share a database on PostgreSQL only";
   TestServer first;
