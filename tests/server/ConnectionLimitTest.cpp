@@ -66,4 +66,17 @@ TEST(ConnectionLimit, AClientOverItsShareIsClosedAndServedAgainOnceOneOfItsConne
   EXPECT_EQ(again, "HTTP/1.1 200 OK");
 }
 
+TEST(ConnectionLimit, ATrustedProxysConnectionsAreNotHeldToOneClientsShare) {
+  // Behind nginx every player arrives over the proxy's connections; nginx caps each player.
+  TestServer server([](freetaker::server::ServerConfig& c) {
+    c.maxClientConnections = 2;
+    c.trustedProxies = {"127.0.0.1"};
+  });
+  std::vector<std::unique_ptr<RawConnection>> held;
+  for (int i = 0; i < 5; ++i) {
+    held.push_back(std::make_unique<RawConnection>(server.Port()));
+    EXPECT_EQ(held.back()->Health(), "HTTP/1.1 200 OK") << "connection " << i;
+  }
+}
+
 }  // namespace
