@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 
 namespace ft {
 
@@ -81,6 +82,22 @@ WebRequestPtr HttpClient::Start(WebRequestPtr request) {
     return n;
   };
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, write);
+  // Reply headers ("Name: value" lines); a redirect's headers are replaced by the next reply's.
+  WriteFn header = [](char* data, size_t size, size_t count, void* user) -> size_t {
+    auto* to = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    std::string_view line(data, n);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.remove_suffix(1);
+    const size_t colon = line.find(':');
+    if (colon != std::string_view::npos) {
+      std::string_view value = line.substr(colon + 1);
+      while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+      to->request->AddHeader(line.substr(0, colon), value);
+    }
+    return n;
+  };
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, header);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
   if (request->method() == WebRequest::Method::Post) {

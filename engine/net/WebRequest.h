@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Result.h"
 
@@ -26,6 +28,10 @@ class WebRequest {
   Method method() const { return method_; }
   const std::string& body() const { return body_; }  // the form body of a post
   uint64_t completedFrame() const { return completedFrame_; }
+  // A reply header by name (any case); the empty text when the reply had none.
+  std::string header(std::string_view name) const;
+  // Records a reply header; the client calls it as headers arrive (tests may call it to fake a reply).
+  void AddHeader(std::string_view name, std::string_view value);
 
   // Records the outcome; the client calls it when the transfer ends (tests may call it to fake a reply).
   // A successful `transfer` with a status outside 2xx becomes the Error "HTTP <status>".
@@ -40,6 +46,7 @@ class WebRequest {
   std::string text_;
   Result<void> outcome_ = Error{"not finished"};
   uint64_t completedFrame_ = 0;
+  std::map<std::string, std::string> headers_;  // by lower-case name
 };
 
 using WebRequestPtr = std::shared_ptr<WebRequest>;

@@ -50,10 +50,10 @@ size_t RecordIndex(RecordFamily family, RecordMode mode, bool hurling) {
 }
 
 // The profile keys (records and statistics are recognised by their families below).
-constexpr std::array<std::string_view, 9> kProfileKeys = {
+constexpr std::array<std::string_view, 10> kProfileKeys = {
     keys::kUserName1,     keys::kCountyInt,          keys::kPolicyAccepted,           keys::kGameIsMuted,
     keys::kCountToNextAd, keys::kAchievement1Status, keys::kCurrentValueAchievement1, keys::kLeftHanded,
-    keys::kSoundVolume,
+    keys::kSoundVolume,   keys::kPendingScorePost,
 };
 
 }  // namespace

@@ -140,6 +140,7 @@ inline constexpr YesNoFlag kFreezeSliotarForTraining{keys::kFreezeSliotarForTrai
 
 // Leaderboard and head-to-head.
 inline constexpr YesNoFlag kCannotConnectToLeaderboard{keys::kCannotConnectToLeaderboard};
+inline constexpr TextKey kPendingScorePost{keys::kPendingScorePost};  // persistent
 inline constexpr IntKey kVersion{keys::kVersion};
 inline constexpr TextKey kCurrentGameTag{keys::kCurrentGameTag};
 inline constexpr TextKey kMultiplayer1Or2{keys::kMultiplayer1Or2};  // values::kSlot1 / kSlot2

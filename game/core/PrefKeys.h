@@ -137,6 +137,8 @@ inline constexpr std::string_view kFreezeSliotarForTraining = "Freeze sliotar fo
 // Leaderboard and head-to-head (rank keys are built by LeaderboardPosKey below).
 inline constexpr std::string_view kCannotConnectToLeaderboard = "CannotConnectToLeaderboard";
 inline constexpr std::string_view kVersion = "Version";  // int
+// A score post that failed for want of a connection: its path and query, sent again later (empty: none).
+inline constexpr std::string_view kPendingScorePost = "pending score post";
 inline constexpr std::string_view kCurrentGameTag = "current_game_tag";
 inline constexpr std::string_view kMultiplayer1Or2 = "multiplayer_1_or_2";
 

@@ -22,6 +22,7 @@
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameUi.h"
 #include "game/scenes/GoalArea.h"
+#include "game/scenes/LeaderboardWiring.h"
 #include "game/scenes/PauseUi.h"
 #include "game/scenes/SliotarTemplate.h"
 #include "game/scenes/StrikeClips.h"
@@ -112,9 +113,8 @@ void WireGameManager(script_game_manager& gm, ft::GameObject* player, const Game
   gm.playerScript = player;
   gm.objPanelAds = ui.panelAds;
   gm.objPanelGameOver = ui.panelGameOver;
-  // Play again and main menu; the post-score button stays disabled until the leaderboard posts.
-  gm.arrPanelGameOverButtons[0] = ui.gameOverButtons[0];
-  gm.arrPanelGameOverButtons[2] = ui.gameOverButtons[2];
+  // Play again, post score (usable with a score) and main menu.
+  gm.arrPanelGameOverButtons = {ui.gameOverButtons[0], ui.gameOverButtons[1], ui.gameOverButtons[2]};
   for (size_t i = 0; i < ui.adButtons.size(); ++i) gm.arrAdButtons[i] = ui.adButtons[i];
   gm.objPauseButton = ui.buttonPause->gameObject();
   gm.objTextTopToday = ui.textTopScore->gameObject();
@@ -173,6 +173,7 @@ void BuildGameScene(ft::Scene& scene) {
 
   AttachPauseFlow(scene, ui, pause);
   AttachMatchClock(scene, ui);
+  AttachLeaderboard(scene, ui, check);
 
   auto* placement = player->AddComponent<script_Player>();
   placement->generatedSliotar =

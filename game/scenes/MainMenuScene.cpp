@@ -15,6 +15,7 @@
 #include "game/frontend/script_manage_main_menu_buttons.h"
 #include "game/frontend/script_open_game_select_scene.h"
 #include "game/frontend/setVersionAndFrameRate.h"
+#include "game/online/script_manage_running_data.h"
 #include "game/scenes/MenuLook.h"
 #include "game/scenes/MenuScenes.h"
 
@@ -36,7 +37,7 @@ constexpr std::array<MenuEntry, 5> kEntries = {{
     {names::kButtonProfile, "PROFILE", "profile", "LoadProfileScene"},
     {names::kButtonStatistics, "STATISTICS", "stats", "LoadStatisticsSelectScene"},
     {names::kButtonAchievements, "ACHIEVEMENTS", "star", "LoadAchievementsScene"},
-    {names::kButtonLeaderboard, "LEADERBOARD", "board", ""},
+    {names::kButtonLeaderboard, "LEADERBOARD", "board", "LoadLeaderboardSceneFromMainMenu"},
 }};
 
 // The player's flag and name under the title.
@@ -124,6 +125,9 @@ void BuildMainMenuScene(ft::Scene& scene) {
       BindOperation(b, f.navigation, e.operation);
     y -= 215.0f;
   }
+  ft::Text* live = MenuText(scene, f.canvas, "TextLiveStats", {0, -668}, {1040, 104}, "", 28);
+  live->color = glm::vec4(1.0f);
+  f.canvas->gameObject()->AddComponent<script_manage_running_data>()->scoreUI = live;
   ft::Button* settings = MenuButton(scene, f.canvas, names::kButtonSettings, {0, -790}, {520, 140},
                                     "SETTINGS", ButtonStyle::Quiet, "gear");
   BuildSettingsPanel(scene, f, settings);

@@ -14,5 +14,6 @@ void BuildLoadScene(ft::Scene& scene);
 void BuildProfileScene(ft::Scene& scene);
 void BuildStatisticsScene(ft::Scene& scene);
 void BuildAchievementsScene(ft::Scene& scene);
+void BuildLeaderboardScene(ft::Scene& scene);
 
 }  // namespace game

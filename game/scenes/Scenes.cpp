@@ -25,6 +25,7 @@ void RegisterScenes() {
       {names::kProfileScene, BuildProfileScene},
       {names::kStatisticsScene, BuildStatisticsScene},
       {names::kAchievementsScene, BuildAchievementsScene},
+      {names::kLeaderboardScene, BuildLeaderboardScene},
   };
   for (const Entry& e : scenes) ft::SceneManager::Register(std::string(e.name), e.builder);
 }

@@ -53,6 +53,7 @@ const std::set<std::string> kPersistent = {
     "current_value_achievement_1",
     "left handed",
     "sound volume",
+    "pending score post",
     "OrbeckBallsPlaced",
     "Games Played",
     "Total Time Timed Game Football",
@@ -162,6 +163,7 @@ std::vector<Row> Rows() {
       {W(LeaderboardPos(50)), "LeaderboardPos50 = 7 (int)"},
       {W(LeaderboardPos(1000)), "LeaderboardPos1000 = 7 (int)"},
       {W(kVersion), "Version = 7 (int)"},
+      {W(kPendingScorePost), "pending score post = x (text)"},
       {W(kCurrentGameTag), "current_game_tag = x (text)"},
       {W(kMultiplayer1Or2), "multiplayer_1_or_2 = x (text)"},
 
