@@ -207,6 +207,7 @@ void HSController_master::PopulateLabels(const std::string& body, BoardFamily fa
 }
 
 void HSController_master::ClearAllLabels() {
+  if (loadDataScript) loadDataScript->LbData.clear();
   if (!objContent) return;
   for (ft::Transform* child : objContent->transform().children()) scene().Destroy(child->gameObject());
 }

@@ -107,14 +107,18 @@ TEST_F(MenuTest, DirectGameOperationsWriteTheirModeAndClearStaleFlags) {
   }
 }
 
-// The main menu writes its start-up values; back buttons return to it; the boards and the
-// head-to-head lobby are not built yet, so their buttons cannot be pressed.
+// The main menu writes its start-up values; back buttons return to it; the leaderboard button opens
+// the boards on the main game; the head-to-head lobby is not built yet, so its button cannot be pressed.
 TEST_F(MenuTest, MainMenuStartAndButtonsThatAreNotOnlineYet) {
   Load("scene main menu");
   EXPECT_EQ(Text("UserName1"), "Player1");
   EXPECT_EQ(Prefs::GetInt("Version"), 94);
-  EXPECT_FALSE(h->PressButton("ButtonLeaderboard"));
-  EXPECT_EQ(Scene(), "scene main menu");
+  Prefs::SetString("currentGameMode", "CountyTotal");
+  ASSERT_TRUE(h->PressButton("ButtonLeaderboard"));
+  h->Frames(2);
+  EXPECT_EQ(Scene(), "scene leaderboard master");
+  EXPECT_EQ(Text("currentGameMode"), "MainGame");
+  Load("scene main menu");
   Run("button ButtonPlay\nwait 1f\n");
   EXPECT_FALSE(h->PressButton("ButtonHeadToHead"));
   Run("button ButtonBack\nwait 1f\n");

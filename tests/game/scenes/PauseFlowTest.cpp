@@ -145,12 +145,26 @@ TEST_F(PauseFlowTest, TrainingPlayAgainRestartsAtOnceWithTheSportsHint) {
   }
 }
 
-TEST_F(PauseFlowTest, GameOverButtonsPlayAgainInPlaceOrLeaveAndPostScoreStaysDisabled) {
+TEST_F(PauseFlowTest, GameOverButtonsPlayAgainInPlaceOrLeaveOrPostAScore) {
   Load("H", "sudden_death");
   game::GameManagerStatics::score = 3;
+  Prefs::SetInt(keys::kRunningScorePoints, 3);
   ReachGameOver();
-  EXPECT_FALSE(Usable(names::kButtonPostScore))
-      << "posting is not wired yet: the button must not invite a tap";
+  h->Frames(2);
+  ASSERT_TRUE(Usable(names::kButtonPostScore)) << "a game with a score can be posted";
+  // Posting opens the leaderboard panel over the game-over panel and asks for one post.
+  ASSERT_TRUE(h->PressButton(std::string(names::kButtonPostScore)));
+  EXPECT_FALSE(Usable(names::kButtonPostScore)) << "one post per game";
+  h->Frames(2);
+  EXPECT_TRUE(Shown("PanelLeaderboard"));
+  EXPECT_EQ(Prefs::GetString(keys::kAllowToPostScore), "False") << "the panel took the post";
+  ASSERT_TRUE(h->PressButton("ButtonLeaderboardBack"));
+  EXPECT_FALSE(Shown("PanelLeaderboard"));
+  // A game without a score cannot be posted.
+  Prefs::SetInt(keys::kRunningScorePoints, 0);
+  Prefs::SetString(keys::kCheckLeaderboardEnable, "YES");
+  h->Frames(1);
+  EXPECT_FALSE(Usable(names::kButtonPostScore));
   ASSERT_TRUE(h->PressButton(std::string(names::kButtonPlayAgain)));
   EXPECT_FALSE(Shown(names::kPanelGameOver));
   EXPECT_TRUE(Shown(names::kPanelChooseMode));

@@ -22,6 +22,13 @@ class TopScoreNoticeTest : public ScoringSceneTest {
   }
   std::string Notice() const { return h->LabelText(std::string(names::kTextTopScore)); }
   bool BackgroundShown() const { return Find(names::kTopScoreBackground)->activeSelf(); }
+  // The game scene asks the server for today's board when it starts; no server answers here, so the
+  // failure is let in first and cleared: the notices below read the thresholds set by hand.
+  void SettleBoardFetch() const {
+    h->engine().http().WaitAll(5.0);
+    h->Frames(2);
+    Prefs::SetString(keys::kCannotConnectToLeaderboard, "NO");
+  }
   // Today's thresholds: rank 1 at 30, rank 5 at 20, rank 10 at 10 and every worse rank at 1.
   void Thresholds() const {
     for (int rank : game::kLeaderboardRanks) Prefs::SetInt(game::LeaderboardPosKey(rank), 1);
@@ -33,6 +40,7 @@ class TopScoreNoticeTest : public ScoringSceneTest {
 
 TEST_F(TopScoreNoticeTest, EachRankIsAnnouncedOnceAndNoWorseRankAfterABetterOne) {
   Load("H");
+  SettleBoardFetch();
   Thresholds();
   struct Step {
     int points;               // scored now
