@@ -95,6 +95,13 @@ ft::Template RowTemplate() {
   };
 }
 
+// A choice button's label on one line, at a size that fits its narrow face.
+void Fit(ft::Button* b, int fontSize) {
+  ft::Text* label = b->gameObject()->GetComponentInChildren<ft::Text>(true);
+  label->fontSize = fontSize;
+  label->wrap = false;
+}
+
 ft::GameObject* Heading(ft::Scene& scene, ft::Transform* parent, bool county) {
   ft::GameObject* h = UiFactory::CreateElement(scene, county ? "HeaderCounty" : "HeaderPlayer", parent,
                                                {0, kListCentre.y + kListSize.y / 2 + 40}, {kListSize.x, 70});
@@ -127,6 +134,7 @@ LeaderboardView BuildLeaderboardView(ft::Scene& scene, ft::Transform* parent, st
   for (const Choice& f : kFamilies) {
     ft::Button* b = MenuButton(scene, p, std::string("Button") + std::string(f.label), {x, 690}, {196, 110},
                                f.label, ButtonStyle::Light);
+    Fit(b, 34);
     BindOperation(b, &c, f.operation);
     c.btnToControl.emplace_back(b);
     x += 206.0f;
@@ -135,6 +143,7 @@ LeaderboardView BuildLeaderboardView(ft::Scene& scene, ft::Transform* parent, st
   for (const Choice& s : kSpans) {
     ft::Button* b = MenuButton(scene, p, std::string("Button") + std::string(s.label), {x, 565}, {248, 100},
                                s.label, ButtonStyle::Quiet);
+    Fit(b, 38);
     BindOperation(b, &c, s.operation);
     c.btnToControl.emplace_back(b);
     x += 258.0f;
