@@ -11,6 +11,7 @@
 #include "HttpClient.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Settings.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@
 #include "game/online/LeaderboardReply.h"
 #include "game/online/Load_Data.h"
 #include "game/online/ScorePost.h"
+#include "game/online/script_manage_running_data.h"
 #include "support/HeadlessGame.h"
 #include "support/LiveServer.h"
 
@@ -164,8 +166,12 @@ TEST_F(LeaderboardE2e, BracketedAndAccentedNamesRoundTripAndAreMarked) {
 TEST_F(LeaderboardE2e, RefusedPostSaysWhyAndIsNotKept) {
   ft::Settings::Set(game::online::kSecretSetting, "not-the-server-secret");
   WriteFinishedGame({});
+  // The fetch's wait after the post runs in real time: a paused game (time scale 0) still fetches.
+  ft::Time::SetTimeScale(0.0f);
   BoardScene board;
-  ASSERT_TRUE(board.Open(g));
+  const bool opened = board.Open(g);
+  ft::Time::SetTimeScale(1.0f);
+  ASSERT_TRUE(opened);
   EXPECT_EQ(board.Info(),
             "Your score was not accepted: the game's leaderboard key does not match the server's.");
   EXPECT_EQ(board.RowsNamed("Player1"), 0);
@@ -222,6 +228,26 @@ TEST_F(LeaderboardE2e, TodaysThresholdsComeFromTheSeededBoard) {
   EXPECT_EQ(signals::LeaderboardPos(10).Get(), 0);
   EXPECT_FALSE(signals::kCannotConnectToLeaderboard.Get());
   EXPECT_EQ(signals::kCurrentGameMode.Get(), "MainGame");
+}
+
+TEST_F(LeaderboardE2e, MainMenuShowsTodaysTotalsGroupedAndSaysWhenTheyCannotBeRead) {
+  ::HttpClient http(server.Base());
+  for (int i = 0; i < 101; ++i)
+    ASSERT_EQ(
+        http.Post("/master/increment_running_stats.php?games_played=10&shots_taken=0&points_scored=0").status,
+        200);
+  ASSERT_TRUE(g.harness().Load(std::string(game::names::kMainMenuScene)));
+  const std::string expected =
+      "Live Stats Today (All Players)\nGames Played: 1,010  Shots Taken: 0  \nPoints Scored: 0";
+  auto label = [&] { return g.harness().LabelText("TextLiveStats"); };
+  EXPECT_TRUE(StepUntil(g.harness(), [&] { return label() == expected; })) << label();
+
+  // A reply that is not three numbers (here the server's metrics page) is not left as "Loading".
+  ft::Settings::Set(game::kServerSetting, server.Base() + "/metrics?");
+  ASSERT_TRUE(g.harness().Load(std::string(game::names::kMainMenuScene)));
+  EXPECT_TRUE(StepUntil(g.harness(), [&] {
+    return label() == game::script_manage_running_data::kNotAvailable;
+  })) << label();
 }
 
 }  // namespace
