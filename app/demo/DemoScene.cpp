@@ -61,11 +61,11 @@ ft::Text* AddLabel(ft::Scene& s, ft::Transform* canvas, const char* name, ft::Ve
 
 void BuildDemoScene(ft::Scene& s) {
   ft::GameObject* ground = s.CreateObject("Ground");
-  ground->transform().localPosition = {0, -0.5f, 0};
+  ground->transform().SetLocalPosition({0, -0.5f, 0});
   ground->AddComponent<ft::BoxCollider>()->size = {20, 1, 20};
 
   ft::GameObject* gate = s.CreateObject("Gate");
-  gate->transform().localPosition = {0, 2.5f, 0};  // above the height of any bounce
+  gate->transform().SetLocalPosition({0, 2.5f, 0});  // above the height of any bounce
   auto* gateBox = gate->AddComponent<ft::BoxCollider>();
   gateBox->size = {2, 0.1f, 2};
   gateBox->isTrigger = true;
@@ -73,7 +73,7 @@ void BuildDemoScene(ft::Scene& s) {
 
   ft::GameObject* ball = s.CreateObject("Ball");
   ball->tag = "ball";
-  ball->transform().localPosition = {0, kDropHeight, 0};
+  ball->transform().SetLocalPosition({0, kDropHeight, 0});
   auto* body = ball->AddComponent<ft::Rigidbody>();
   body->mass = 0.114f;
   auto* sphere = ball->AddComponent<ft::SphereCollider>();

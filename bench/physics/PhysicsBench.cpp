@@ -24,7 +24,7 @@ struct GoalWorld {
     ft::Scene& s = engine.scene();
     auto box = [&](const char* name, Vector3 pos, Vector3 size, bool trigger) {
       ft::GameObject* o = s.CreateObject(name);
-      o->transform().localPosition = pos;
+      o->transform().SetLocalPosition(pos);
       auto* b = o->AddComponent<ft::BoxCollider>();
       b->size = size;
       b->isTrigger = trigger;

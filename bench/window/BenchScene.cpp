@@ -25,7 +25,7 @@ using namespace ft;
 GameObject* Add(Scene& s, const std::string& name, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> mat,
                 glm::vec3 at, Transform* parent = nullptr) {
   GameObject* o = s.CreateObject(name, parent);
-  o->transform().localPosition = at;
+  o->transform().SetLocalPosition(at);
   o->AddComponent<MeshRenderer>(std::move(mesh), std::move(mat));
   return o;
 }
@@ -39,7 +39,7 @@ std::shared_ptr<Texture> Stripes(glm::vec4 a, glm::vec4 b, int n) {
 
 void Figure(Scene& s, const std::string& name, glm::vec3 at, glm::vec4 kit) {
   GameObject* root = s.CreateObject(name);
-  root->transform().localPosition = at;
+  root->transform().SetLocalPosition(at);
   auto shirt = Material::Make(kit), skin = Material::Make({0.9f, 0.75f, 0.6f, 1}),
        shorts = Material::Make({0.1f, 0.1f, 0.1f, 1});
   Add(s, "Body", Mesh::Capsule(0.2f, 0.7f), shirt, {0, 1.25f, 0}, &root->transform());
@@ -64,7 +64,7 @@ void BuildBenchScene(Scene& s) {
   sun->AddComponent<Light>();
   GameObject* cam = s.CreateObject("Main Camera");
   cam->tag = "MainCamera";
-  cam->transform().localPosition = {-3.0f, 1.6f, -22.0f};
+  cam->transform().SetLocalPosition({-3.0f, 1.6f, -22.0f});
   cam->transform().LookAt({-3.25f, 1.2f, 0});
   cam->AddComponent<Camera>();
 

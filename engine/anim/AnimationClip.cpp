@@ -70,9 +70,9 @@ void AnimationClip::Sample(Transform& root, float t) const {
   for (const auto& set : curves) {
     Transform* target = set.path.empty() ? &root : root.Find(set.path);
     if (!target) continue;
-    if (!set.position.empty()) target->localPosition = Evaluate(set.position, t);
+    if (!set.position.empty()) target->SetLocalPosition(Evaluate(set.position, t));
     if (!set.euler.empty()) target->SetLocalEulerAngles(Evaluate(set.euler, t));
-    if (!set.scale.empty()) target->localScale = Evaluate(set.scale, t);
+    if (!set.scale.empty()) target->SetLocalScale(Evaluate(set.scale, t));
   }
 }
 

@@ -39,8 +39,8 @@ Pose LocalPoseIn(const Collider& c, const Transform& body) {
   Vector3 p = c.center;
   Quaternion q(1.0f, 0.0f, 0.0f, 0.0f);
   for (const Transform* t = &c.transform(); t && t != &body; t = t->parent()) {
-    p = t->localPosition + t->localRotation * (t->localScale * p);
-    q = t->localRotation * q;
+    p = t->localPosition() + t->localRotation() * (t->localScale() * p);
+    q = t->localRotation() * q;
   }
   // `p` is in the body object's scaled axes; the body's own frame is unscaled.
   return {body.lossyScale() * p, q};

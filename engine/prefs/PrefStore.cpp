@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -280,7 +281,7 @@ void PrefStore::Set(std::string_view key, Value value) {
   it->second.value = std::move(value);
   if (!it->second.dirty) {
     it->second.dirty = true;
-    dirty_.push_back(it);
+    dirty_.push_back(&*it);
   }
 }
 
@@ -304,6 +305,7 @@ std::vector<std::string> PrefStore::Keys() const {
   for (const auto& [key, entry] : entries_) {
     if (!std::holds_alternative<std::monostate>(entry.value)) keys.push_back(key);
   }
+  std::sort(keys.begin(), keys.end());
   return keys;
 }
 
@@ -352,11 +354,11 @@ Result<void> PrefStore::Flush() {
       return Error{"Preference store " + path_ + " could not be saved (" + error + "); will retry."};
     }
   }
-  for (auto it : dirty_) {
-    if (std::holds_alternative<std::monostate>(it->second.value)) {
-      entries_.erase(it);
+  for (Map::value_type* entry : dirty_) {
+    if (std::holds_alternative<std::monostate>(entry->second.value)) {
+      entries_.erase(entries_.find(entry->first));
     } else {
-      it->second.dirty = false;
+      entry->second.dirty = false;
     }
   }
   dirty_.clear();

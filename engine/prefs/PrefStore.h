@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -68,9 +69,14 @@ class PrefStore {
   void CloseDb();
 
   std::string path_;
-  using Map = std::map<std::string, Entry, std::less<>>;
+  // Hashed, with lookups by string_view: components read keys every frame.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
   Map entries_;
-  std::vector<Map::iterator> dirty_;  // entries changed since the last flush, each once
+  std::vector<Map::value_type*> dirty_;  // entries changed since the last flush, each once (nodes stay put)
   double sinceFlush_ = 0.0;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;

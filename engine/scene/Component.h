@@ -29,13 +29,14 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
   bool started() const { return started_; }
 
-  // Hooks.
-  virtual void Awake() {}                            // right after creation
-  virtual void Start() {}                            // once, before the first Update
-  virtual void Update() {}                           // every frame while active and enabled
-  virtual void FixedUpdate() {}                      // every physics step while active and enabled
-  virtual void OnTriggerEnter(Collider* /*other*/) {}  // once per entry of a trigger pair
-  virtual void OnDestroy() {}                        // when the object or component is destroyed
+  // Hooks. The empty Update and FixedUpdate note that the class has none of its own, so that the frame
+  // loop skips them from then on.
+  virtual void Awake() {}                                  // right after creation
+  virtual void Start() {}                                  // once, before the first Update
+  virtual void Update() { hasUpdate_ = false; }            // every frame while active and enabled
+  virtual void FixedUpdate() { hasFixedUpdate_ = false; }  // every physics step while active and enabled
+  virtual void OnTriggerEnter(Collider* /*other*/) {}      // once per entry of a trigger pair
+  virtual void OnDestroy() {}                              // when the object or component is destroyed
 
   // Timed routines: run at once up to the first wait.
   RoutineHandle StartCoroutine(Routine routine);
@@ -62,6 +63,8 @@ class Component : public Object {
   GameObject* owner_ = nullptr;
   bool started_ = false;
   bool destroyed_ = false;
+  bool hasUpdate_ = true;
+  bool hasFixedUpdate_ = true;
   std::map<std::string, std::function<void()>, std::less<>> operations_;
 };
 

@@ -9,10 +9,25 @@ GameObject::GameObject(Scene* scene, std::string n) : name(std::move(n)), scene_
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent())
-    if (!t->gameObject()->active_) return false;
-  return true;
+void GameObject::SetActive(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  InvalidateActiveInHierarchy();
+}
+
+void GameObject::RecomputeActive() const {
+  // The parent is brought up to date even when this object is inactive, so that a fresh object never
+  // has a stale ancestor and marking can stop at the first stale object.
+  const Transform* parent = transform_.parent();
+  const bool parentActive = !parent || parent->gameObject()->activeInHierarchy();
+  activeInHierarchy_ = active_ && parentActive;
+  activeStale_ = false;
+}
+
+void GameObject::InvalidateActiveInHierarchy() {
+  if (activeStale_) return;
+  activeStale_ = true;
+  for (Transform* c : transform_.children()) c->gameObject()->InvalidateActiveInHierarchy();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {

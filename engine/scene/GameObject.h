@@ -28,9 +28,12 @@ class GameObject : public Object {
   Scene& scene() const { return *scene_; }
 
   bool activeSelf() const { return active_; }
-  // Active itself and every ancestor active.
-  bool activeInHierarchy() const;
-  void SetActive(bool active) { active_ = active; }
+  // Active itself and every ancestor active (cached until this object or an ancestor changes).
+  bool activeInHierarchy() const {
+    if (activeStale_) RecomputeActive();
+    return activeInHierarchy_;
+  }
+  void SetActive(bool active);
   bool CompareTag(std::string_view t) const { return tag == t; }
   bool isDestroying() const { return destroying_; }
 
@@ -80,6 +83,10 @@ class GameObject : public Object {
 
  private:
   friend class Scene;
+  friend class Transform;
+  void RecomputeActive() const;
+  // Marks the cached active state of this object and its descendants stale.
+  void InvalidateActiveInHierarchy();
   void Attach(std::unique_ptr<Component> c);
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -92,6 +99,8 @@ class GameObject : public Object {
   Scene* scene_;
   Transform transform_;
   bool active_ = true;
+  mutable bool activeInHierarchy_ = true;
+  mutable bool activeStale_ = true;
   bool destroying_ = false;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -105,7 +105,7 @@ void Scene::RunFixedUpdates() {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->started_ && !c->destroyed_ && IsActive(c)) c->FixedUpdate();
+    if (c->hasFixedUpdate_ && c->started_ && !c->destroyed_ && IsActive(c)) c->FixedUpdate();
   }
 }
 
@@ -113,7 +113,7 @@ void Scene::RunUpdates() {
   const size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->started_ && !c->destroyed_ && IsActive(c)) c->Update();
+    if (c->hasUpdate_ && c->started_ && !c->destroyed_ && IsActive(c)) c->Update();
   }
 }
 

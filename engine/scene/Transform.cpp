@@ -49,37 +49,78 @@ Vector3 QuaternionToEuler(const Quaternion& q) {
 }
 
 Transform::~Transform() {
-  if (parent_) {
-    auto& sib = parent_->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  Detach();
+  for (Transform* c : children_) {
+    c->parent_ = nullptr;
+    c->HierarchyChanged();
   }
-  for (Transform* c : children_) c->parent_ = nullptr;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                    glm::scale(glm::mat4(1.0f), localScale);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::Detach() {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  parent_ = nullptr;
+}
+
+void Transform::Invalidate() {
+  inverseStale_ = true;
+  if (worldStale_) return;
+  worldStale_ = true;
+  for (Transform* c : children_) c->Invalidate();
+}
+
+void Transform::HierarchyChanged() {
+  Invalidate();
+  owner_->InvalidateActiveInHierarchy();
+}
+
+void Transform::Recompute() const {
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                          glm::scale(glm::mat4(1.0f), localScale_);
+  if (parent_) {
+    const WorldCache& p = parent_->World();
+    world_ = {p.matrix * local, p.rotation * localRotation_, p.scale * localScale_};
+  } else {
+    world_ = {local, localRotation_, localScale_};
+  }
+  worldStale_ = false;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+  const glm::mat4& m = localToWorldMatrix();
+  if (inverseStale_) {
+    inverse_ = glm::inverse(m);
+    inverseStale_ = false;
+  }
+  return inverse_;
+}
+
+void Transform::SetLocalPosition(const Vector3& p) {
+  localPosition_ = p;
+  Invalidate();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+  localRotation_ = q;
+  Invalidate();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+  localScale_ = s;
+  Invalidate();
 }
 
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
 void Transform::SetPosition(const Vector3& world) {
-  localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation : localRotation;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-  localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
-}
-
-Vector3 Transform::lossyScale() const {
-  return parent_ ? parent_->lossyScale() * localScale : localScale;
+  SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world);
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -113,7 +154,7 @@ void Transform::Translate(const Vector3& delta, Space space) {
 void Transform::Rotate(const Vector3& degrees, Space space) {
   const Quaternion q = EulerToQuaternion(degrees);
   if (space == Space::Self) {
-    localRotation = glm::normalize(localRotation * q);
+    SetLocalRotation(glm::normalize(localRotation_ * q));
   } else {
     SetRotation(glm::normalize(q * rotation()));
   }
@@ -126,20 +167,20 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 wp = position();
   const Quaternion wr = rotation();
   const Vector3 ws = lossyScale();
-  if (parent_) {
-    auto& sib = parent_->children_;
-    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
-  }
+  Detach();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  HierarchyChanged();
   if (worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
     // World scale kept axis by axis (exact for a uniformly scaled parent); a zero parent scale keeps the
     // local one.
     const Vector3 ps = parent_ ? parent_->lossyScale() : Vector3(1.0f);
+    Vector3 scale = localScale_;
     for (int i = 0; i < 3; ++i)
-      if (ps[i] != 0.0f) localScale[i] = ws[i] / ps[i];
+      if (ps[i] != 0.0f) scale[i] = ws[i] / ps[i];
+    SetLocalScale(scale);
   }
 }
 

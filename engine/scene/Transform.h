@@ -32,22 +32,26 @@ class Transform {
 
   GameObject* gameObject() const { return owner_; }
 
-  // Local values, relative to the parent.
-  Vector3 localPosition{0.0f};
-  Quaternion localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  Vector3 localScale{1.0f};
+  // Local values, relative to the parent. Every change goes through a setter, so that the world values
+  // cached below this transform are recomputed when next read.
+  const Vector3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const Vector3& p);
+  const Quaternion& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const Quaternion& q);
+  const Vector3& localScale() const { return localScale_; }
+  void SetLocalScale(const Vector3& s);
 
-  Vector3 localEulerAngles() const { return QuaternionToEuler(localRotation); }
-  void SetLocalEulerAngles(const Vector3& degrees) { localRotation = EulerToQuaternion(degrees); }
+  Vector3 localEulerAngles() const { return QuaternionToEuler(localRotation_); }
+  void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(EulerToQuaternion(degrees)); }
 
   // World values.
   Vector3 position() const;
   void SetPosition(const Vector3& world);
-  Quaternion rotation() const;
+  const Quaternion& rotation() const { return World().rotation; }
   void SetRotation(const Quaternion& world);
   Vector3 eulerAngles() const { return QuaternionToEuler(rotation()); }
   void SetEulerAngles(const Vector3& degrees) { SetRotation(EulerToQuaternion(degrees)); }
-  Vector3 lossyScale() const;
+  const Vector3& lossyScale() const { return World().scale; }
 
   Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
   Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
@@ -60,14 +64,12 @@ class Transform {
   // Rotates by Euler angles in degrees about the object's own axes (Self) or the world axes.
   void Rotate(const Vector3& degrees, Space space = Space::Self);
 
-  glm::mat4 localToWorldMatrix() const;
-  glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+  const glm::mat4& localToWorldMatrix() const { return World().matrix; }
+  const glm::mat4& worldToLocalMatrix() const;
   Vector3 TransformPoint(const Vector3& local) const;
   Vector3 InverseTransformPoint(const Vector3& world) const;
   Vector3 TransformDirection(const Vector3& local) const { return rotation() * local; }
-  Vector3 InverseTransformDirection(const Vector3& world) const {
-    return glm::inverse(rotation()) * world;
-  }
+  Vector3 InverseTransformDirection(const Vector3& world) const { return glm::inverse(rotation()) * world; }
 
   // Hierarchy.
   Transform* parent() const { return parent_; }
@@ -81,9 +83,34 @@ class Transform {
   bool IsChildOf(const Transform* other) const;
 
  private:
+  // World values derived from the local ones and the parent's; valid until this transform or an
+  // ancestor changes. A stale transform's descendants are all stale too, so marking stops early.
+  struct WorldCache {
+    glm::mat4 matrix{1.0f};
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 scale{1.0f};
+  };
+  const WorldCache& World() const {
+    if (worldStale_) Recompute();
+    return world_;
+  }
+  void Recompute() const;
+  // Marks this transform's world values and those of its descendants stale.
+  void Invalidate();
+  // A change of parent: the world values and the active state in the hierarchy of the subtree.
+  void HierarchyChanged();
+  void Detach();
+
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  Vector3 localPosition_{0.0f};
+  Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  Vector3 localScale_{1.0f};
+  mutable WorldCache world_;
+  mutable glm::mat4 inverse_{1.0f};
+  mutable bool worldStale_ = true;
+  mutable bool inverseStale_ = true;
 };
 
 }  // namespace ft

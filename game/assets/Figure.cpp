@@ -40,7 +40,7 @@ std::shared_ptr<ft::Material> Coloured(const glm::vec4& c) {
 ft::GameObject* Part(ft::GameObject& parent, const char* name, glm::vec3 at, std::shared_ptr<ft::Mesh> mesh,
                      const glm::vec4& colour, glm::vec3 euler = glm::vec3(0.0f)) {
   ft::GameObject* o = parent.scene().CreateObject(name, &parent.transform());
-  o->transform().localPosition = at;
+  o->transform().SetLocalPosition(at);
   o->transform().SetLocalEulerAngles(euler);
   if (mesh) o->AddComponent<ft::MeshRenderer>(std::move(mesh), Coloured(colour));
   return o;
@@ -134,7 +134,7 @@ ft::GameObject* GiveHurley(ft::GameObject& figureRoot) {
 
 ft::GameObject* HangHurley(ft::GameObject& holder, glm::vec3 grip) {
   ft::GameObject* h = holder.scene().CreateObject("Hurley", &holder.transform());
-  h->transform().localPosition = grip;
+  h->transform().SetLocalPosition(grip);
   ft::GameObject* wood = holder.scene().CreateObject("HurleyWood", &h->transform());
   wood->AddComponent<ft::MeshRenderer>(Mesh("hurley"), Material("hurley"));
   ft::GameObject* band = holder.scene().CreateObject("HurleyBand", &h->transform());

@@ -24,9 +24,9 @@ ft::GameObject* Child(ft::GameObject& parent, const char* name, std::string_view
                       std::string_view material, glm::vec3 at = glm::vec3(0.0f),
                       glm::vec3 euler = glm::vec3(0.0f), glm::vec3 scale = glm::vec3(1.0f)) {
   ft::GameObject* o = parent.scene().CreateObject(name, &parent.transform());
-  o->transform().localPosition = at;
+  o->transform().SetLocalPosition(at);
   o->transform().SetLocalEulerAngles(euler);
-  o->transform().localScale = scale;
+  o->transform().SetLocalScale(scale);
   if (!mesh.empty()) o->AddComponent<ft::MeshRenderer>(Mesh(mesh), Material(material));
   return o;
 }
@@ -68,7 +68,7 @@ ft::GameObject* MakeHurleyVisual(ft::GameObject& rig) {
   // out of the picture towards the player's hands.
   const glm::vec3 grip(0.62f, 0.6f, 0.8f), bas(0.4f, -0.22f, 1.25f);
   ft::GameObject* h = Child(rig, "hurley_model", "", "", grip);
-  h->transform().localRotation = glm::rotation(glm::vec3(0, -1, 0), glm::normalize(bas - grip));
+  h->transform().SetLocalRotation(glm::rotation(glm::vec3(0, -1, 0), glm::normalize(bas - grip)));
   Child(*h, "hurley_wood", "hurley", "hurley");
   Child(*h, "hurley_band", "hurley_band", "hurley_band");
   return h;

@@ -24,7 +24,7 @@ void ClockRingPlacement::Update() {
   const ft::Vector3 eye = overlayCamera->transform().position();
   transform().SetPosition(eye + ft::Vector3((centre.x - 0.5f * w) * metresPerPixel,
                                             (centre.y - 0.5f * h) * metresPerPixel, distance));
-  transform().localScale = ft::Vector3(rect.height * diameterInLabelHeights * metresPerPixel);
+  transform().SetLocalScale(ft::Vector3(rect.height * diameterInLabelHeights * metresPerPixel));
 }
 
 }  // namespace game

@@ -47,7 +47,7 @@ void DrawInWorld(ft::GameObject& o, const std::shared_ptr<ft::Mesh>& worldMesh, 
 ft::GameObject* Visual(ft::Scene& scene, const std::string& name, ft::Transform* parent, glm::vec3 at,
                        float yaw = 0.0f) {
   ft::GameObject* o = scene.CreateObject(name, parent);
-  o->transform().localPosition = at;
+  o->transform().SetLocalPosition(at);
   o->transform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
   return o;
 }
@@ -116,7 +116,7 @@ void DressOfficials(ft::Scene& scene, ft::GameObject& root) {
     ft::Transform* hurley = k.hurley.empty() ? nullptr : keeper->transform().Find(k.hurley);
     ft::GameObject* figure =
         assets::MakeKeeperVisual(*keeper, k.hurling, hurley ? hurley->gameObject() : nullptr);
-    if (body) figure->transform().localPosition = {body->localPosition.x, 0.0f, body->localPosition.z};
+    if (body) figure->transform().SetLocalPosition({body->localPosition().x, 0.0f, body->localPosition().z});
     StandOnGround(*figure);
   }
   // Without the builder's goalkeepers, one stands in the goal for the look.

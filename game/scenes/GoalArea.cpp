@@ -127,7 +127,7 @@ void BuildGoalkeepers(ft::Scene& scene, GoalArea& area) {
   // body and hurley, the football keeper with body and hands.
   auto box = [&](std::string_view name, ft::GameObject* owner, Vector3 centre, Vector3 size) {
     ft::GameObject* o = scene.CreateObject(std::string(name), &owner->transform());
-    o->transform().localPosition = centre;
+    o->transform().SetLocalPosition(centre);
     Box(o, size, false, tuning::kBallBounciness);
     return o;
   };

@@ -45,7 +45,7 @@ ft::GameObject* BuildSliotar(ft::Scene& scene, const SliotarWiring& wiring) {
   const bool hurling = IsHurling(signals::kHurlingOrFootball.Get());
   ft::GameObject* ball = scene.CreateObject(std::string(names::kSliotar));
   ball->tag = std::string(names::tags::kSliotar);
-  ball->transform().localScale = ft::Vector3(tuning::kBallScale);
+  ball->transform().SetLocalScale(ft::Vector3(tuning::kBallScale));
 
   // Physics first: the ball component finds these when it is created.
   auto* body = ball->AddComponent<ft::Rigidbody>();

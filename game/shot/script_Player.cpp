@@ -130,7 +130,7 @@ void script_Player::MoveCamera(ft::Vector3 sliotarPosition) {
   ft::GameObject* camera = scene().FindWithTag(kMainCameraTag);
   if (!camera) return;
   ft::Transform& t = camera->transform();
-  t.localPosition = sliotarPosition;
+  t.SetLocalPosition(sliotarPosition);
   if (generatedGoalPosts) t.LookAt(generatedGoalPosts->transform().position());
   t.Translate(IsHurling() ? kCameraOffsetHurling : kCameraOffsetFootball, ft::Space::Self);
 }

@@ -57,11 +57,11 @@ class AnimationTest : public testing::Test {
 TEST_F(AnimationTest, PlaysAutomaticallyAndPosesChildren) {
   anim->AddClip(Swing());
   h.Frames(30);  // 0.5 s
-  EXPECT_NEAR(arm->localPosition.x, 5.0f, 1e-3);
+  EXPECT_NEAR(arm->localPosition().x, 5.0f, 1e-3);
   EXPECT_NEAR(arm->localEulerAngles().y, 45.0f, 1e-2);
   h.Frames(40);
   EXPECT_FALSE(anim->IsPlaying());
-  EXPECT_NEAR(arm->localPosition.x, 10.0f, 1e-4) << "a clip that ends holds its last pose";
+  EXPECT_NEAR(arm->localPosition().x, 10.0f, 1e-4) << "a clip that ends holds its last pose";
   EXPECT_FLOAT_EQ(anim->Time("swing"), 0.0f) << "and rewinds";
 }
 
@@ -141,7 +141,7 @@ TEST_F(AnimationTest, SpeedAndTimeScale) {
   anim->SetSpeed("", 2.0f);
   h.Frames(9);
   EXPECT_NEAR(anim->Time("swing"), 0.85f, 1e-4);
-  EXPECT_NEAR(arm->localPosition.x, 8.5f, 1e-3);
+  EXPECT_NEAR(arm->localPosition().x, 8.5f, 1e-3);
 }
 
 TEST_F(AnimationTest, EventCanHoldTheClipAndReadItsParameter) {
@@ -196,7 +196,7 @@ TEST_F(AnimationTest, NegativeSpeedPlaysEventsBackwardsOnce) {
   h.Seconds(2.0);
   EXPECT_EQ(order, (std::vector<std::string>{"End", "Top", "Start"}));
   EXPECT_FALSE(anim->IsPlaying());
-  EXPECT_NEAR(arm->localPosition.x, 0.0f, 1e-4);
+  EXPECT_NEAR(arm->localPosition().x, 0.0f, 1e-4);
 }
 
 // An event may stop the clip (nothing after it in that pass fires) or destroy its object (gone at the

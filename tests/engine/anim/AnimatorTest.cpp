@@ -55,7 +55,8 @@ TEST_F(AnimatorTest, IntegerParameterMovesBetweenStates) {
   EXPECT_EQ(a->currentState(), "Save");
   h.Seconds(1.0);
   EXPECT_EQ(a->currentState(), "Save") << "stays while the parameter holds";
-  EXPECT_NEAR(o->transform().localPosition.x, 5.0f, 1e-4) << "a clip that does not loop holds its last frame";
+  EXPECT_NEAR(o->transform().localPosition().x, 5.0f, 1e-4)
+      << "a clip that does not loop holds its last frame";
   a->SetInteger("AnimParam2", 0);
   h.Frames(1);
   EXPECT_EQ(a->currentState(), "Idle");
@@ -97,11 +98,11 @@ TEST_F(AnimatorTest, PlayJumpsAndTimeScaleZeroFreezes) {
   a->Play("Nowhere");
   EXPECT_EQ(a->currentState(), "Nod");
   h.Frames(6);  // 0.1 s
-  const float x = o->transform().localPosition.x;
+  const float x = o->transform().localPosition().x;
   EXPECT_NEAR(x, -0.2f, 1e-3);
   Time::SetTimeScale(0.0f);
   h.Frames(60);
-  EXPECT_FLOAT_EQ(o->transform().localPosition.x, x);
+  EXPECT_FLOAT_EQ(o->transform().localPosition().x, x);
   EXPECT_EQ(a->currentState(), "Nod") << "its exit time is not reached while frozen";
   Time::SetTimeScale(1.0f);
   EXPECT_EQ(a->GetInteger("unset"), 0);
@@ -126,7 +127,7 @@ TEST(AnimatorEventsTest, BackwardsStateHoldsAtItsStartWithoutRepeatingEvents) {
   h.Seconds(1.0);
   EXPECT_EQ(calls["Halfway"], 0) << "starting at 0, a backwards clip has nothing behind it";
   EXPECT_EQ(calls["AtStart"], 0);
-  EXPECT_NEAR(o->transform().localPosition.x, 0.0f, 1e-4);
+  EXPECT_NEAR(o->transform().localPosition().x, 0.0f, 1e-4);
 }
 
 // A state with an exit time lasts the frames its clip's written length takes at the frame rate

@@ -288,11 +288,11 @@ TEST_F(PhysicsTest, SettingTheTransformTeleportsTheBodyAndKeepsItsVelocity) {
 
 TEST_F(PhysicsTest, ParentedBodyGetsItsWorldPoseWritten) {
   GameObject* parent = scene().CreateObject("parent");
-  parent->transform().localPosition = {10, 0, 0};
+  parent->transform().SetLocalPosition({10, 0, 0});
   parent->transform().SetEulerAngles({0, 90, 0});
-  parent->transform().localScale = Vector3(2.0f);
+  parent->transform().SetLocalScale(Vector3(2.0f));
   GameObject* child = scene().CreateObject("child", &parent->transform());
-  child->transform().localPosition = {0, 5, 0};
+  child->transform().SetLocalPosition({0, 5, 0});
   auto* rb = child->AddComponent<Rigidbody>();
   rb->useGravity = false;
   rb->freezeRotation = true;

@@ -12,7 +12,7 @@ TEST_F(PhysicsTest, BallAndBoxBodiesComeToRestOnAStaticBox) {
   Ground();
   Rigidbody* ball = Ball("ball", {0, 3, 0}, 0.25f);
   GameObject* crate = scene().CreateObject("crate");
-  crate->transform().localPosition = {3, 2, 0};
+  crate->transform().SetLocalPosition({3, 2, 0});
   crate->AddComponent<Rigidbody>();
   crate->AddComponent<BoxCollider>()->size = {1, 0.4f, 1};
   Step(150);
@@ -24,7 +24,7 @@ TEST_F(PhysicsTest, BallAndBoxBodiesComeToRestOnAStaticBox) {
 TEST_F(PhysicsTest, ScaledCollidersCollideAtTheirScaledSize) {
   Box("ground", {0, -0.5f, 0}, {200, 1, 200});
   Rigidbody* ball = Ball("ball", {0, 3, 0}, 0.5f);
-  ball->transform().localScale = {0.2f, 0.4f, 0.1f};  // the largest axis scales the radius
+  ball->transform().SetLocalScale({0.2f, 0.4f, 0.1f});  // the largest axis scales the radius
   Step(150);
   EXPECT_NEAR(ball->transform().position().y, 0.2f, 0.01f);
 }
@@ -139,11 +139,11 @@ TEST_F(PhysicsTest, MovingAStaticColliderMovesIt) {
 TEST_F(PhysicsTest, CollidersOnChildObjectsMoveWithTheirBody) {
   Ground();
   GameObject* body = scene().CreateObject("body");
-  body->transform().localPosition = {0, 4, 0};
+  body->transform().SetLocalPosition({0, 4, 0});
   auto* rb = body->AddComponent<Rigidbody>();
   rb->freezeRotation = true;
   GameObject* foot = scene().CreateObject("foot", &body->transform());
-  foot->transform().localPosition = {0, -1, 0};
+  foot->transform().SetLocalPosition({0, -1, 0});
   foot->AddComponent<SphereCollider>()->radius = 0.25f;
   EXPECT_EQ(foot->GetComponent<SphereCollider>()->attachedRigidbody(), rb);
   Step(150);
@@ -170,7 +170,7 @@ class Friction : public PhysicsTest, public ::testing::WithParamInterface<Fricti
 TEST_P(Friction, SlidingBoxStopsAfterVSquaredOver2MuG) {
   Ground()->friction = GetParam().friction;
   GameObject* crate = scene().CreateObject("crate");
-  crate->transform().localPosition = {0, 0.25f, 0};
+  crate->transform().SetLocalPosition({0, 0.25f, 0});
   auto* rb = crate->AddComponent<Rigidbody>();
   rb->freezeRotation = true;
   auto* box = crate->AddComponent<BoxCollider>();

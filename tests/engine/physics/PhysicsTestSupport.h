@@ -45,7 +45,7 @@ class PhysicsTest : public ::testing::Test {
 
   Rigidbody* Ball(const std::string& name, Vector3 pos, float radius = 0.5f, float mass = 1.0f) {
     GameObject* o = scene().CreateObject(name);
-    o->transform().localPosition = pos;
+    o->transform().SetLocalPosition(pos);
     auto* rb = o->AddComponent<Rigidbody>();
     rb->mass = mass;
     o->AddComponent<SphereCollider>()->radius = radius;
@@ -54,7 +54,7 @@ class PhysicsTest : public ::testing::Test {
   // A body with no collider, gravity off: pure motion.
   Rigidbody* Point(const std::string& name, Vector3 pos = Vector3(0.0f), float mass = 1.0f) {
     GameObject* o = scene().CreateObject(name);
-    o->transform().localPosition = pos;
+    o->transform().SetLocalPosition(pos);
     auto* rb = o->AddComponent<Rigidbody>();
     rb->mass = mass;
     rb->useGravity = false;
@@ -62,7 +62,7 @@ class PhysicsTest : public ::testing::Test {
   }
   BoxCollider* Box(const std::string& name, Vector3 pos, Vector3 size, bool trigger = false) {
     GameObject* o = scene().CreateObject(name);
-    o->transform().localPosition = pos;
+    o->transform().SetLocalPosition(pos);
     auto* box = o->AddComponent<BoxCollider>();
     box->size = size;
     box->isTrigger = trigger;

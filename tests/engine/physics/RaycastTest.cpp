@@ -85,7 +85,7 @@ TEST_F(Raycasts, NonFiniteRaysAndCollidersReportNothing) {
   EXPECT_TRUE(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, nan).empty());
   EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, INFINITY).size(), 4u) << "an endless ray is fine";
   SphereCollider* lost = scene().CreateObject("lost")->AddComponent<SphereCollider>();
-  lost->transform().localPosition = {nan, 0, 0};
+  lost->transform().SetLocalPosition({nan, 0, 0});
   for (const RaycastHit& hit : Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100))
     EXPECT_NE(hit.collider, lost) << "at distance " << hit.distance;
   EXPECT_EQ(Names(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 100)),

@@ -101,7 +101,7 @@ TEST_F(Triggers, ColliderOnAChildAlsoTellsTheBodysObject) {
   rb->SetVelocity({0, 0, 5});
   TriggerProbe* bodyProbe = body->AddComponent<TriggerProbe>();
   GameObject* hand = scene().CreateObject("hand", &body->transform());
-  hand->transform().localPosition = {0, 0, 1};
+  hand->transform().SetLocalPosition({0, 0, 1});
   hand->AddComponent<SphereCollider>()->radius = 0.1f;
   TriggerProbe* handProbe = hand->AddComponent<TriggerProbe>();
   Step(100);

@@ -42,14 +42,14 @@ bool Yellow(glm::vec3 c) {
 ft::GameObject* AddMesh(Scene& s, const char* name, std::shared_ptr<Mesh> mesh, glm::vec4 color, glm::vec3 at,
                         ShaderKind kind = ShaderKind::Lit) {
   ft::GameObject* o = s.CreateObject(name);
-  o->transform().localPosition = at;
+  o->transform().SetLocalPosition(at);
   o->AddComponent<MeshRenderer>(std::move(mesh), Material::Make(color, kind));
   return o;
 }
 
 ft::Camera* AddCamera(Scene& s, const char* name, glm::vec3 at, glm::vec3 lookAt) {
   ft::GameObject* o = s.CreateObject(name);
-  o->transform().localPosition = at;
+  o->transform().SetLocalPosition(at);
   o->transform().LookAt(lookAt);
   return o->AddComponent<ft::Camera>();
 }
@@ -127,8 +127,8 @@ TEST_F(WindowFixture, MeshesOutsideTheViewAreSkippedAndThoseReachingIntoItDrawn)
   LoadScene("render culling", [](Scene& s) {
     BuildPitch(s);
     // Ground whose centre lies far behind the camera but which reaches under it into the view.
-    s.Find("Ground")->transform().localPosition = {0, 0, -150};
-    s.Find("Ground")->transform().localScale = {2, 1, 2};
+    s.Find("Ground")->transform().SetLocalPosition({0, 0, -150});
+    s.Find("Ground")->transform().SetLocalScale({2, 1, 2});
     for (int i = 0; i < 10; ++i)  // behind the camera and off to the side
       AddMesh(s, "Away", Mesh::Box(glm::vec3(1)), {1, 0, 0, 1}, {float(i), 1, -30.0f});
     AddMesh(s, "Aside", Mesh::Sphere(1), {1, 0, 0, 1}, {60, 1, 0});
@@ -149,7 +149,7 @@ void BuildQuadScene(Scene& s, std::shared_ptr<Material> front, float z) {
   cam->clearFlags = ft::CameraClearFlags::SolidColor;
   cam->backgroundColor = {0, 0, 0, 1};
   ft::GameObject* q = s.CreateObject("Quad");
-  q->transform().localPosition = {0, 0, z};
+  q->transform().SetLocalPosition({0, 0, z});
   q->AddComponent<MeshRenderer>(Mesh::Quad(1.0f, 1.0f), std::move(front));
 }
 

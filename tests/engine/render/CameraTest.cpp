@@ -17,7 +17,7 @@ class CameraTest : public ::testing::Test {
   ft::Engine engine_;
   ft::Camera* Make(const char* name, glm::vec3 at, glm::vec3 lookAt) {
     ft::GameObject* o = engine_.scene().CreateObject(name);
-    o->transform().localPosition = at;
+    o->transform().SetLocalPosition(at);
     o->transform().LookAt(lookAt);
     return o->AddComponent<ft::Camera>();
   }

@@ -55,7 +55,7 @@ TEST(Transform, TranslateInOwnAxesAndHierarchy) {
   GameObject* child = e.scene().CreateObject("camera", &parent->transform());
   parent->transform().SetEulerAngles({0, 90, 0});
   parent->transform().SetPosition({1, 0, 0});
-  child->transform().localPosition = {0, 1, 2};
+  child->transform().SetLocalPosition({0, 1, 2});
   ExpectVec(child->transform().position(), Vector3(3, 1, 0));
   child->transform().Translate({0, 0, 1});  // own forward is world +x
   ExpectVec(child->transform().position(), Vector3(4, 1, 0));
@@ -99,22 +99,22 @@ TEST(Transform, LookAtStraightUpOrDownKeepsTheHeading) {
 TEST(Transform, SetParentKeepingTheWorldPoseKeepsTheWorldScale) {
   Engine e;
   GameObject* ball = e.scene().CreateObject("ball");
-  ball->transform().localScale = Vector3(0.05f);
+  ball->transform().SetLocalScale(Vector3(0.05f));
   ball->transform().SetPosition({2, 1, -5});
   ball->transform().SetEulerAngles({0, 90, 0});
   GameObject* net = e.scene().CreateObject("net");
-  net->transform().localScale = {1, 2, 3};
+  net->transform().SetLocalScale({1, 2, 3});
   net->transform().SetPosition({2, 1, -4});
 
   net->transform().SetParent(&ball->transform(), true);
   ExpectVec(net->transform().lossyScale(), Vector3(1, 2, 3));
   ExpectVec(net->transform().position(), Vector3(2, 1, -4));
   net->transform().SetParent(nullptr, true);
-  ExpectVec(net->transform().localScale, Vector3(1, 2, 3));
+  ExpectVec(net->transform().localScale(), Vector3(1, 2, 3));
   ExpectVec(net->transform().position(), Vector3(2, 1, -4));
 
   net->transform().SetParent(&ball->transform(), false);  // keeps the local values instead
-  ExpectVec(net->transform().localScale, Vector3(1, 2, 3));
+  ExpectVec(net->transform().localScale(), Vector3(1, 2, 3));
   ExpectVec(net->transform().lossyScale(), Vector3(0.05f, 0.1f, 0.15f));
 }
 

@@ -87,12 +87,12 @@ TEST_F(FigureTest, StrikeRigsGetTheirModelsInFrontOfTheCamera) {
   ft::GameObject* hurleyRig = scene.CreateObject("hurley");
   ft::GameObject* model = MakeHurleyVisual(*hurleyRig);
   EXPECT_EQ(model->name, "hurley_model");
-  EXPECT_GT(model->transform().localPosition.z, 0.3f);
+  EXPECT_GT(model->transform().localPosition().z, 0.3f);
   EXPECT_NE(model->transform().Find("hurley_wood"), nullptr);
   ft::GameObject* bootRig = scene.CreateObject("boot");
   ft::GameObject* boot = MakeBootVisual(*bootRig);
   EXPECT_EQ(boot->name, "boot_model");
-  EXPECT_GT(boot->transform().localPosition.z, 0.3f);
+  EXPECT_GT(boot->transform().localPosition().z, 0.3f);
   EXPECT_NE(boot->GetComponent<ft::MeshRenderer>(), nullptr);
 }
 

@@ -44,20 +44,20 @@ TEST_F(GameSceneLookTest, NamedObjectsGetRenderersWhereverTheBuilderPutThem) {
     scene.CreateObject(std::string(name));
   // The builder may place and scale its objects as its colliders need; the look stays in place.
   ft::GameObject* goal = scene.CreateObject(std::string(names::kGoalPosts));
-  goal->transform().localPosition = {-3.25f, 0.0f, 0.0f};
+  goal->transform().SetLocalPosition({-3.25f, 0.0f, 0.0f});
   ft::GameObject* left = scene.CreateObject(std::string(names::kPostLeft), &goal->transform());
-  left->transform().localPosition = {-3.25f, 3.0f, 0.0f};
-  left->transform().localScale = {0.1f, 6.0f, 0.1f};
+  left->transform().SetLocalPosition({-3.25f, 3.0f, 0.0f});
+  left->transform().SetLocalScale({0.1f, 6.0f, 0.1f});
   ft::GameObject* right = scene.CreateObject(std::string(names::kPostRight), &goal->transform());
-  right->transform().localPosition = {3.25f, 0.0f, 0.0f};
+  right->transform().SetLocalPosition({3.25f, 0.0f, 0.0f});
   ft::GameObject* bar = scene.CreateObject(std::string(names::kCrossbar), &goal->transform());
-  bar->transform().localPosition = {0.0f, 2.4f, 0.0f};
+  bar->transform().SetLocalPosition({0.0f, 2.4f, 0.0f});
   ft::GameObject* keeper = scene.Find(names::kGoalkeeperHurling);
-  keeper->transform().localPosition = {-3.25f, 1.0f, 1.0f};
+  keeper->transform().SetLocalPosition({-3.25f, 1.0f, 1.0f});
   ft::GameObject* body = scene.CreateObject(std::string(names::kBoxGoalkeeper), &keeper->transform());
-  body->transform().localPosition = {0.0f, 0.95f, 0.8f};
+  body->transform().SetLocalPosition({0.0f, 0.95f, 0.8f});
   ft::GameObject* keeperHurley = scene.CreateObject(std::string(names::kBoxHurley), &keeper->transform());
-  keeperHurley->transform().localPosition = {0.55f, 1.0f, 0.85f};
+  keeperHurley->transform().SetLocalPosition({0.55f, 1.0f, 0.85f});
 
   DressGameScene(scene, LookOptions{true, 5});
 

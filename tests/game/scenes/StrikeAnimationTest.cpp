@@ -102,13 +102,13 @@ TEST_F(StrikeAnimationTest, TheBootStaysStillUntilTheSwipeThenKicks) {
   ASSERT_TRUE(RaiseAtMeter(20.0f));
   ASSERT_TRUE(RunUntilWindowOpen());
   EXPECT_FALSE(clips->IsPlaying());
-  const ft::Vector3 rest = Find(game::kBootKickPivot)->transform().localPosition;
+  const ft::Vector3 rest = Find(game::kBootKickPivot)->transform().localPosition();
   SwipeAt(0.0f);
   h->Frames(1);
   EXPECT_TRUE(clips->IsPlaying());
   EXPECT_EQ(clips->Speed(""), kSpeed);
   h->Seconds(0.3);
-  EXPECT_GT(glm::length(Find(game::kBootKickPivot)->transform().localPosition - rest), 0.1f);
+  EXPECT_GT(glm::length(Find(game::kBootKickPivot)->transform().localPosition() - rest), 0.1f);
   const Swing kick = Follow(clips, 3.0);
   EXPECT_FALSE(kick.frozenMidSwing);
   EXPECT_TRUE(Completed(kick, clips));

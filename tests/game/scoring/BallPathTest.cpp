@@ -40,7 +40,7 @@ void BuildBallPathScene(ft::Scene& scene) {
 
   ft::GameObject* ball = scene.CreateObject("ball");
   ball->tag = "sliotar";
-  ball->transform().localScale = ft::Vector3(kBallScale);
+  ball->transform().SetLocalScale(ft::Vector3(kBallScale));
   ball->transform().SetPosition({-2.0f, 1.0f, -40.0f});
   ball->AddComponent<ft::Rigidbody>()->useGravity = false;
   ball->AddComponent<ft::SphereCollider>()->radius = 0.6f;

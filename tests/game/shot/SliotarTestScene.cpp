@@ -35,7 +35,7 @@ std::shared_ptr<ft::AnimationClip> SpinClip() {
 ft::GameObject* BuildBall(ft::Scene& s) {
   ft::GameObject* ball = s.CreateObject("sliotar");
   ball->tag = "sliotar";
-  ball->transform().localScale = ft::Vector3(kBallScale);
+  ball->transform().SetLocalScale(ft::Vector3(kBallScale));
   auto* body = ball->AddComponent<ft::Rigidbody>();
   body->mass = kBallMass;
   body->useGravity = false;
