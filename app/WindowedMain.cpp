@@ -12,6 +12,7 @@
 #include "app/SaveCheck.h"
 #include "app/ScriptFile.h"
 #include "app/StartupPrefs.h"
+#include "engine/audio/ClipPreparer.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/sdl/FrameClock.h"
 #include "engine/prefs/PrefStore.h"
@@ -19,6 +20,7 @@
 #include "engine/runtime/Harness.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "game/assets/Catalogue.h"
 
 namespace {
 
@@ -74,8 +76,11 @@ int PlayScriptInWindow(ft::GameWindow& window, ft::Engine& engine, std::istream&
 
 void Play(ft::GameWindow& window, ft::Engine& engine) {
   ft::FrameClock clock;
+  ft::ClipPreparer sounds;
   double dt = kFirstFrameTime;
-  while (!engine.quitRequested()) {
+  for (int frame = 0; !engine.quitRequested(); ++frame) {
+    // The sounds are synthesised beside the game once its first frame is shown, not before it.
+    if (frame == 1) sounds.Start(game::assets::AllSounds());
     if (!window.PumpEvents()) break;
     window.input().WantTextInput(ft::EventSystem::textInputWanted());
     engine.Step(dt);

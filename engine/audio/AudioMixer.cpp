@@ -36,7 +36,7 @@ int AudioMixer::channels() const {
 }
 
 VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, const VoiceParams& params, uint64_t owner) {
-  if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return 0;
+  if (!clip || clip->sampleCount() == 0 || clip->sampleRate <= 0) return 0;
   std::lock_guard lock(mutex_);
   RemoveDone();
   if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
@@ -133,7 +133,9 @@ void AudioMixer::Mix(float* out, int frames) {
   if (globalPause_) return;
   for (Voice& v : voices_) {
     if (v.done || v.paused) continue;
-    const std::vector<float>& s = v.clip->samples;
+    const std::vector<float>* ready = v.clip->ReadySamples();
+    if (!ready) continue;  // a clip still being made (a play makes it first, so only a race)
+    const std::vector<float>& s = *ready;
     const double n = static_cast<double>(s.size());
     const double step = Step(v, sampleRate_);
     const float gain = v.params.volume * masterVolume_;
@@ -178,7 +180,7 @@ void AudioMixer::Advance(double seconds) {
   if (globalPause_) return;
   for (Voice& v : voices_) {
     if (v.done || v.paused) continue;
-    const double n = static_cast<double>(v.clip->samples.size());
+    const double n = static_cast<double>(v.clip->sampleCount());
     v.position += seconds * v.params.pitch * v.clip->sampleRate;
     if (v.position >= n) {
       if (v.params.loop)

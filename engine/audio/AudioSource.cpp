@@ -13,6 +13,11 @@ void Log(const AudioSource& s, const AudioClip& clip, bool oneShot, float volume
   AudioLog::Record(AudioLogEntry{Time::time(), clip.name, s.gameObject()->name,
                                  Ref<GameObject>(s.gameObject()), oneShot, volume});
 }
+// A device hears the samples, so they are made before the voice starts; the null backend only times
+// the clip, so headless runs never make them.
+void MakeReady(const AudioClip& clip) {
+  if (AudioBackend::Current().pullsSamples()) clip.Prepare();
+}
 }  // namespace
 
 VoiceParams AudioSource::Params() const {
@@ -25,6 +30,7 @@ void AudioSource::Play() {
     Debug::Log("audio", "cannot play \"" + clip->name + "\" on inactive \"" + gameObject()->name + "\"");
     return;
   }
+  MakeReady(*clip);
   AudioMixer& m = AudioMixer::Get();
   m.Stop(main_);
   sent_ = Params();
@@ -65,6 +71,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     Debug::Log("audio", "cannot play \"" + oneShot->name + "\" on inactive \"" + gameObject()->name + "\"");
     return;
   }
+  MakeReady(*oneShot);
   const float v = (mute ? 0.0f : volume) * volumeScale;
   AudioMixer::Get().Play(oneShot, VoiceParams{v, pitch, false}, ownerKey());
   Log(*this, *oneShot, true, volume * volumeScale);

@@ -219,15 +219,19 @@ std::shared_ptr<ft::Material> Material(std::string_view name) {
 std::shared_ptr<ft::AudioClip> Sound(std::string_view name) {
   static std::map<std::string, std::shared_ptr<ft::AudioClip>, std::less<>> cache;
   if (auto it = cache.find(name); it != cache.end()) return it->second;
-  std::vector<float> samples = SynthesizeSound(name);
-  if (samples.empty()) {
+  const SoundSpec* spec = nullptr;
+  for (const SoundSpec& s : SoundSpecs())
+    if (s.name == name) spec = &s;
+  if (!spec) {
     ft::Debug::Log("assets", "no sound named \"" + std::string(name) + "\"");
     return nullptr;
   }
+  // Synthesised when first heard (or by a worker once the game shows): building a scene makes none.
   auto clip = std::make_shared<ft::AudioClip>();
   clip->name = std::string(name);
   clip->sampleRate = kSampleRate;
-  clip->samples = std::move(samples);
+  clip->lazy = std::make_shared<ft::LazySamples>(SampleCount(spec->seconds),
+                                                 [n = clip->name] { return SynthesizeSound(n); });
   cache.emplace(std::string(name), clip);
   return clip;
 }
@@ -244,6 +248,12 @@ std::vector<std::string> MaterialNames() {
 std::vector<std::string> SoundNames() {
   std::vector<std::string> out;
   for (const SoundSpec& s : SoundSpecs()) out.emplace_back(s.name);
+  return out;
+}
+
+std::vector<std::shared_ptr<const ft::AudioClip>> AllSounds() {
+  std::vector<std::shared_ptr<const ft::AudioClip>> out;
+  for (const std::string& name : SoundNames()) out.push_back(Sound(name));
   return out;
 }
 

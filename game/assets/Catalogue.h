@@ -32,7 +32,10 @@ namespace game::assets {
 std::shared_ptr<ft::Texture> Texture(std::string_view name);
 std::shared_ptr<ft::Mesh> Mesh(std::string_view name);
 std::shared_ptr<ft::Material> Material(std::string_view name);
+// A sound's length is known at once; its samples are made when first played on a device.
 std::shared_ptr<ft::AudioClip> Sound(std::string_view name);
+// Every sound of the catalogue, for making their samples ahead on a worker.
+std::vector<std::shared_ptr<const ft::AudioClip>> AllSounds();
 
 std::vector<std::string> TextureNames();
 std::vector<std::string> MeshNames();

@@ -94,7 +94,7 @@ TEST(Sounds, CatalogueWrapsEachClipOnceAsAudioClip) {
     ASSERT_NE(clip, nullptr) << name;
     EXPECT_EQ(clip->name, name);
     EXPECT_EQ(clip->sampleRate, kSampleRate);
-    EXPECT_EQ(clip->samples, SynthesizeSound(name));
+    EXPECT_EQ(clip->Samples(), SynthesizeSound(name)) << "its length known before matches what is made";
     EXPECT_EQ(Sound(name), clip);
   }
   EXPECT_EQ(Sound("no such sound"), nullptr);

@@ -7,9 +7,11 @@
 #include <map>
 #include <string>
 
+#include "engine/audio/AudioLog.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Harness.h"
 #include "engine/scene/Scene.h"
+#include "game/assets/Catalogue.h"
 #include "game/bot/BotGame.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PlanePitchStatics.h"
@@ -122,6 +124,19 @@ INSTANTIATE_TEST_SUITE_P(Games, BotGameTest,
                                                                               : "SuddenDeath");
                            return c.acceptExtraLife ? name + "WithExtraLife" : name;
                          });
+
+TEST(BotGameSounds, AHeadlessGamePlaysItsSoundsWithoutSynthesisingThem) {
+  game::RegisterScenes();
+  game::ResetClassWideState();
+  ft::AudioLog::Clear();
+  ft::Harness h;
+  game::bot::BotGameOptions options;
+  options.sport = "H";
+  ASSERT_TRUE(game::bot::PlayBotGame(h, options).gameOver);
+  EXPECT_GT(ft::AudioLog::Count("puck"), 0);
+  EXPECT_GT(ft::AudioLog::Count("goal_cheer"), 0);
+  for (const auto& clip : game::assets::AllSounds()) EXPECT_EQ(clip->ReadySamples(), nullptr) << clip->name;
+}
 
 TEST(BotTimedGameTest, PlaysTheClockOutDecliningTheExtraSecondsAndKeepsTheTimedRecords) {
   for (std::string_view sport : {"H", "F"}) {

@@ -79,8 +79,8 @@ inline void BuildFixtureScene(ft::Scene& s) {
 
   GameObject* managerObject = s.CreateObject(names::kManager);
   auto* music = managerObject->AddComponent<ft::AudioSource>();
-  music->clip =
-      std::make_shared<ft::AudioClip>(ft::AudioClip{"crowd", 44100, std::vector<float>(44100, 0.1f)});
+  music->clip = std::make_shared<ft::AudioClip>(
+      ft::AudioClip{"crowd", 44100, std::vector<float>(44100, 0.1f), nullptr});
   music->loop = true;
   music->playOnAwake = true;
   auto* gm = managerObject->AddComponent<script_game_manager>();

@@ -31,7 +31,7 @@ void BuildPostScene(ft::Scene& scene) {
   volume->size = {0.14f, 7.04f, 0.14f};
   volume->isTrigger = true;
   trigger->AddComponent<ft::AudioSource>()->clip =
-      std::make_shared<ft::AudioClip>(ft::AudioClip{"post", 44100, std::vector<float>(4410, 0.0f)});
+      std::make_shared<ft::AudioClip>(ft::AudioClip{"post", 44100, std::vector<float>(4410, 0.0f), nullptr});
   trigger->AddComponent<game::script_post>();
 }
 

@@ -63,7 +63,7 @@ void BuildScene(ft::Scene& s) {
     ft::GameObject* sound = s.CreateObject(std::string(tag) + " sound");
     sound->tag = tag;
     sound->AddComponent<ft::AudioSource>()->clip =
-        std::make_shared<ft::AudioClip>(ft::AudioClip{tag, 44100, {0.0f}});
+        std::make_shared<ft::AudioClip>(ft::AudioClip{tag, 44100, {0.0f}, nullptr});
   }
   ft::GameObject* volume = s.CreateObject("time limit");
   volume->transform().SetPosition(kTimeLimitCentre);
