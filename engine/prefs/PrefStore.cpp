@@ -99,10 +99,10 @@ PrefStore::PrefStore(std::string path) : path_(std::move(path)) {
   std::string error;
   int rc = OpenDb(error);
   if (rc == SQLITE_OK) return;
-  int primary = rc & 0xff;
-  // A file that is locked by another process or write-protected may hold good data: never move it.
-  if (!existed || primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_READONLY ||
-      primary == SQLITE_NOMEM) {
+  // Only a file found damaged is moved aside. One that another process holds locked, or that we may not
+  // write or read, may hold the player's good data: it is left exactly where it is.
+  const int primary = rc & 0xff;
+  if (!existed || (primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB)) {
     FallBackToMemory(error);
     return;
   }
@@ -154,6 +154,13 @@ int PrefStore::OpenDb(std::string& error) {
                   nullptr, error);
   }
   if (rc == SQLITE_OK && (rc = LoadAll()) != SQLITE_OK) error = sqlite3_errmsg(db_);
+  // SQLite opens a write-protected file for reading without a word; its values are kept (the player's
+  // name and records show) but nothing could be saved.
+  if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) {
+    CloseDb();
+    error = "it is write-protected";
+    return SQLITE_READONLY;
+  }
   if (rc == SQLITE_OK) {
     rc = sqlite3_prepare_v3(db_,
                             "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "

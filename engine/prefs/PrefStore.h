@@ -22,7 +22,8 @@ class PrefStore {
   // Opens the store file at `path` (created if absent; "" keeps values in memory only). A corrupt file
   // is moved aside to "<path>.corrupt-<UTC timestamp>" and a fresh store starts in its place; a file
   // that cannot be used as it is (locked by another process, write-protected, unreadable) is left
-  // exactly where it is and values stay in memory only. Either is reported through opened().
+  // exactly where it is and values stay in memory only (a write-protected file's values are read
+  // first). Either is reported through opened().
   explicit PrefStore(std::string path = "");
   ~PrefStore();  // flushes
   PrefStore(const PrefStore&) = delete;

@@ -26,6 +26,16 @@ TEST(LiveStatsProtocol, ReportsAddUpToTodaysTotals) {
   EXPECT_EQ(server.Client().Get("/master/get_points_running.php").body, "1*0*0");
 }
 
+// A report counts at most 10 of each: 10 is added in full, 11 in any field is refused and adds nothing.
+TEST(LiveStatsProtocol, AReportCountsAtMostTenOfEach) {
+  TestServer server;
+  HttpClient client = server.Client();
+  ASSERT_EQ(client.Post(Report(10, 10, 10)).status, 200);
+  for (auto [g, s, p] : {std::tuple{11, 0, 0}, {0, 11, 0}, {0, 0, 11}, {11, 11, 11}})
+    EXPECT_EQ(client.Post(Report(g, s, p)).status, 400) << g << " " << s << " " << p;
+  EXPECT_EQ(client.Get("/master/get_points_running.php").body, "10*10*10");
+}
+
 TEST(LiveStatsProtocol, BadReportsChangeNothing) {
   TestServer server;
   HttpClient client = server.Client();
