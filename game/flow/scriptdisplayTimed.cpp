@@ -291,8 +291,11 @@ void scriptdisplayTimed::StartOpponentPoll() {
 
 ft::Routine scriptdisplayTimed::GetOpponentsScore() {
   const uint64_t number = ++pollsSent_;
+  // Each poll carries this player's running score, so the opponent sees it move during the match.
   ft::WebRequestPtr request = ft::Web::Get(ServerUrl(
-      "/multiplayer/get_opponents_score.php" + PlayerQuery(kMultiplayer1Or2.Get(), kCurrentGameTag.Get())));
+      "/multiplayer/get_opponents_score.php" + PlayerQuery(kMultiplayer1Or2.Get(), kCurrentGameTag.Get()) +
+      "&goals=" + std::to_string(kRunningScoreGoal.Get()) +
+      "&points=" + std::to_string(kRunningScorePoints.Get())));
   co_await ft::WaitForRequest(request);
   // A reply overtaken by a newer poll's answer is stale.
   if (!request->outcome() || number < newestShown_) co_return;

@@ -29,6 +29,23 @@ Reply Waiting() {
   return Reply::Ok("waiting");
 }
 
+// Whether the sender of a slot request holds that slot of the game. Nobody holds slot 2 of a game
+// not yet joined; and when the request names its sender ("name", and "county" when given), the
+// name must be the slot holder's, so a stale joiner whose claim lapsed and went to another player
+// cannot write into that pair's match.
+bool SenderHoldsSlot(const Request& request, const MatchRecord& m, int slot) {
+  if (slot == 1 && m.state != MatchState::Joined) return false;
+  auto name = request.query.Find("name");
+  auto county = request.query.Find("county");
+  if (name && *name != m.name[slot]) return false;
+  if (county && *county != m.county[slot]) return false;
+  return true;
+}
+
+Reply NotYourSlot() {
+  return Reply::Refused(403, "not a player of this game");
+}
+
 }  // namespace
 
 void Matchmaking::PurgeNowAndThen(int64_t now) {
@@ -112,10 +129,22 @@ Reply Matchmaking::Cancel(const Request& request) {
 Reply Matchmaking::Ready(const Request& request) {
   auto slot = SlotOf(request);
   if (!slot) return Reply::Refused(400, "bad player");
+  if (auto name = request.query.Find("name"); name && !InputRules::IsValidName(*name)) {
+    return Reply::Refused(400, "bad name");
+  }
+  if (auto county = request.query.Find("county"); county && !IsLobbyCounty(*county)) {
+    return Reply::Refused(400, "unknown county");
+  }
   return WithGame(request, [&](MatchRecord& m) {
     if (m.state == MatchState::Cancelled) return Reply::Refused(410, "game cancelled");
-    // A joiner whose join request was lost still plays: its readiness makes the claimed game joined.
-    if (*slot == 1 && m.state == MatchState::Claimed) m.state = MatchState::Joined;
+    // A joiner whose join request was lost still plays: its readiness makes the claimed game joined,
+    // with the name and county it sends, if any.
+    if (*slot == 1 && m.state == MatchState::Claimed) {
+      m.state = MatchState::Joined;
+      m.name[1] = request.query.Find("name").value_or("");
+      m.county[1] = request.query.Find("county").value_or("");
+    }
+    if (!SenderHoldsSlot(request, m, *slot)) return NotYourSlot();
     m.ready[*slot] = true;
     return Reply::Ok("OK");
   });
@@ -139,6 +168,7 @@ Reply Matchmaking::OpponentScore(const Request& request) {
     if (!goals || !points) return Reply::Refused(400, "bad goals or points");
   }
   return WithGame(request, [&](MatchRecord& m) {
+    if (!SenderHoldsSlot(request, m, *slot)) return NotYourSlot();
     // A finished slot keeps its final score; late running scores do not overwrite it.
     if (goals && !m.finished[*slot]) {
       m.goals[*slot] = static_cast<int>(*goals);
@@ -159,6 +189,7 @@ Reply Matchmaking::Finish(const Request& request) {
   if (!goals || !points) return Reply::Refused(400, "bad goals or points");
   return WithGame(request, [&](MatchRecord& m) {
     if (m.state == MatchState::Cancelled) return Reply::Refused(410, "game cancelled");
+    if (!SenderHoldsSlot(request, m, *slot)) return NotYourSlot();
     if (!m.finished[*slot]) {
       m.finished[*slot] = true;
       m.goals[*slot] = static_cast<int>(*goals);

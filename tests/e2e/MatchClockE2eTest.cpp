@@ -91,6 +91,13 @@ TEST_F(MatchClockE2e, ReadyCountInOpponentScoreAndFinishAgainstTheServer) {
           .status,
       200);
   EXPECT_TRUE(StepUntil([&] { return Label(names::kTextOpponent) == "Opponent\n1-2(5)"; }, 3.0));
+  // This player's running score travels with its polls: the opponent sees it within two seconds.
+  ft::Prefs::SetInt(keys::kRunningScoreGoal, 1);
+  ft::Prefs::SetInt(keys::kRunningScorePoints, 1);
+  const auto seenRunning = [&] {
+    return opponent.Get("/multiplayer/get_opponents_score.php?player=1&game_tag=" + tag).body == "1*****1";
+  };
+  EXPECT_TRUE(StepUntil(seenRunning, 2.0)) << "the running score did not reach the opponent";
 
   // Time up: this player's score is reported; the clock waits for the opponent to finish.
   ft::Prefs::SetInt(keys::kRunningScoreGoal, 2);

@@ -186,6 +186,56 @@ TEST_F(MatchProtocol, AJoinerWhoseJoinWasLostStillMakesTheGameReady) {
   EXPECT_EQ(WaitForJoin(tag), "*****") << "joined, with no name known";
   EXPECT_EQ(Ready(1, tag), "OK");
   EXPECT_EQ(WaitReady(tag), "ready");
+
+  std::string named = Create("Creator", "Down");
+  EXPECT_EQ(FindGame(), named);
+  EXPECT_EQ(
+      Get("/multiplayer/update_status_to_ready.php?player=2&game_tag=" + named + "&name=Lost&county=Cork"),
+      "OK");
+  EXPECT_EQ(WaitForJoin(named), "Lost*****Cork") << "joined by the name the ready request carried";
+}
+
+TEST_F(MatchProtocol, OnlyTheSlotsHolderWritesIntoAMatch) {
+  // "Stale" claimed the game, let the claim lapse, and "Séan" of Cork joined it in the meantime.
+  std::string tag = PairedGame();
+  std::string waiting = Create("Alone", "Kerry");
+  const std::string stale = "&name=Stale&county=Mayo";
+  const std::string holder2 = "&name=S%C3%A9an&county=Cork";
+  const std::string holder1 = "&name=Niamh&county=Westmeath";
+  struct Case {
+    std::string target;
+    long status;
+  } cases[] = {
+      {"/multiplayer/update_status_to_ready.php?player=2&game_tag=" + tag + stale, 403},
+      {"/multiplayer/update_status_to_ready.php?player=2&game_tag=" + tag + "&name=S%C3%A9an&county=Mayo",
+       403},
+      {"/multiplayer/update_status_to_ready.php?player=1&game_tag=" + tag + holder2, 403},
+      {"/multiplayer/get_opponents_score.php?player=2&game_tag=" + tag + stale + "&goals=9&points=9", 403},
+      {"/multiplayer/update_status_to_finished.php?player=2&game_tag=" + tag + stale + "&goals=9&points=9",
+       403},
+      {"/multiplayer/update_status_to_ready.php?player=2&game_tag=" + waiting, 403},
+      {"/multiplayer/get_opponents_score.php?player=2&game_tag=" + waiting + "&goals=9&points=9", 403},
+      {"/multiplayer/update_status_to_finished.php?player=2&game_tag=" + waiting + "&goals=9&points=9", 403},
+      {"/multiplayer/update_status_to_ready.php?player=2&game_tag=" + tag + "&name=a*b", 400},
+  };
+  for (const auto& c : cases) {
+    auto r = client->Get(c.target);
+    EXPECT_EQ(r.status, c.status) << c.target;
+    EXPECT_EQ(r.body, "") << c.target;
+  }
+  EXPECT_NE(WaitReady(tag), "ready");
+  EXPECT_EQ(Score(1, tag), "0*****0") << "the refused requests changed nothing";
+  EXPECT_NE(WaitFinish(tag), "finished");
+  EXPECT_EQ(WaitForJoin(waiting), "") << "a refused slot-2 request does not join a waiting game";
+
+  // The holders themselves, named or not, are answered as before.
+  EXPECT_EQ(Get("/multiplayer/update_status_to_ready.php?player=2&game_tag=" + tag + holder2), "OK");
+  EXPECT_EQ(Get("/multiplayer/update_status_to_ready.php?player=1&game_tag=" + tag + holder1), "OK");
+  EXPECT_EQ(WaitReady(tag), "ready");
+  EXPECT_EQ(
+      Get("/multiplayer/get_opponents_score.php?player=2&game_tag=" + tag + holder2 + "&goals=1&points=2"),
+      "0*****0");
+  EXPECT_EQ(Score(1, tag), "1*****2");
 }
 
 TEST_F(MatchProtocol, BadRequestsAreRefusedWithEmptyBodies) {
