@@ -19,6 +19,7 @@ inline constexpr std::string_view kStatisticsScene = "scene statistics select";
 inline constexpr std::string_view kAchievementsScene = "scene achievements";
 inline constexpr std::string_view kLeaderboardScene = "scene leaderboard master";
 inline constexpr std::string_view kHeadToHeadGameOverScene = "scene head to head game over";
+inline constexpr std::string_view kHeadToHeadLobbyScene = "scene head to head lobby";
 
 // Objects every menu scene has.
 inline constexpr std::string_view kMenuCanvas = "MenuCanvas";
@@ -59,6 +60,14 @@ inline constexpr std::string_view kButtonHurling = "ButtonHurling";
 inline constexpr std::string_view kButtonFootball = "ButtonFootball";
 inline constexpr std::string_view kButtonTraining = "ButtonTraining";
 inline constexpr std::string_view kButtonHeadToHead = "ButtonHeadToHead";
+
+// Head-to-head lobby.
+inline constexpr std::string_view kTextPlayer1 = "TextPlayer1";
+inline constexpr std::string_view kTextPlayer2 = "TextPlayer2";
+inline constexpr std::string_view kTextCounty1 = "TextCounty1";
+inline constexpr std::string_view kTextCounty2 = "TextCounty2";
+inline constexpr std::string_view kTextLobbyStatus = "TextLobbyStatus";
+inline constexpr std::string_view kButtonCancel = "ButtonCancel";
 
 // Loading.
 inline constexpr std::string_view kTextLoading = "TextLoading";

@@ -54,6 +54,7 @@ constexpr SceneMove kSceneMoves[] = {
     {"LoadProfileScene", names::kProfileScene},
     {"LoadStatisticsSelectScene", names::kStatisticsScene},
     {"LoadAchievementsScene", names::kAchievementsScene},
+    {"LoadHeadToHeadLobbyScene", names::kHeadToHeadLobbyScene},
 };
 
 // The leaderboard's mode for each score-posting move ("" keeps the stored one).

@@ -17,6 +17,7 @@
 #include "game/core/SceneNames.h"
 #include "game/flow/CiclularProgress.h"
 #include "game/flow/ClockRingPlacement.h"
+#include "game/flow/MultiplayerManager.h"
 #include "game/flow/scriptQuitAfterPause.h"
 #include "game/flow/scriptdisplayTimed.h"
 
@@ -104,6 +105,7 @@ void AttachMatchClock(ft::Scene& scene, const GameUi& ui) {
         if (quit) quit->Quit();
       });
 
+  scene.CreateObject("multiplayer_manager")->AddComponent<MultiplayerManager>()->objTextOpponent = opponent;
   auto* clock = scene.CreateObject(std::string(names::kMatchClock))->AddComponent<scriptdisplayTimed>();
   clock->objClockLabel = ui.textTimed;
   clock->objTextOpponent = opponent;

@@ -27,7 +27,7 @@ constexpr std::array<ModeEntry, 6> kModes = {{
     {names::kButtonSuddenDeath, "SUDDEN DEATH", "LoadSuddenDeathLoadScene"},
     {names::kButtonTimedGame, "TIMED GAME", "LoadTimedLoadScene"},
     {names::kButtonTraining, "TRAINING", "LoadTrainingScene"},
-    {names::kButtonHeadToHead, "HEAD TO HEAD", ""},
+    {names::kButtonHeadToHead, "HEAD TO HEAD", "LoadHeadToHeadLobbyScene"},
 }};
 
 }  // namespace

@@ -15,5 +15,6 @@ void BuildProfileScene(ft::Scene& scene);
 void BuildStatisticsScene(ft::Scene& scene);
 void BuildAchievementsScene(ft::Scene& scene);
 void BuildLeaderboardScene(ft::Scene& scene);
+void BuildHeadToHeadLobbyScene(ft::Scene& scene);
 
 }  // namespace game

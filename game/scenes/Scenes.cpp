@@ -26,6 +26,7 @@ void RegisterScenes() {
       {names::kStatisticsScene, BuildStatisticsScene},
       {names::kAchievementsScene, BuildAchievementsScene},
       {names::kLeaderboardScene, BuildLeaderboardScene},
+      {names::kHeadToHeadLobbyScene, BuildHeadToHeadLobbyScene},
   };
   for (const Entry& e : scenes) ft::SceneManager::Register(std::string(e.name), e.builder);
 }

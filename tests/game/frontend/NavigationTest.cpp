@@ -108,8 +108,8 @@ TEST_F(MenuTest, DirectGameOperationsWriteTheirModeAndClearStaleFlags) {
 }
 
 // The main menu writes its start-up values; back buttons return to it; the leaderboard button opens
-// the boards on the main game; the head-to-head lobby is not built yet, so its button cannot be pressed.
-TEST_F(MenuTest, MainMenuStartAndButtonsThatAreNotOnlineYet) {
+// the boards on the main game; the head-to-head lobby opens and its cancel leads back.
+TEST_F(MenuTest, MainMenuStartAndItsButtons) {
   Load("scene main menu");
   EXPECT_EQ(Text("UserName1"), "Player1");
   EXPECT_EQ(Prefs::GetInt("Version"), 94);
@@ -120,7 +120,10 @@ TEST_F(MenuTest, MainMenuStartAndButtonsThatAreNotOnlineYet) {
   EXPECT_EQ(Text("currentGameMode"), "MainGame");
   Load("scene main menu");
   Run("button ButtonPlay\nwait 1f\n");
-  EXPECT_FALSE(h->PressButton("ButtonHeadToHead"));
+  Run("button ButtonHeadToHead\nwait 1f\n");
+  EXPECT_EQ(Scene(), "scene head to head lobby");
+  Run("button ButtonCancel\nwait 1f\n");
+  EXPECT_EQ(Scene(), "scene game select");
   Run("button ButtonBack\nwait 1f\n");
   EXPECT_EQ(Scene(), "scene main menu");
 }

@@ -1,0 +1,246 @@
+#include "game/frontend/StartOrJoinGame.h"
+
+#include <vector>
+
+#include "engine/device/Debug.h"
+#include "engine/net/UrlEscape.h"
+#include "engine/net/Web.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/assets/Counties.h"
+#include "game/core/SceneNames.h"
+#include "game/core/ServerConfig.h"
+#include "game/frontend/MenuNames.h"
+#include "game/frontend/MenuSignals.h"
+
+namespace game {
+
+std::string StartOrJoinGame::strCurrentGameTag;
+
+namespace {
+
+using namespace menu;
+
+constexpr std::string_view kNoGame = "next_game_available";
+constexpr size_t kTagLength = 22;
+
+// A tag as the server issues them: 22 characters of base64url. Anything else (an error page, an empty
+// body) is not a game to join.
+bool IsWellFormedTag(std::string_view tag) {
+  if (tag.size() != kTagLength) return false;
+  for (char c : tag) {
+    const bool ok =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool Answered(const ft::WebRequestPtr& r) {
+  return r && r->status() != 0;
+}
+
+bool Ok(const ft::WebRequestPtr& r) {
+  return r && r->outcome() && r->status() == 200;
+}
+
+// The server no longer has the game (never had, or it was cancelled).
+bool Gone(const ft::WebRequestPtr& r) {
+  return r && (r->status() == 404 || r->status() == 410);
+}
+
+// The first and sixth pieces of a two-value reply ("name*****county"); missing pieces are empty.
+std::pair<std::string, std::string> TwoValues(std::string_view text) {
+  std::vector<std::string_view> pieces;
+  size_t from = 0;
+  for (size_t at = text.find('*'); at != std::string_view::npos; at = text.find('*', from)) {
+    pieces.push_back(text.substr(from, at - from));
+    from = at + 1;
+  }
+  pieces.push_back(text.substr(from));
+  return {std::string(pieces[0]), pieces.size() >= 6 ? std::string(pieces[5]) : std::string()};
+}
+
+void SetText(const ft::Ref<ft::Text>& label, std::string_view text) {
+  if (label) label->text = std::string(text);
+}
+
+}  // namespace
+
+void StartOrJoinGame::Awake() {
+  RegisterOperation("CancelGame", [this] { CancelGame(); });
+}
+
+void StartOrJoinGame::Start() {
+  strCurrentGameTag.clear();
+  countyInt = kCountyInt.Get();
+  GetCountyName(countyInt);
+  strPlayerName = kUserName1.Get();
+  StartCoroutine(InsertOrUpdateGame());
+}
+
+void StartOrJoinGame::OnDestroy() {
+  WithdrawWaitingGame();
+}
+
+void StartOrJoinGame::GetCountyName(int county) {
+  if (county < 0 || county >= assets::kCountyCount) return;
+  strCounty = std::string(assets::Counties()[static_cast<size_t>(county)].name);
+}
+
+void StartOrJoinGame::SetInitialControlsForPlayer1() {
+  SetText(objTextPlayer1, kUserName1.Get());
+  SetText(objTextCounty1, strCounty);
+  SetText(objTextPlayer2, kSearching);
+  SetText(objTextCounty2, "");
+  SetText(objTextStatus, "");
+}
+
+void StartOrJoinGame::SetInitialControlsForPlayer2() {
+  SetText(objTextPlayer2, kUserName1.Get());
+  SetText(objTextCounty2, strCounty);
+}
+
+void StartOrJoinGame::UpdateControlsPlayer1(std::string_view reply) {
+  if (btnCancel) btnCancel->SetActive(false);
+  auto [name, county] = TwoValues(reply);
+  SetText(objTextPlayer2, name);
+  SetText(objTextCounty2, county);
+  SetText(objTextStatus, kStarting);
+}
+
+void StartOrJoinGame::UpdateControlsPlayer2(std::string_view reply) {
+  if (btnCancel) btnCancel->SetActive(false);
+  auto [name, county] = TwoValues(reply);
+  SetText(objTextPlayer1, name);
+  SetText(objTextCounty1, county);
+  SetText(objTextStatus, kStarting);
+}
+
+void StartOrJoinGame::LoadGameScene() {
+  kSelectedGameMode.Set(modes::kTimedGame);
+  ft::SceneManager::LoadScene(std::string(names::kGameScene));
+}
+
+void StartOrJoinGame::CancelGame() {
+  StopAllCoroutines();
+  WithdrawWaitingGame();
+  ft::SceneManager::LoadScene(std::string(names::kGameSelectScene));
+}
+
+void StartOrJoinGame::WithdrawWaitingGame() {
+  // Only a creator still waiting withdraws: a found opponent is about to play this game.
+  if (opponentFound_ || strPlayer1or2 != values::kSlot1 || strCurrentGameTag.empty()) return;
+  ft::Web::Get(ServerUrl("/multiplayer/cancel_game.php?game_tag=" + ft::UrlEscape(strCurrentGameTag)));
+  ft::Debug::Log("lobby", "cancelled the waiting game");
+  strCurrentGameTag.clear();
+}
+
+// Called from the one routine under way, which then ends.
+void StartOrJoinGame::Fail(std::string_view message) {
+  WithdrawWaitingGame();
+  SetText(objTextStatus, message);
+}
+
+ft::Routine StartOrJoinGame::Send(std::string pathAndQuery, ft::WebRequestPtr* reply) {
+  double backOff = kFirstBackOff;
+  for (int attempt = 1;; ++attempt) {
+    *reply = ft::Web::Get(ServerUrl(pathAndQuery));
+    co_await ft::WaitForRequest(*reply);
+    if (Answered(*reply) || attempt == kTries) co_return;
+    co_await ft::WaitForSecondsRealtime(backOff);
+    backOff *= 2.0;
+  }
+}
+
+ft::Routine StartOrJoinGame::InsertOrUpdateGame() {
+  ft::WebRequestPtr r;
+  co_await Send("/multiplayer/insert_or_update_game.php", &r);
+  const std::string body = r ? r->text() : "";
+  if (!Ok(r) || (body != kNoGame && !IsWellFormedTag(body))) {
+    Fail(kCannotReach);
+    co_return;
+  }
+  if (body == kNoGame) {
+    SetInitialControlsForPlayer1();
+    strPlayer1or2 = values::kSlot1;
+    kMultiplayer1Or2.Set(values::kSlot1);
+    StartCoroutine(InsertNewGame());
+  } else {
+    SetInitialControlsForPlayer2();
+    StartCoroutine(UpdateGame(body));
+  }
+}
+
+ft::Routine StartOrJoinGame::InsertNewGame() {
+  ft::WebRequestPtr r;
+  co_await Send("/multiplayer/insert_new_game.php?name=" + ft::UrlEscape(strPlayerName) +
+                    "&county=" + ft::UrlEscape(strCounty),
+                &r);
+  if (!Ok(r) || !IsWellFormedTag(r->text())) {
+    Fail(kCannotReach);
+    co_return;
+  }
+  strCurrentGameTag = r->text();
+  kCurrentGameTag.Set(strCurrentGameTag);
+  ft::Debug::Log("lobby", "created game " + strCurrentGameTag);
+  // Polling starts only once the tag is held.
+  co_await WaitForPlayer2ToJoin();
+}
+
+ft::Routine StartOrJoinGame::WaitForPlayer2ToJoin() {
+  for (;;) {
+    ft::WebRequestPtr r;
+    co_await Send("/multiplayer/wait_for_player_2_to_join.php?game_tag=" + ft::UrlEscape(strCurrentGameTag),
+                  &r);
+    if (Gone(r)) {
+      Fail(kGameGone);
+      co_return;
+    }
+    if (!Answered(r)) {
+      Fail(kCannotReach);
+      co_return;
+    }
+    if (Ok(r) && !r->text().empty()) {
+      opponentFound_ = true;
+      UpdateControlsPlayer1(r->text());
+      kThisIsMultiplayer.Set(true);
+      co_await StartAfterDelay();
+      co_return;
+    }
+    co_await ft::WaitForSeconds(kJoinPollGap);
+  }
+}
+
+ft::Routine StartOrJoinGame::UpdateGame(std::string tag) {
+  ft::WebRequestPtr r;
+  co_await Send("/multiplayer/join_game.php?name=" + ft::UrlEscape(strPlayerName) +
+                    "&county=" + ft::UrlEscape(strCounty) + "&game_tag=" + ft::UrlEscape(tag),
+                &r);
+  if (Ok(r)) {
+    opponentFound_ = true;
+    kCurrentGameTag.Set(tag);
+    ft::Debug::Log("lobby", "joined game " + tag);
+    strPlayer1or2 = values::kSlot2;
+    kMultiplayer1Or2.Set(values::kSlot2);
+    kThisIsMultiplayer.Set(true);
+    UpdateControlsPlayer2(r->text());
+    co_await StartAfterDelay();
+    co_return;
+  }
+  if (!Answered(r)) {
+    Fail(kCannotReach);
+    co_return;
+  }
+  // Refused (taken by another joiner, cancelled or expired meanwhile): ask for another game.
+  ft::Debug::Log("lobby", "join refused (" + std::to_string(r->status()) + "); asking again");
+  co_await InsertOrUpdateGame();
+}
+
+ft::Routine StartOrJoinGame::StartAfterDelay() {
+  co_await ft::WaitForSeconds(kStartDelay);
+  LoadGameScene();
+}
+
+}  // namespace game

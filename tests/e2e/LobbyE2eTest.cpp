@@ -1,0 +1,138 @@
+// The head-to-head lobby against the real freetaker-server, the other player played by plain
+// requests: creating and waiting, joining, entering the match, and the failures that must end in a
+// message rather than in a match with an empty tag.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "HttpClient.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
+#include "game/frontend/MenuNames.h"
+#include "game/frontend/StartOrJoinGame.h"
+#include "support/HeadlessGame.h"
+#include "support/LiveServer.h"
+
+namespace e2e {
+namespace {
+
+namespace names = game::names;
+namespace keys = game::keys;
+using Lobby = game::StartOrJoinGame;
+
+class LobbyE2e : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.Running()) << server.Output();
+    ft::Prefs::SetString(keys::kUserName1, "Aoife");
+    ft::Prefs::SetInt(keys::kCountyInt, 29);  // Westmeath
+    ft::Prefs::SetString(keys::kHurlingOrFootball, "H");
+  }
+  void OpenLobby() { ASSERT_TRUE(g.harness().Load(std::string(names::kHeadToHeadLobbyScene))); }
+  bool StepUntil(const std::function<bool()>& done, double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+      g.harness().Frames(1);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return false;
+  }
+  std::string Label(std::string_view name) { return g.harness().LabelText(std::string(name)); }
+  static std::string Pref(std::string_view key) { return ft::Prefs::GetString(std::string(key)); }
+  static bool InMatch() { return ft::SceneManager::ActiveSceneName() == names::kGameScene; }
+
+  LiveServer server;
+  HttpClient other{server.Base()};
+  HeadlessGame g{server.Base()};
+};
+
+TEST_F(LobbyE2e, ACreatorWaitsForAJoinerThenBothPlayTheMatch) {
+  OpenLobby();
+  ASSERT_TRUE(StepUntil([&] { return !Pref(keys::kCurrentGameTag).empty(); }, 5.0));
+  EXPECT_EQ(Label(names::kTextPlayer1), "Aoife");
+  EXPECT_EQ(Label(names::kTextCounty1), "Westmeath");
+  EXPECT_EQ(Label(names::kTextPlayer2), Lobby::kSearching);
+  EXPECT_EQ(Label(names::kTextCounty2), "");
+  const std::string tag = other.Get("/multiplayer/insert_or_update_game.php").body;
+  ASSERT_EQ(tag, Pref(keys::kCurrentGameTag));
+  EXPECT_EQ(other.Get("/multiplayer/join_game.php?name=Ciara&county=Cork&game_tag=" + tag).body,
+            "Aoife*****Westmeath");
+  ASSERT_TRUE(StepUntil([&] { return Label(names::kTextPlayer2) == "Ciara"; }, 5.0));
+  EXPECT_EQ(Label(names::kTextCounty2), "Cork");
+  EXPECT_EQ(Label(names::kTextLobbyStatus), Lobby::kStarting);
+  ASSERT_TRUE(StepUntil(InMatch, 10.0));
+  g.harness().Frames(1);  // the game scene's components start
+  EXPECT_EQ(Pref(keys::kMultiplayer1Or2), "1");
+  EXPECT_EQ(Pref(keys::kThisIsMultiplayer), "YES");
+  EXPECT_EQ(Pref(keys::kSelectedGameMode), game::modes::kTimedGame);
+  EXPECT_EQ(Label(names::kTextOpponent), "Opponent\n0-0(0)");
+
+  // The match: each side sees the other's running score.
+  ASSERT_EQ(other.Get("/multiplayer/update_status_to_ready.php?player=2&game_tag=" + tag).status, 200);
+  ASSERT_EQ(
+      other.Get("/multiplayer/get_opponents_score.php?player=2&game_tag=" + tag + "&goals=0&points=3").status,
+      200);
+  EXPECT_TRUE(StepUntil([&] { return Label(names::kTextOpponent) == "Opponent\n0-3(3)"; }, 10.0));
+  ft::Prefs::SetInt(keys::kRunningScoreGoal, 1);
+  ft::Prefs::SetInt(keys::kRunningScorePoints, 0);
+  const auto seen = [&] {
+    return other.Get("/multiplayer/get_opponents_score.php?player=2&game_tag=" + tag).body == "1*****0";
+  };
+  EXPECT_TRUE(StepUntil(seen, 3.0));
+}
+
+TEST_F(LobbyE2e, AJoinerTakesTheWaitingGame) {
+  const std::string tag = other.Get("/multiplayer/insert_new_game.php?name=Rival&county=Kerry").body;
+  OpenLobby();
+  ASSERT_TRUE(StepUntil([&] { return Label(names::kTextPlayer1) == "Rival"; }, 5.0));
+  EXPECT_EQ(Label(names::kTextCounty1), "Kerry");
+  EXPECT_EQ(Label(names::kTextPlayer2), "Aoife");
+  EXPECT_EQ(Label(names::kTextCounty2), "Westmeath");
+  EXPECT_EQ(other.Get("/multiplayer/wait_for_player_2_to_join.php?game_tag=" + tag).body,
+            "Aoife*****Westmeath");
+  ASSERT_TRUE(StepUntil(InMatch, 10.0));
+  EXPECT_EQ(Pref(keys::kMultiplayer1Or2), "2");
+  EXPECT_EQ(Pref(keys::kCurrentGameTag), tag);
+  EXPECT_EQ(Pref(keys::kThisIsMultiplayer), "YES");
+}
+
+TEST_F(LobbyE2e, FailuresEndInAMessageAndNeverInAMatch) {
+  // The server gone before the lobby asks.
+  server.Stop();
+  OpenLobby();
+  EXPECT_TRUE(StepUntil([&] { return Label(names::kTextLobbyStatus) == Lobby::kCannotReach; }, 20.0));
+  StepUntil([] { return false; }, 1.0);
+  EXPECT_FALSE(InMatch());
+  EXPECT_EQ(Pref(keys::kCurrentGameTag), "");
+}
+
+TEST_F(LobbyE2e, ACancelledOrLeftGameEndsTheWait) {
+  // Cancelled on the server: the wait ends with a message.
+  OpenLobby();
+  ASSERT_TRUE(StepUntil([&] { return !Pref(keys::kCurrentGameTag).empty(); }, 5.0));
+  const std::string cancelled = Pref(keys::kCurrentGameTag);
+  ASSERT_EQ(other.Get("/multiplayer/cancel_game.php?game_tag=" + cancelled).body, "OK");
+  EXPECT_TRUE(StepUntil([&] { return Label(names::kTextLobbyStatus) == Lobby::kGameGone; }, 5.0));
+  EXPECT_FALSE(InMatch());
+
+  // The cancel button withdraws the waiting game and leaves the lobby.
+  ft::Prefs::SetString(keys::kCurrentGameTag, "");
+  OpenLobby();
+  ASSERT_TRUE(StepUntil([&] { return !Pref(keys::kCurrentGameTag).empty(); }, 5.0));
+  const std::string left = Pref(keys::kCurrentGameTag);
+  ASSERT_NE(left, cancelled);
+  ASSERT_TRUE(g.harness().PressButton(std::string(names::kButtonCancel)));
+  ASSERT_TRUE(StepUntil([] { return ft::SceneManager::ActiveSceneName() == names::kGameSelectScene; }, 5.0));
+  StepUntil([] { return false; }, 1.0);
+  EXPECT_EQ(other.Get("/multiplayer/join_game.php?name=Late&county=Cork&game_tag=" + left).status, 410);
+  EXPECT_EQ(other.Get("/multiplayer/insert_or_update_game.php").body, "next_game_available");
+}
+
+}  // namespace
+}  // namespace e2e
