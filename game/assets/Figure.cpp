@@ -128,7 +128,7 @@ void BuildFigure(ft::GameObject& root, const Kit& kit, Stance stance) {
 }
 
 ft::GameObject* GiveHurley(ft::GameObject& figureRoot) {
-  ft::Transform* hand = figureRoot.transform().Find("Hips/Torso/UpperArmR/ForearmR/HandR");
+  ft::Transform* hand = figureRoot.transform().Find(kFigureRightHandPath);
   return hand ? HangHurley(*hand->gameObject(), {0, 0.08f, 0}) : nullptr;
 }
 

@@ -34,6 +34,8 @@ inline constexpr const char* kThighR = "ThighR";
 inline constexpr const char* kShinL = "ShinL";
 inline constexpr const char* kShinR = "ShinR";
 }  // namespace figure_parts
+// The right hand's anchor, as a path from the figure's root.
+inline constexpr const char* kFigureRightHandPath = "Hips/Torso/UpperArmR/ForearmR/HandR";
 
 struct Kit {
   glm::vec4 jersey{1.0f};

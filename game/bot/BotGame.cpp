@@ -50,7 +50,7 @@ BotTarget TargetFor(const BotGameOptions& o, int ballIndex, int band) {
     case BotPolicy::Goals:
       return BotTarget::Goal;
     case BotPolicy::Mixed:
-      return band == 0 || band < 0 ? BotTarget::Goal : BotTarget::Point;
+      return band < 0 ? BotTarget::Goal : BotTarget::Point;
   }
   return BotTarget::Point;
 }

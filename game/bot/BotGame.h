@@ -23,7 +23,7 @@ std::string_view BotModeName(BotMode mode);
 enum class BotPolicy {
   Points,  // always over the bar
   Goals,   // always under it
-  Mixed,   // goals from the nearest band, points from further out
+  Mixed,   // a goal from the penalty spot, points elsewhere (the keeper saves some goal shots)
 };
 std::optional<BotPolicy> BotPolicyFromName(std::string_view name);
 

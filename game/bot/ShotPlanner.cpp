@@ -8,8 +8,9 @@ namespace game::bot {
 
 namespace {
 
-// The goal: posts at x = 0 and -6.5, the bar at y = 2.4. The boxes keep clear of the woodwork and,
-// for a goal, of the goalkeeper in the middle.
+// The goal: posts at x = 0 and -6.5, the bar at y = 2.4. The boxes keep clear of the woodwork; a
+// goal goes in the gap the keeper's furthest dive leaves inside the right post (its body reaches
+// about 2.8 m from the goal's centre, the post's inside is 3.2 m from it).
 constexpr float kRightPost = 0.0f;
 constexpr float kLeftPost = -6.5f;
 constexpr float kBar = 2.4f;
@@ -18,7 +19,8 @@ constexpr float kBarMargin = 0.7f;
 constexpr float kPointComfort = 7.0f;  // heights above this are still points, just slower
 constexpr float kGoalLow = 0.25f;
 constexpr float kGoalHigh = 1.9f;
-constexpr float kKeeperHalfWidth = 1.2f;
+constexpr float kGoalGapOuter = 0.35f;  // from the right post's centre
+constexpr float kGoalGapInner = 0.17f;
 constexpr float kWideMargin = 3.0f;
 constexpr float kNotReached = 1000.0f;
 
@@ -32,7 +34,7 @@ Box TargetBox(BotTarget t) {
     case BotTarget::Point:
       return {kLeftPost + kPostMargin, kRightPost - kPostMargin, kBar + kBarMargin, inf};
     case BotTarget::Goal:
-      return {kLeftPost + kPostMargin, kRightPost - kPostMargin, kGoalLow, kGoalHigh};
+      return {kRightPost - kGoalGapOuter, kRightPost - kGoalGapInner, kGoalLow, kGoalHigh};
     case BotTarget::WideLeft:
       return {-inf, kLeftPost - kWideMargin, 0.0f, inf};
     case BotTarget::WideRight:
@@ -52,7 +54,7 @@ float ShotPlanner::AimX(BotTarget target) {
     case BotTarget::Point:
       return (kLeftPost + kRightPost) / 2.0f;
     case BotTarget::Goal:
-      return kRightPost - 1.0f;  // inside the right post, away from the goalkeeper
+      return kRightPost - 0.5f * (kGoalGapOuter + kGoalGapInner);  // past the keeper's reach
     case BotTarget::WideLeft:
       return kLeftPost - 8.0f;
     case BotTarget::WideRight:
@@ -101,9 +103,8 @@ float ShotPlanner::Cost(const Crossing& c, BotTarget target) {
       cost += 0.05f * Outside(c.y, b.yMin, kPointComfort) + 0.02f * c.seconds;
       break;
     case BotTarget::Goal:
-      // In the air, clear of the goalkeeper, near the middle of the mouth's height.
+      // In the air, near the middle of the mouth's height.
       cost += (c.bounces > 0 ? 0.5f : 0.0f) + 0.1f * std::fabs(c.y - 0.5f * (kGoalLow + kGoalHigh));
-      cost += 2.0f * Outside(std::fabs(c.x + 3.25f), kKeeperHalfWidth, 10.0f);
       break;
     case BotTarget::WideLeft:
     case BotTarget::WideRight:

@@ -14,6 +14,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/core/script_game_manager.h"
+#include "game/officials/UmpireFlagBase.h"
 #include "game/officials/script_boot_animation.h"
 #include "game/officials/script_hurley.h"
 #include "game/officials/script_hurley_animation.h"
@@ -163,6 +164,10 @@ void BuildGameScene(ft::Scene& scene) {
   WiringCheck check(names::kGameScene);
   // The planes and the read-outs; before the shot-taker, which they call.
   AttachScoring(ui, area, {manager, player}, check);
+  // The officials are wired inside the goal area; its hand flags need the umpires' hands.
+  for (UmpireFlagBase* flag : {area.goalFlag, area.pointFlag})
+    check.Need(flag ? flag->objFlagHand.get() : nullptr, "an umpire's hand for its flag");
+  check.Need(area.countyFlag, "the county flag's cloth");
   auto* timeLimit = area.timeLimit->AddComponent<script_time_limit>();
   timeLimit->universalScript = area.universalPlane;
   timeLimit->boxHurley = area.boxHurley;

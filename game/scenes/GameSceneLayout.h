@@ -55,12 +55,24 @@ inline constexpr ft::Vector3 kKeeperHurleySize{0.12f, 0.9f, 0.12f};
 inline constexpr ft::Vector3 kKeeperLeftHandCentre{-0.45f, 1.5f, 0.85f};
 inline constexpr ft::Vector3 kKeeperRightHandCentre{0.45f, 1.5f, 0.85f};
 inline constexpr ft::Vector3 kKeeperHandSize{0.15f, 0.15f, 0.15f};
-// The goalkeeper's marker frame is fixed to the goal.
-inline constexpr ft::Vector3 kSliotarLocationFrame{-3.25f, 0.0f, 0.0f};
+// The keeper's reach volume, in its own axes: from its collision boxes out 10 m towards the ball, the
+// goal's width and more, up to 3.4 m. A ball 0.1 s inside it still has time for the keeper to dive.
+inline constexpr ft::Vector3 kKeeperReachCentre{0.0f, 1.7f, 5.8f};
+inline constexpr ft::Vector3 kKeeperReachSize{8.5f, 3.4f, 10.0f};
+// The keeper's marker frame is fixed to the goal, on the line. Its scale draws the save bands (the
+// marker's local position x 200) on the goal mouth: the far columns begin 2 m either side of the
+// goal's centre (local x 0.15 is 2 m), the centre column spans 0.73 m to its left and 1.13 m to its
+// right, the high row begins 1.5 m up and the low row ends 0.6 m up.
+inline constexpr ft::Vector3 kSliotarLocationFrame{-3.25f, 1.5f, 0.0f};
+inline constexpr ft::Vector3 kSliotarLocationScale{2.0f / 0.15f, 0.9f / 0.3f, 1.0f};
 
 // Umpires beside the posts, just behind the line; they face the pitch.
 inline constexpr ft::Vector3 kUmpireLeftRest{-8.0f, 0.0f, 0.6f};
 inline constexpr ft::Vector3 kUmpireRightRest{1.5f, 0.0f, 0.6f};
+// Each hand flag rests on a stand beside its umpire, in the umpire's own axes.
+inline constexpr ft::Vector3 kFlagRestOnUmpire{-0.45f, 0.85f, 0.0f};
+// The county flag's mast, behind the goal to the left.
+inline constexpr ft::Vector3 kCountyFlagPosition{-14.25f, 0.0f, 10.5f};
 
 // The shot-taker: its orientation (facing the goal) is given to every ball and mark it creates.
 inline constexpr ft::Vector3 kPlayerPosition{-3.25f, 0.0f, -30.0f};

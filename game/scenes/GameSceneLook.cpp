@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -16,6 +17,7 @@
 #include "game/assets/Visuals.h"
 #include "game/core/GameSignals.h"
 #include "game/core/SceneNames.h"
+#include "game/scenes/KeeperClips.h"
 #include "game/scenes/StrikeClips.h"
 
 namespace game {
@@ -112,10 +114,13 @@ void DressOfficials(ft::Scene& scene, ft::GameObject& root) {
   for (const Keeper& k : keepers) {
     ft::GameObject* keeper = scene.Find(k.name, true);
     if (!keeper) continue;
-    ft::Transform* body = keeper->transform().Find(k.body);
-    ft::Transform* hurley = k.hurley.empty() ? nullptr : keeper->transform().Find(k.hurley);
+    // The figure hangs from the dive pivot when the keeper has one, so that it dives with its boxes.
+    ft::Transform* pivot = keeper->transform().Find(kKeeperDivePivot);
+    ft::GameObject& holder = pivot ? *pivot->gameObject() : *keeper;
+    ft::Transform* body = holder.transform().Find(k.body);
+    ft::Transform* hurley = k.hurley.empty() ? nullptr : holder.transform().Find(k.hurley);
     ft::GameObject* figure =
-        assets::MakeKeeperVisual(*keeper, k.hurling, hurley ? hurley->gameObject() : nullptr);
+        assets::MakeKeeperVisual(holder, k.hurling, hurley ? hurley->gameObject() : nullptr);
     if (body) figure->transform().SetLocalPosition({body->localPosition().x, 0.0f, body->localPosition().z});
     StandOnGround(*figure);
   }
@@ -126,8 +131,12 @@ void DressOfficials(ft::Scene& scene, ft::GameObject& root) {
   }
   const glm::vec3 leftRest(pitch::kPostLeftX - 1.3f, 0.0f, 0.8f),
       rightRest(pitch::kPostRightX + 1.3f, 0.0f, 0.8f);
-  StandOnGround(*assets::MakeUmpireVisual(Official(scene, names::kUmpireLeft, root, leftRest)));
-  StandOnGround(*assets::MakeUmpireVisual(Official(scene, names::kUmpireRight, root, rightRest)));
+  // The builder's umpires come with their figures (their flags hang from the hands).
+  for (auto [name, rest] :
+       {std::pair{names::kUmpireLeft, leftRest}, std::pair{names::kUmpireRight, rightRest}}) {
+    ft::GameObject& umpire = Official(scene, name, root, rest);
+    if (!umpire.transform().Find("figure")) StandOnGround(*assets::MakeUmpireVisual(umpire));
+  }
 }
 
 // Each visual hangs from its rig's pivot, which the strike clip turns (from the rig itself when it
@@ -208,9 +217,12 @@ void DressSurroundings(ft::Scene& scene, ft::GameObject& root, const LookOptions
     stands.Add("stand", *pillar, Placed({cx + x, 5.5f, roofZ + 5.5f}));
   stands.Emit(scene, *Visual(scene, "look_stands", &root.transform(), {}));
 
-  ft::GameObject* flag =
-      Visual(scene, "look_county_flag", &root.transform(), {cx - 11.0f, 0.0f, kHoardingZ + 1.5f});
-  assets::MakeCountyFlagVisual(*flag, opt.county);
+  // The builder's county flag, with its wind, stands there; without it, one for the look.
+  if (!scene.Find(names::kCountyFlag, true)) {
+    ft::GameObject* flag =
+        Visual(scene, "look_county_flag", &root.transform(), {cx - 11.0f, 0.0f, kHoardingZ + 1.5f});
+    assets::MakeCountyFlagVisual(*flag, opt.county);
+  }
 }
 
 void DressSkyAndSun(ft::Scene& scene, ft::GameObject& root) {

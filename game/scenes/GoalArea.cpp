@@ -4,16 +4,31 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Scene.h"
 #include "game/assets/Catalogue.h"
+#include "game/assets/Counties.h"
+#include "game/assets/CountyTextures.h"
+#include "game/assets/Figure.h"
+#include "game/assets/Visuals.h"
+#include "game/core/GameSignals.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
+#include "game/officials/Umpire_Left.h"
+#include "game/officials/Umpire_Right.h"
+#include "game/officials/scriptGoalkeeper.h"
+#include "game/officials/scriptUmpireFlagLeft.h"
+#include "game/officials/scriptUmpireFlagRight.h"
+#include "game/officials/script_flag.h"
+#include "game/officials/script_hurley_sound.h"
+#include "game/officials/script_umpire_flag_right.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameSceneTuning.h"
 #include "game/scenes/GoalLineReach.h"
-#include "game/scenes/standins/SignalStandIn.h"
+#include "game/scenes/KeeperClips.h"
+#include "game/scenes/OfficialClips.h"
 #include "game/shot/script_Player.h"
 #include "game/shot/script_post.h"
 
@@ -89,7 +104,11 @@ void BuildNet(ft::Scene& scene, GoalArea& area) {
   Box(area.goalNet, layout::kNetBackSize, false);
   area.clothCollider = Object(scene, names::kClothCollider, script_Player::kClothColliderRest);
   area.clothCollider->tag = std::string(names::tags::kClothCollider);
-  Object(scene, names::kSliotarLocation, layout::kSliotarLocationFrame);
+  // The keeper's marker, in a frame fixed to the goal whose scale draws the save bands.
+  ft::GameObject* frame = Object(scene, names::kSliotarLocationFrame, layout::kSliotarLocationFrame);
+  frame->transform().SetLocalScale(layout::kSliotarLocationScale);
+  area.sliotarLocation =
+      Object(scene, names::kSliotarLocation, layout::kSliotarLocationFrame, &frame->transform());
 }
 
 // The ground and the scoring plane reach past the widest crossing a ball can make.
@@ -115,47 +134,107 @@ void BuildGroundAndPlane(ft::Scene& scene, GoalArea& area) {
   }
 }
 
-void BuildGoalkeepers(ft::Scene& scene, GoalArea& area) {
-  area.goalkeeper = Object(scene, names::kGoalkeeper, layout::kGoalkeeperRest);
-  area.goalkeeper->AddComponent<standins::SignalStandIn>()->consumedKeys = {
-      std::string(keys::kResetGoalkeeper)};
-  ft::Transform* keeper = &area.goalkeeper->transform();
-  area.goalkeeperHurling = Object(scene, names::kGoalkeeperHurling, layout::kGoalkeeperRest, keeper);
-  area.goalkeeperFootball = Object(scene, names::kGoalkeeperFootball, layout::kGoalkeeperRest, keeper);
-
-  // Collision boxes, in the keeper's own axes (it faces the ball): the hurling keeper saves with
-  // body and hurley, the football keeper with body and hands.
-  auto box = [&](std::string_view name, ft::GameObject* owner, Vector3 centre, Vector3 size) {
-    ft::GameObject* o = scene.CreateObject(std::string(name), &owner->transform());
-    o->transform().SetLocalPosition(centre);
-    Box(o, size, false, tuning::kBallBounciness);
-    return o;
-  };
-  area.boxGoalkeeper =
-      box(names::kBoxGoalkeeper, area.goalkeeperHurling, layout::kKeeperBodyCentre, layout::kKeeperBodySize);
-  area.boxHurley =
-      box(names::kBoxHurley, area.goalkeeperHurling, layout::kKeeperHurleyCentre, layout::kKeeperHurleySize);
-  area.boxGoalkeeperFootball = box(names::kBoxGoalkeeperFootball, area.goalkeeperFootball,
-                                   layout::kKeeperBodyCentre, layout::kKeeperBodySize);
-  area.boxLeftHand = box(names::kBoxLeftHand, area.goalkeeperFootball, layout::kKeeperLeftHandCentre,
-                         layout::kKeeperHandSize);
-  area.boxRightHand = box(names::kBoxRightHand, area.goalkeeperFootball, layout::kKeeperRightHandCentre,
-                          layout::kKeeperHandSize);
+// One keeper: its animator, save choice and reach volume on its object; under its dive pivot the
+// collision boxes (in the keeper's own axes: it faces the ball, so they stand in front of the line),
+// moved by the save clips with the figure the look builds there.
+ft::GameObject* Keeper(ft::Scene& scene, std::string_view name, ft::Transform* parent,
+                       ft::GameObject* marker) {
+  ft::GameObject* keeper = Object(scene, name, layout::kGoalkeeperRest, parent);
+  keeper->AddComponent<ft::Animator>()->controller = GoalkeeperController();
+  Box(keeper, layout::kKeeperReachSize, true, 0.0f, layout::kKeeperReachCentre);
+  keeper->AddComponent<scriptGoalkeeper>()->sliotarLocationObject = marker;
+  scene.CreateObject(std::string(kKeeperDivePivot), &keeper->transform());
+  return keeper;
 }
 
-void BuildUmpires(ft::Scene& scene) {
+ft::GameObject* KeeperBox(ft::Scene& scene, std::string_view name, ft::GameObject* keeper, Vector3 centre,
+                          Vector3 size) {
+  ft::Transform* pivot = keeper->transform().Find(kKeeperDivePivot);
+  ft::GameObject* o = scene.CreateObject(std::string(name), pivot);
+  o->transform().SetLocalPosition(centre);
+  Box(o, size, false, tuning::kBallBounciness);
+  return o;
+}
+
+void BuildGoalkeepers(ft::Scene& scene, GoalArea& area) {
+  area.goalkeeper = Object(scene, names::kGoalkeeper, layout::kGoalkeeperRest);
+  ft::Transform* keeper = &area.goalkeeper->transform();
+  area.goalkeeperHurling = Keeper(scene, names::kGoalkeeperHurling, keeper, area.sliotarLocation);
+  area.goalkeeperFootball = Keeper(scene, names::kGoalkeeperFootball, keeper, area.sliotarLocation);
+
+  // The hurling keeper saves with body and hurley, the football keeper with body and hands.
+  area.boxGoalkeeper = KeeperBox(scene, names::kBoxGoalkeeper, area.goalkeeperHurling,
+                                 layout::kKeeperBodyCentre, layout::kKeeperBodySize);
+  area.boxHurley = KeeperBox(scene, names::kBoxHurley, area.goalkeeperHurling, layout::kKeeperHurleyCentre,
+                             layout::kKeeperHurleySize);
+  Box(area.boxHurley, layout::kKeeperHurleySize + Vector3(2.0f * layout::kPostTriggerMargin), true);
+  area.boxHurley->AddComponent<ft::AudioSource>()->clip = assets::Sound("puck");  // the save
+  area.boxHurley->AddComponent<script_hurley_sound>();
+  area.boxGoalkeeperFootball = KeeperBox(scene, names::kBoxGoalkeeperFootball, area.goalkeeperFootball,
+                                         layout::kKeeperBodyCentre, layout::kKeeperBodySize);
+  area.boxLeftHand = KeeperBox(scene, names::kBoxLeftHand, area.goalkeeperFootball,
+                               layout::kKeeperLeftHandCentre, layout::kKeeperHandSize);
+  area.boxRightHand = KeeperBox(scene, names::kBoxRightHand, area.goalkeeperFootball,
+                                layout::kKeeperRightHandCentre, layout::kKeeperHandSize);
+}
+
+// The umpires with their figures and animators, and their hand flags resting on stands beside
+// them. The point flag's components come before the right umpire's: the flag reads the new ball's
+// reset before the umpire takes it.
+void BuildUmpires(ft::Scene& scene, GoalArea& area) {
   struct UmpireSpec {
     std::string_view name;
     Vector3 rest;
-    std::string_view resetKey;
+    bool goalFlag;
   };
-  const UmpireSpec umpires[] = {{names::kUmpireLeft, layout::kUmpireLeftRest, keys::kResetUmpireLeft},
-                                {names::kUmpireRight, layout::kUmpireRightRest, keys::kResetUmpireRight}};
+  const UmpireSpec umpires[] = {{names::kUmpireLeft, layout::kUmpireLeftRest, true},
+                                {names::kUmpireRight, layout::kUmpireRightRest, false}};
   for (const UmpireSpec& u : umpires) {
     ft::GameObject* o = Object(scene, u.name, u.rest);
     o->transform().SetEulerAngles({0.0f, 180.0f, 0.0f});  // facing the pitch
-    o->AddComponent<standins::SignalStandIn>()->consumedKeys = {std::string(u.resetKey)};
+    ft::GameObject* figure = assets::MakeUmpireVisual(*o);
+    o->AddComponent<ft::Animator>()->controller = UmpireController();
+
+    ft::GameObject* stand = scene.CreateObject(std::string(u.name) + "_flag_rest", &o->transform());
+    stand->transform().SetLocalPosition(layout::kFlagRestOnUmpire);
+    ft::GameObject* flag = scene.CreateObject(u.goalFlag ? "goal_flag" : "point_flag", &stand->transform());
+    flag->transform().SetLocalPosition(UmpireFlagBase::kRestPosition);
+    flag->transform().SetLocalEulerAngles(UmpireFlagBase::kRestEuler);
+    flag->transform().SetLocalScale(UmpireFlagBase::kRestScale);
+    // The pose's scale is the original model's; the visual undoes it within the flag's own axes.
+    ft::GameObject* look = scene.CreateObject("flag_look", &flag->transform());
+    look->transform().SetLocalScale(Vector3(1.0f) / UmpireFlagBase::kRestScale);
+    assets::MakeUmpireFlagVisual(*look, u.goalFlag);
+
+    UmpireFlagBase* carry = nullptr;
+    if (u.goalFlag) {
+      carry = flag->AddComponent<scriptUmpireFlagLeft>();
+      o->AddComponent<Umpire_Left>();
+      area.umpireLeft = o;
+    } else {
+      flag->AddComponent<ft::Animator>()->controller = PointFlagController();
+      flag->AddComponent<script_umpire_flag_right>();
+      carry = flag->AddComponent<scriptUmpireFlagRight>();
+      o->AddComponent<Umpire_Right>();
+      area.umpireRight = o;
+    }
+    carry->objFlagOrigin = stand;
+    ft::Transform* hand = figure->transform().Find(assets::kFigureRightHandPath);
+    carry->objFlagHand = hand ? hand->gameObject() : nullptr;
+    (u.goalFlag ? area.goalFlag : area.pointFlag) = carry;
   }
+}
+
+// The county flag on its mast, in the player's county's colours, blown by the wind.
+void BuildCountyFlag(ft::Scene& scene, GoalArea& area) {
+  ft::GameObject* mast = Object(scene, names::kCountyFlag, layout::kCountyFlagPosition);
+  ft::GameObject* visual = assets::MakeCountyFlagVisual(*mast, signals::kCountyInt.Get());
+  ft::Transform* cloth = visual->transform().Find("cloth");
+  if (!cloth) return;
+  auto* flag = cloth->gameObject()->AddComponent<script_flag>();
+  for (int county = 0; county < assets::kCountyCount; ++county)
+    flag->flagTextureArray.push_back(assets::CountyFlagTexture(county));
+  area.countyFlag = flag;
 }
 
 }  // namespace
@@ -168,7 +247,8 @@ GoalArea BuildGoalArea(ft::Scene& scene) {
   area.timeLimit = Object(scene, names::kTimeLimit, layout::kTimeLimitCentre);
   Box(area.timeLimit, layout::kTimeLimitSize, true);
   BuildGoalkeepers(scene, area);
-  BuildUmpires(scene);
+  BuildUmpires(scene, area);
+  BuildCountyFlag(scene, area);
   return area;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The playing area of the game scene: the ground, the goal (posts, crossbar, the post sound's
 // triggers, the back of the net, the net's collider), the scoring plane on the goal line, the
-// time-limit volume in front of the goal, the goalkeepers with their collision boxes, and the umpires.
+// time-limit volume in front of the goal, the goalkeepers with their save choice, animator and
+// collision boxes, the umpires with their animators and hand flags, and the county flag.
 #include "engine/scene/GameObject.h"
 
 namespace ft {
@@ -9,6 +10,9 @@ class Scene;
 }
 
 namespace game {
+
+class UmpireFlagBase;
+class script_flag;
 
 struct GoalArea {
   ft::GameObject* pitch = nullptr;      // "plane_pitch"
@@ -25,6 +29,12 @@ struct GoalArea {
   ft::GameObject* boxHurley = nullptr;
   ft::GameObject* boxLeftHand = nullptr;
   ft::GameObject* boxRightHand = nullptr;
+  ft::GameObject* sliotarLocation = nullptr;  // the keeper's marker
+  ft::GameObject* umpireLeft = nullptr;
+  ft::GameObject* umpireRight = nullptr;
+  UmpireFlagBase* goalFlag = nullptr;
+  UmpireFlagBase* pointFlag = nullptr;
+  script_flag* countyFlag = nullptr;
 };
 
 // Builds the objects with their colliders and sounds; components that refer to other parts of the

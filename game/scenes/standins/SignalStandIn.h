@@ -1,7 +1,7 @@
 #pragma once
 // Stand-in for a component of later work that only has to take the signals sent to it: every frame,
 // each listed key that reads "YES" is set back to "NO", as its consumer would before acting. Carried
-// by the goalkeeper (its reset), the umpires (theirs) and the read-outs' restart keys.
+// for the restart keys of read-outs not built yet.
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ScoringSceneFixture.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
@@ -43,16 +44,18 @@ TEST(UniversalPlaneJudge, PostsAndBarBelongToTheGoal) {
 TEST_F(ScoringSceneTest, CrossingsOnThePostsAndBarAreJudgedWithTheirSignalsAndScores) {
   struct Case {
     float x, y;
-    std::string_view verdict, umpire, clip;
+    std::string_view verdict;
+    int leftUmpire, rightUmpire;  // their "AnimPar": 3 goal, 5 nod; 4 nod, 2 point; 1 wide right; 6 wide left
+    std::string_view clip;
     int goals, points, wides;
   };
   const Case cases[] = {
-      {0.0f, 2.4f, "GOAL!", "GOAL", "goal_cheer", 1, 0, 0},
-      {-6.5f, 1.0f, "GOAL!", "GOAL", "goal_cheer", 1, 0, 0},
-      {0.0f, 2.5f, "POINT!", "POINT", "point_cheer", 0, 1, 0},
-      {-6.5f, 6.0f, "POINT!", "POINT", "point_cheer", 0, 1, 0},
-      {0.02f, 1.0f, "WIDE!", "WIDE_RIGHT", "wide_groan", 0, 0, 1},
-      {-6.52f, 3.0f, "WIDE!", "WIDE_LEFT", "wide_groan", 0, 0, 1},
+      {0.0f, 2.4f, "GOAL!", 3, 5, "goal_cheer", 1, 0, 0},
+      {-6.5f, 1.0f, "GOAL!", 3, 5, "goal_cheer", 1, 0, 0},
+      {0.0f, 2.5f, "POINT!", 4, 2, "point_cheer", 0, 1, 0},
+      {-6.5f, 6.0f, "POINT!", 4, 2, "point_cheer", 0, 1, 0},
+      {0.02f, 1.0f, "WIDE!", 0, 1, "wide_groan", 0, 0, 1},
+      {-6.52f, 3.0f, "WIDE!", 6, 0, "wide_groan", 0, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.verdict) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
@@ -63,7 +66,12 @@ TEST_F(ScoringSceneTest, CrossingsOnThePostsAndBarAreJudgedWithTheirSignalsAndSc
     LaunchStraight(Ball(), c.x, c.y);
     ASSERT_GT(TimeWhenLabelReads(game::names::kTextInfo, c.verdict), 0.0);
     h->Seconds(0.3);  // a point is added 0.2 s after its verdict
-    EXPECT_EQ(Prefs::GetString(keys::kUmpireAction), c.umpire);
+    // The umpires took the signal: each shows its own, the other keeps standing on a wide.
+    EXPECT_EQ(Prefs::GetString(keys::kUmpireAction), "");
+    EXPECT_EQ(Find(game::names::kUmpireLeft)->GetComponent<ft::Animator>()->GetInteger("AnimPar"),
+              c.leftUmpire);
+    EXPECT_EQ(Find(game::names::kUmpireRight)->GetComponent<ft::Animator>()->GetInteger("AnimPar"),
+              c.rightUmpire);
     // Judged where the ball crossed (it may cross the plane again on its way back from the net).
     auto* plane = Find(game::names::kUniversalPlane)->GetComponent<game::script_universal_plane>();
     EXPECT_EQ(plane->x, game::script_universal_plane::Hundredths(c.x));

@@ -1,5 +1,7 @@
 #include "ScoringSceneFixture.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioLog.h"
 #include "engine/device/Debug.h"
 #include "engine/physics/Rigidbody.h"
@@ -71,6 +73,17 @@ ft::GameObject* ScoringSceneTest::ExtraBall(ft::Vector3 at) {
   auto* player = Find(game::names::kPlayer)->GetComponent<game::script_Player>();
   return h->scene().Instantiate(player->generatedSliotar, at,
                                 Find(game::names::kPlayer)->transform().rotation());
+}
+
+Flight ScoringSceneTest::Follow(ft::GameObject* ball) {
+  Flight run;
+  const ft::Ref<ft::GameObject> ref = ball;
+  for (int frame = 0; frame < 90; ++frame) {
+    h->Frames(1);
+    if (ref && !ref->isDestroying()) run.deepestZ = std::max(run.deepestZ, ref->transform().position().z);
+    if (run.verdict.empty()) run.verdict = Verdict();
+  }
+  return run;
 }
 
 void ScoringSceneTest::Hold(ft::GameObject* ball, ft::Vector3 at) {

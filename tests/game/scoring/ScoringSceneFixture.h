@@ -15,6 +15,12 @@
 
 namespace scoring_test {
 
+// What became of a ball followed for a while.
+struct Flight {
+  std::string verdict;     // the first verdict shown, or empty
+  float deepestZ = -1e9f;  // the furthest the ball's centre got past the line
+};
+
 class ScoringSceneTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -42,6 +48,8 @@ class ScoringSceneTest : public ::testing::Test {
   // it is moved to 3 m in front of the line, held there for a frame (its path raycast starts there)
   // and given `speed` m/s. The ball counts as raised (the pitch plane's risen flag), as after a tap.
   void LaunchStraight(ft::GameObject* ball, float x, float y, float speed = 30.0f);
+  // Steps 1.5 s (past the plane's 0.8 s raycast wait) following `ball`.
+  Flight Follow(ft::GameObject* ball);
   // Holds `ball` still at `at`, without gravity.
   void Hold(ft::GameObject* ball, ft::Vector3 at);
   // Switches off the goal's woodwork and the goalkeepers, so balls can cross exactly on a post or the bar.

@@ -11,24 +11,6 @@
 namespace scoring_test {
 namespace {
 
-struct Flight {
-  std::string verdict;
-  float deepestZ = -1e9f;  // the furthest the ball's centre got past the line
-};
-
-// Follows `ball` for 1.5 s (past the plane's 0.8 s raycast wait), keeping the deepest z it reached
-// and the first verdict shown.
-Flight Follow(ft::Harness& h, ft::GameObject* ball) {
-  Flight run;
-  const ft::Ref<ft::GameObject> ref = ball;
-  for (int frame = 0; frame < 90; ++frame) {
-    h.Frames(1);
-    if (ref && !ref->isDestroying()) run.deepestZ = std::max(run.deepestZ, ref->transform().position().z);
-    if (run.verdict.empty()) run.verdict = h.LabelText(std::string(game::names::kTextInfo));
-  }
-  return run;
-}
-
 TEST_F(ScoringSceneTest, ABallOffTheInsideOfAPostThatNeverCrossesIsNotAGoal) {
   Load("F");
   Find(game::names::kGoalkeeper)->SetActive(false);
@@ -40,7 +22,7 @@ TEST_F(ScoringSceneTest, ABallOffTheInsideOfAPostThatNeverCrossesIsNotAGoal) {
   body->useGravity = true;
   body->SetVelocity({0.0f, 0.98f, 20.0f});
   game::PlanePitchStatics::hasBeenRisen = true;
-  const Flight run = Follow(*h, ball);
+  const Flight run = Follow(ball);
   EXPECT_LT(run.deepestZ, -0.12f);
   EXPECT_EQ(run.verdict, "");
 }
@@ -76,7 +58,7 @@ TEST_F(ScoringSceneTest, SweepsAcrossTheWoodworkGiveAVerdictOnlyToBallsThatCross
         ft::GameObject* ball = Ball();
         ASSERT_NE(ball, nullptr);
         LaunchStraight(ball, x, y, 25.0f);
-        const Flight run = Follow(*h, ball);
+        const Flight run = Follow(ball);
         const bool didCross = run.deepestZ > radius;  // wholly past the line at some moment
         EXPECT_EQ(!run.verdict.empty(), didCross) << "deepest z " << run.deepestZ << ", " << run.verdict;
         if (didCross) {

@@ -1,0 +1,31 @@
+#pragma once
+// The goalkeepers' animator (scene data): a standing state and one save per zone. Each save turns
+// and moves the keeper's dive pivot, under which its body, its hurley or hands (with their
+// collision boxes) and its figure hang, so the boxes go where the figure dives. A save is taken when
+// its zone's boolean is set with "AnimParam2" 1; "AnimParam2" 0 returns the keeper to standing.
+#include <memory>
+#include <string_view>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/scene/Transform.h"
+#include "game/officials/scriptGoalkeeper.h"
+
+namespace game {
+
+inline constexpr std::string_view kKeeperDivePivot = "keeper_dive";
+// Seconds from the save's choice to the keeper's full stretch.
+inline constexpr float kKeeperDiveTime = 0.12f;
+
+// Where a save puts the middle of the keeper's body, seen from the pitch: across the goal from its
+// centre (to the right positive) and up from the ground, and how far it leans over (degrees, towards
+// the side it dives to).
+struct SavePose {
+  float across;
+  float up;
+  float lean;
+};
+SavePose SavePoseFor(scriptGoalkeeper::Column column, scriptGoalkeeper::Row row);
+
+std::shared_ptr<ft::AnimatorController> GoalkeeperController();
+
+}  // namespace game

@@ -1,0 +1,144 @@
+// The goalkeeper: the save bands, their place on the goal mouth, and saves that are physical: a ball
+// sent into each zone is chosen for that zone and bounces off the diving keeper, a ball just past
+// the keeper's furthest reach scores.
+#include <string>
+
+#include "ScoringSceneFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/prefs/Prefs.h"
+#include "game/core/PlanePitchStatics.h"
+#include "game/core/PrefKeys.h"
+#include "game/core/SceneNames.h"
+#include "game/officials/scriptGoalkeeper.h"
+
+namespace scoring_test {
+namespace {
+
+using Keeper = game::scriptGoalkeeper;
+using Column = Keeper::Column;
+using Row = Keeper::Row;
+
+TEST(GoalkeeperBands, EachBandStartsAtItsEdge) {
+  const struct {
+    double x;
+    Column column;
+  } columns[] = {{-30.001, Column::LeftFar},  {-30.0, Column::LeftNear}, {-11.001, Column::LeftNear},
+                 {-11.0, Column::Centre},     {16.999, Column::Centre},  {17.0, Column::RightNear},
+                 {29.999, Column::RightNear}, {30.0, Column::RightFar}};
+  for (const auto& c : columns) EXPECT_EQ(Keeper::ColumnOf(c.x), c.column) << c.x;
+  const struct {
+    double y;
+    Row row;
+  } rows[] = {{-60.001, Row::Low}, {-60.0, Row::Middle}, {-0.001, Row::Middle}, {0.0, Row::High}};
+  for (const auto& r : rows) EXPECT_EQ(Keeper::RowOf(r.y), r.row) << r.y;
+  EXPECT_EQ(Keeper::ZoneParameter(Column::RightNear, Row::Middle), "MiddleRightNearParam");
+  EXPECT_EQ(Keeper::ZoneParameter(Column::LeftFar, Row::Low), "LowLeftFarParam");
+  EXPECT_EQ(Keeper::ZoneParameter(Column::Centre, Row::High), "HighCenterParam");
+}
+
+// The marker's frame in the scene puts the bands on the goal mouth, in metres from the goal's centre
+// (to the right) and up: a centimetre either side of each edge falls in the zone on that side.
+TEST_F(ScoringSceneTest, TheMarkerFrameDrawsTheBandsOnTheGoalMouth) {
+  Load("H");
+  ft::GameObject* marker = Find(game::names::kSliotarLocation);
+  ASSERT_NE(marker, nullptr);
+  auto zoneAt = [&](float across, float up) {
+    marker->transform().SetPosition({-3.25f + across, up, 0.0f});
+    const ft::Vector3 local = marker->transform().localPosition();
+    return std::pair{Keeper::ColumnOf(local.x * 200.0), Keeper::RowOf(local.y * 200.0)};
+  };
+  const struct {
+    float edge;
+    Column before, after;
+  } columns[] = {{-2.0f, Column::LeftFar, Column::LeftNear},
+                 {-0.7333f, Column::LeftNear, Column::Centre},
+                 {1.1333f, Column::Centre, Column::RightNear},
+                 {2.0f, Column::RightNear, Column::RightFar}};
+  for (const auto& c : columns) {
+    EXPECT_EQ(zoneAt(c.edge - 0.01f, 1.0f).first, c.before) << c.edge;
+    EXPECT_EQ(zoneAt(c.edge + 0.01f, 1.0f).first, c.after) << c.edge;
+  }
+  const struct {
+    float edge;
+    Row below, above;
+  } rows[] = {{0.6f, Row::Low, Row::Middle}, {1.5f, Row::Middle, Row::High}};
+  for (const auto& r : rows) {
+    EXPECT_EQ(zoneAt(0.0f, r.edge - 0.01f).second, r.below) << r.edge;
+    EXPECT_EQ(zoneAt(0.0f, r.edge + 0.01f).second, r.above) << r.edge;
+  }
+}
+
+class GoalkeeperTest : public ScoringSceneTest {
+ protected:
+  // Sends the ball at 20 m/s straight along +z from 12 m out, without gravity, to cross at (across, up)
+  // metres from the goal's centre.
+  ft::GameObject* Shoot(float across, float up) {
+    ft::GameObject* ball = Ball();
+    if (!ball) return nullptr;
+    Hold(ball, {-3.25f + across, up, -12.0f});
+    h->Frames(1);
+    ball->GetComponent<ft::Rigidbody>()->SetVelocity({0.0f, 0.0f, 20.0f});
+    game::PlanePitchStatics::hasBeenRisen = true;
+    return ball;
+  }
+};
+
+int ZonesSet(const ft::Animator& anim) {
+  int set = 0;
+  for (int c = 0; c < Keeper::kColumns; ++c)
+    for (int r = 0; r < Keeper::kRows; ++r)
+      set += anim.GetBool(std::string(Keeper::ZoneParameter(static_cast<Column>(c), static_cast<Row>(r))));
+  return set;
+}
+
+TEST_F(GoalkeeperTest, AShotIntoEachZoneIsChosenForItAndSaved) {
+  // The middle of each zone, in metres from the goal's centre and up.
+  const float across[Keeper::kColumns] = {-2.6f, -1.37f, 0.2f, 1.57f, 2.6f};
+  const float up[Keeper::kRows] = {0.35f, 1.05f, 1.95f};
+  for (std::string_view sport : {"H", "F"}) {
+    const std::string_view keeperName =
+        sport == "H" ? game::names::kGoalkeeperHurling : game::names::kGoalkeeperFootball;
+    for (int c = 0; c < Keeper::kColumns; ++c) {
+      for (int r = 0; r < Keeper::kRows; ++r) {
+        const auto column = static_cast<Column>(c);
+        const auto row = static_cast<Row>(r);
+        const std::string zone(Keeper::ZoneParameter(column, row));
+        SCOPED_TRACE(std::string(sport) + " " + zone);
+        Load(sport);
+        ft::GameObject* ball = Shoot(across[c], up[r]);
+        ASSERT_NE(ball, nullptr);
+        const Flight run = Follow(ball);
+        auto* anim = Find(keeperName)->GetComponent<ft::Animator>();
+        EXPECT_TRUE(anim->GetBool(zone));
+        EXPECT_EQ(ZonesSet(*anim), 1);
+        EXPECT_EQ(anim->GetInteger("AnimParam2"), 1);
+        EXPECT_EQ(ft::Prefs::GetString(game::keys::kKillWind), "YES");
+        // Saved: back off the keeper's body, never over the line.
+        EXPECT_LT(run.deepestZ, 0.0f);
+        EXPECT_EQ(run.verdict, "");
+      }
+    }
+  }
+}
+
+TEST_F(GoalkeeperTest, AShotJustPastTheKeepersReachScoresAndANewBallStandsTheKeeperUp) {
+  for (std::string_view sport : {"H", "F"}) {
+    SCOPED_TRACE(sport);
+    Load(sport);
+    const ft::Ref<ft::GameObject> ball = Shoot(3.05f, 1.05f);
+    ASSERT_NE(ball.get(), nullptr);
+    EXPECT_EQ(Follow(ball.get()).verdict, "GOAL!");
+    auto* anim = Find(sport == "H" ? game::names::kGoalkeeperHurling : game::names::kGoalkeeperFootball)
+                     ->GetComponent<ft::Animator>();
+    EXPECT_TRUE(anim->GetBool("MiddleRightFarParam"));  // it dived, and did not reach
+    ASSERT_NE(WaitForNewBall(ball), nullptr);
+    h->Frames(2);
+    EXPECT_EQ(ZonesSet(*anim), 0);
+    EXPECT_EQ(anim->GetInteger("AnimParam2"), 0);
+    EXPECT_EQ(ft::Prefs::GetString(game::keys::kResetGoalkeeper), "NO");
+  }
+}
+
+}  // namespace
+}  // namespace scoring_test
