@@ -132,6 +132,7 @@ TEST(BotGameSounds, AHeadlessGamePlaysItsSoundsWithoutSynthesisingThem) {
   ft::Harness h;
   game::bot::BotGameOptions options;
   options.sport = "H";
+  options.policy = game::bot::BotPolicy::Goals;  // the mixed game's goals come only from penalties
   ASSERT_TRUE(game::bot::PlayBotGame(h, options).gameOver);
   EXPECT_GT(ft::AudioLog::Count("puck"), 0);
   EXPECT_GT(ft::AudioLog::Count("goal_cheer"), 0);
