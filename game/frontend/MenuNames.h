@@ -68,6 +68,9 @@ inline constexpr std::string_view kTextCounty1 = "TextCounty1";
 inline constexpr std::string_view kTextCounty2 = "TextCounty2";
 inline constexpr std::string_view kTextLobbyStatus = "TextLobbyStatus";
 inline constexpr std::string_view kButtonCancel = "ButtonCancel";
+// Head-to-head result.
+inline constexpr std::string_view kTextVerdict = "TextVerdict";
+// (its buttons are the game-over panel's kButtonMainMenu and kButtonPlayAgain, SceneNames.h)
 
 // Loading.
 inline constexpr std::string_view kTextLoading = "TextLoading";

@@ -17,6 +17,8 @@
 namespace game {
 
 std::string StartOrJoinGame::strCurrentGameTag;
+std::string StartOrJoinGame::strOpponentName;
+std::string StartOrJoinGame::strOpponentCounty;
 
 namespace {
 
@@ -105,6 +107,8 @@ void StartOrJoinGame::SetInitialControlsForPlayer2() {
 void StartOrJoinGame::UpdateControlsPlayer1(std::string_view reply) {
   if (btnCancel) btnCancel->SetActive(false);
   auto [name, county] = TwoValues(reply);
+  strOpponentName = name;
+  strOpponentCounty = county;
   SetText(objTextPlayer2, name);
   SetText(objTextCounty2, county);
   SetText(objTextStatus, kStarting);
@@ -113,6 +117,8 @@ void StartOrJoinGame::UpdateControlsPlayer1(std::string_view reply) {
 void StartOrJoinGame::UpdateControlsPlayer2(std::string_view reply) {
   if (btnCancel) btnCancel->SetActive(false);
   auto [name, county] = TwoValues(reply);
+  strOpponentName = name;
+  strOpponentCounty = county;
   SetText(objTextPlayer1, name);
   SetText(objTextCounty1, county);
   SetText(objTextStatus, kStarting);

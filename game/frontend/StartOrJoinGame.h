@@ -40,6 +40,8 @@ class StartOrJoinGame : public ft::Component {
   std::string strPlayer1or2;
   std::string strPlayerName;
   static std::string strCurrentGameTag;  // the tag of the game this player created
+  // The opponent as the lobby learnt it, for the result scene.
+  static std::string strOpponentName, strOpponentCounty;
 
   void Awake() override;
   void Start() override;

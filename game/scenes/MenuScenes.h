@@ -16,5 +16,6 @@ void BuildStatisticsScene(ft::Scene& scene);
 void BuildAchievementsScene(ft::Scene& scene);
 void BuildLeaderboardScene(ft::Scene& scene);
 void BuildHeadToHeadLobbyScene(ft::Scene& scene);
+void BuildHeadToHeadResultScene(ft::Scene& scene);
 
 }  // namespace game

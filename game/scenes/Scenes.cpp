@@ -27,6 +27,7 @@ void RegisterScenes() {
       {names::kAchievementsScene, BuildAchievementsScene},
       {names::kLeaderboardScene, BuildLeaderboardScene},
       {names::kHeadToHeadLobbyScene, BuildHeadToHeadLobbyScene},
+      {names::kHeadToHeadGameOverScene, BuildHeadToHeadResultScene},
   };
   for (const Entry& e : scenes) ft::SceneManager::Register(std::string(e.name), e.builder);
 }

@@ -15,6 +15,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/flow/scriptdisplayTimed.h"
+#include "game/frontend/MenuNames.h"
 #include "support/HeadlessGame.h"
 #include "support/LiveServer.h"
 
@@ -113,13 +114,11 @@ TEST_F(MatchClockE2e, ReadyCountInOpponentScoreAndFinishAgainstTheServer) {
           .Get("/multiplayer/update_status_to_finished.php?player=1&game_tag=" + tag + "&goals=1&points=2")
           .status,
       200);
-  // Both finished: the result scene follows a second later (until it is built, the way back).
-  const std::string result(Clock::kResultScene);
-  if (ft::SceneManager::Exists(result)) {
-    EXPECT_TRUE(StepUntil([&] { return ft::SceneManager::ActiveSceneName() == result; }, 5.0));
-  } else {
-    EXPECT_TRUE(StepUntil([&] { return Shown(names::kButtonLeaveMatch); }, 5.0));
-  }
+  // Both finished: the result scene follows a second later, with both final scores and the verdict.
+  ASSERT_TRUE(StepUntil([&] { return ft::SceneManager::ActiveSceneName() == Clock::kResultScene; }, 5.0));
+  EXPECT_TRUE(StepUntil([&] { return Label(names::kTextVerdict) == "You won!"; }, 5.0));
+  EXPECT_EQ(Label("TextOwnScore"), "2-3 (9)");
+  EXPECT_EQ(Label("TextOpponentScore"), "1-2 (5)");
 }
 
 TEST_F(MatchClockE2e, AMatchTheServerNoLongerHasEndsTheWaitAtOnceWithAWayBack) {
