@@ -120,14 +120,20 @@ test('a tap and an upward swipe raise and strike the ball, the shot scores and r
   }
   const score = await label(page, 'TextScore');
   const points = Number(score.match(/\((\d+)\)$/)[1]);
-  assert.ok(points > 0, score + ' after ' + shots + ' shots');
+  assert.ok(points > 0, score + ' after ' + shots + ' balls');
+  // The page's sound runs (a phone starts it at the first touch) and the game's sounds reached it.
+  assert.equal(await page.evaluate(() => Module.ftAudio.context.state), 'running');
+  assert.ok(await page.evaluate(() => Module.ftAudio.peak) > 0.01, 'the game was heard');
   // The shot's report comes after the score is shown.
   let board = [];
-  for (let i = 0; i < 100 && !(board[1] >= shots && board[2] >= points); ++i) {
+  for (let i = 0; i < 100 && !(board[2] >= points); ++i) {
     await new Promise((r) => setTimeout(r, 100));
     board = await liveBoard();
   }
-  assert.deepEqual(board, [games, shots, points]);
+  // Every ball struck counts as a shot (a ball the swipe missed is not struck).
+  assert.equal(board[0], games);
+  assert.ok(board[1] >= 1 && board[1] <= shots, board + ' after ' + shots + ' balls');
+  assert.equal(board[2], points);
   assert.deepEqual(phone.problems, []);
 });
 

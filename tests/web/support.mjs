@@ -49,7 +49,7 @@ export async function launchPhone({width = 540, height = 960} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'freetaker-chromium-'));
   const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required'];
+                '--no-first-run', '--disable-quic'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');  // Chromium refuses root otherwise
   const browser = await puppeteer.launch({executablePath: kChromium, userDataDir: profile, args});
   const page = await browser.newPage();

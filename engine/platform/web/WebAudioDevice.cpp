@@ -21,10 +21,13 @@ EM_JS(int, JsAudioOpen, (), {
     const frames = out.length;
     const at = Module._ft_web_audio_pull(frames) >> 2;
     const left = out.getChannelData(0), right = out.getChannelData(1);
+    let peak = 0;
     for (let i = 0; i < frames; ++i) {
       left[i] = HEAPF32[at + 2 * i];
       right[i] = HEAPF32[at + 2 * i + 1];
+      peak = Math.max(peak, Math.abs(left[i]), Math.abs(right[i]));
     }
+    Module.ftAudio.peak = Math.max(Module.ftAudio.peak, peak);  // the loudest sample so far
   };
   node.connect(context.destination);
   const resume = () => {
@@ -32,7 +35,7 @@ EM_JS(int, JsAudioOpen, (), {
   };
   for (const type of ["touchstart", "touchend", "mousedown", "keydown"])
     window.addEventListener(type, resume, {capture : true});
-  Module.ftAudio = {context : context, node : node};
+  Module.ftAudio = {context : context, node : node, peak : 0};
   return context.sampleRate;
 });
 // clang-format on
