@@ -8,10 +8,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Debug.h"
 #include "engine/platform/PngWriter.h"
-#include "engine/platform/gl/FontCache.h"
 #include "engine/platform/gl/GlApi.h"
-#include "engine/platform/gl/GpuCache.h"
-#include "engine/platform/gl/UiRenderer.h"
 #include "engine/platform/sdl/FrameClock.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
@@ -26,26 +23,14 @@ GameWindow::~GameWindow() {
   if (window_.isOpen()) Application::SetUrlOpener(nullptr);
   audio_.Close();
   // GL objects go before their context.
-  ui_.reset();
-  fonts_.reset();
-  scene_.reset();
-  cache_.reset();
+  renderers_.Close();
   window_.Close();
 }
 
 Result<void> GameWindow::Open(const WindowConfig& config) {
   FT_TRY(window_.Open(config));
-  cache_ = std::make_unique<GpuCache>();
-  scene_ = std::make_unique<SceneRenderer>(*cache_);
-  fonts_ = std::make_unique<FontCache>();
-  ui_ = std::make_unique<UiRenderer>(*cache_, *fonts_);
-  Result<void> built = scene_->Init();
-  if (built) built = ui_->Init();
+  Result<void> built = renderers_.Open();
   if (!built) {
-    ui_.reset();
-    fonts_.reset();
-    scene_.reset();
-    cache_.reset();
     window_.Close();
     return built;
   }
@@ -143,23 +128,12 @@ bool GameWindow::PumpEvents() {
 }
 
 void GameWindow::Draw(Scene& scene) {
-  if (!scene_) return;
   const glm::ivec2 px = window_.pixelSize();
-  stats_ = scene_->Render(scene, px.x, px.y, Time::realtimeSinceStartup());
-  stats_.drawCalls += ui_->Render(scene, px.x, px.y, Time::realtimeSinceStartup());
-  if (++frames_ % 120 == 0) cache_->Sweep();
-  // A GL error is a fault of this backend: say so in the debug log (a few times, not every frame).
-  for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
-    if (glErrorsLogged_ >= 10) continue;
-    ++glErrorsLogged_;
-    char hex[16];
-    std::snprintf(hex, sizeof(hex), "0x%04x", unsigned(e));
-    Debug::Log("render", std::string("GL error ") + hex);
-  }
+  stats_ = renderers_.Draw(scene, px.x, px.y);
 }
 
 std::string GameWindow::fontProblem() const {
-  return fonts_ ? fonts_->problem() : std::string();
+  return renderers_.fontProblem();
 }
 
 std::vector<uint8_t> GameWindow::ReadPixels(int& width, int& height) const {

@@ -9,7 +9,7 @@
 
 #include "engine/base/Result.h"
 
-#include "engine/platform/gl/SceneRenderer.h"
+#include "engine/platform/gl/GlRenderers.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -17,9 +17,6 @@
 namespace ft {
 
 class Engine;
-class FontCache;
-class GpuCache;
-class UiRenderer;
 class Scene;
 
 class GameWindow {
@@ -67,14 +64,9 @@ class GameWindow {
   SdlWindow window_;
   SdlInput input_;
   SdlAudioDevice audio_;
-  std::unique_ptr<GpuCache> cache_;
-  std::unique_ptr<SceneRenderer> scene_;
-  std::unique_ptr<FontCache> fonts_;
-  std::unique_ptr<UiRenderer> ui_;
+  GlRenderers renderers_;
   Engine* engine_ = nullptr;
   RenderStats stats_;
-  int frames_ = 0;
-  int glErrorsLogged_ = 0;
   bool minimized_ = false;
   bool vsyncAllowed_ = true;  // WindowConfig::vsync
   int appliedVSyncCount_ = -1;

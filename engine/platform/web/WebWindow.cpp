@@ -8,12 +8,7 @@
 
 #include "engine/device/Application.h"
 #include "engine/device/Debug.h"
-#include "engine/platform/gl/FontCache.h"
-#include "engine/platform/gl/GlApi.h"
-#include "engine/platform/gl/GpuCache.h"
-#include "engine/platform/gl/UiRenderer.h"
 #include "engine/runtime/Engine.h"
-#include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
 
 namespace ft {
@@ -47,10 +42,7 @@ WebWindow::~WebWindow() {
   Detach();
   input_.StopListening();
   audio_.Close();
-  ui_.reset();
-  fonts_.reset();
-  scene_.reset();
-  cache_.reset();
+  renderers_.Close();  // before its context
   if (context_) emscripten_webgl_destroy_context(context_);
   Application::SetUrlOpener(nullptr);
 }
@@ -71,12 +63,7 @@ Result<void> WebWindow::Open(const std::string& canvasSelector) {
     return Error{"this browser cannot draw the game (no WebGL 2)"};
   }
   emscripten_webgl_make_context_current(context_);
-  cache_ = std::make_unique<GpuCache>();
-  scene_ = std::make_unique<SceneRenderer>(*cache_);
-  fonts_ = std::make_unique<FontCache>();
-  ui_ = std::make_unique<UiRenderer>(*cache_, *fonts_);
-  FT_TRY(scene_->Init());
-  FT_TRY(ui_->Init());
+  FT_TRY(renderers_.Open());
   UpdateSize();
   input_.Listen(canvas_);
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
@@ -126,14 +113,11 @@ void WebWindow::SetHidden(bool hidden) {
 }
 
 void WebWindow::Draw(Scene& scene) {
-  if (!scene_) return;
-  scene_->Render(scene, size_.x, size_.y, Time::realtimeSinceStartup());
-  ui_->Render(scene, size_.x, size_.y, Time::realtimeSinceStartup());
-  if (++frames_ % 120 == 0) cache_->Sweep();
+  renderers_.Draw(scene, size_.x, size_.y);
 }
 
 std::string WebWindow::fontProblem() const {
-  return fonts_ ? fonts_->problem() : std::string();
+  return renderers_.fontProblem();
 }
 
 }  // namespace ft

@@ -10,16 +10,13 @@
 #include <glm/glm.hpp>
 
 #include "engine/base/Result.h"
-#include "engine/platform/gl/SceneRenderer.h"
+#include "engine/platform/gl/GlRenderers.h"
 #include "engine/platform/web/WebAudioDevice.h"
 #include "engine/platform/web/WebInput.h"
 
 namespace ft {
 
 class Engine;
-class FontCache;
-class GpuCache;
-class UiRenderer;
 class Scene;
 
 class WebWindow {
@@ -53,12 +50,8 @@ class WebWindow {
   glm::ivec2 size_{1, 1};
   WebInput input_;
   WebAudioDevice audio_;
-  std::unique_ptr<GpuCache> cache_;
-  std::unique_ptr<SceneRenderer> scene_;
-  std::unique_ptr<FontCache> fonts_;
-  std::unique_ptr<UiRenderer> ui_;
+  GlRenderers renderers_;
   Engine* engine_ = nullptr;
-  int frames_ = 0;
   bool hidden_ = false;
 };
 

@@ -1,0 +1,59 @@
+#include "engine/platform/gl/GlRenderers.h"
+
+#include <cstdio>
+
+#include "engine/device/Debug.h"
+#include "engine/platform/gl/FontCache.h"
+#include "engine/platform/gl/GlApi.h"
+#include "engine/platform/gl/GpuCache.h"
+#include "engine/platform/gl/UiRenderer.h"
+#include "engine/runtime/Time.h"
+
+namespace ft {
+
+GlRenderers::GlRenderers() = default;
+
+GlRenderers::~GlRenderers() {
+  Close();
+}
+
+Result<void> GlRenderers::Open() {
+  Close();
+  cache_ = std::make_unique<GpuCache>();
+  scene_ = std::make_unique<SceneRenderer>(*cache_);
+  fonts_ = std::make_unique<FontCache>();
+  ui_ = std::make_unique<UiRenderer>(*cache_, *fonts_);
+  Result<void> built = scene_->Init();
+  if (built) built = ui_->Init();
+  if (!built) Close();
+  return built;
+}
+
+void GlRenderers::Close() {
+  ui_.reset();
+  fonts_.reset();
+  scene_.reset();
+  cache_.reset();
+}
+
+RenderStats GlRenderers::Draw(Scene& scene, int width, int height) {
+  if (!scene_) return {};
+  RenderStats stats = scene_->Render(scene, width, height, Time::realtimeSinceStartup());
+  stats.drawCalls += ui_->Render(scene, width, height, Time::realtimeSinceStartup());
+  if (++frames_ % 120 == 0) cache_->Sweep();
+  // A GL error is a fault of this backend: say so in the debug log (a few times, not every frame).
+  for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+    if (glErrorsLogged_ >= 10) continue;
+    ++glErrorsLogged_;
+    char hex[16];
+    std::snprintf(hex, sizeof(hex), "0x%04x", unsigned(e));
+    Debug::Log("render", std::string("GL error ") + hex);
+  }
+  return stats;
+}
+
+std::string GlRenderers::fontProblem() const {
+  return fonts_ ? fonts_->problem() : std::string();
+}
+
+}  // namespace ft
