@@ -56,7 +56,7 @@ async function pictureStats(page, png) {
 }
 
 // A finger's swipe as a phone reports it: one touch event in each animation frame (press, `moves`
-// moves, release), so that the game sees the finger move in every frame however slow the machine.
+// moves, release), so that the game sees the finger in every frame however slow the machine.
 async function swipe(page, from, to, moves) {
   await page.evaluate(async (from, to, moves) => {
     const canvas = document.getElementById('canvas');
@@ -113,9 +113,11 @@ test('a tap and an upward swipe raise and strike the ball, the shot scores and r
   while (shots < 3) {
     ++shots;
     await waitGameSeconds(page, 2.5);
-    await page.touchscreen.tap(400, 660);
-    await waitGameSeconds(page, 0.5);
-    await swipe(page, [270, 760], [270, 410], 6);
+    await swipe(page, [400, 660], [400, 660], 0);  // a tap: down in one frame, up in the next
+    // The shot window opens half a second after the tap, while the ball is up; at a software-drawn
+    // page's ten frames a second the swipe's four frames must fit in it.
+    await waitGameSeconds(page, 0.55);
+    await swipe(page, [270, 760], [270, 410], 2);
     if (await page.waitForFunction(scored, {timeout: 8000, polling: 100}).then(() => true, () => false)) break;
   }
   const score = await label(page, 'TextScore');
