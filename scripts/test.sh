@@ -13,9 +13,12 @@ if [ "${1:-}" = "--sanitize" ]; then
   build="${FREETAKER_SANITIZE_BUILD_DIR:-$root/build/sanitize}"
   # Leaks made inside system libraries are not ours (scripts/lsan.supp). Libraries stay loaded to
   # the end, so that a leak inside one is still named when the report is made at exit; the helper
-  # that keeps them is loaded first, ahead of the sanitizer runtime.
+  # that keeps them is loaded first, ahead of the sanitizer runtime. The runtime's own record of
+  # dynamic thread-local blocks goes wrong with this glibc (the leak check at exit then crashes
+  # scanning a block that is not there), so it is not kept.
   export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
-  export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0"
+  asan="detect_leaks=1:check_initialization_order=1:strict_init_order=1"
+  export ASAN_OPTIONS="$asan:verify_asan_link_order=0:intercept_tls_get_addr=0"
   export LD_PRELOAD="$build/tests/sanitize/libkeep_libraries_loaded.so"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 else
