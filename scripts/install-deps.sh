@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core xvfb xauth mesa-utils libgl1-mesa-dri glslang-tools curl wrk nginx-light
   emscripten chromium dpkg-dev tcl
   postgresql libpq-dev
+  clang libclang-rt-14-dev
 )
 # Node and npm drive the browser tests (puppeteer-core); a machine may have its own Node already.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)

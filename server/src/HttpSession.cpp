@@ -6,7 +6,6 @@
 
 #include <iostream>
 
-#include "FormCodec.h"
 #include "SessionRegistry.h"
 #include "Store.h"
 
@@ -103,19 +102,14 @@ void HttpSession::OnRead(beast::error_code ec) {
 void HttpSession::Dispatch(const http::request<http::string_body>& raw) {
   const unsigned version = raw.version();
   const bool keepAlive = raw.keep_alive();
-  std::string_view target = raw.target();
-  size_t question = target.find('?');
   current_.method = std::string(raw.method_string());
-  current_.target = std::string(target);
+  current_.target = std::string(raw.target());
   current_.client = context_.proxies.ClientOf(peer_, raw["X-Forwarded-For"]).to_string();
-  auto path = FormCodec::DecodePath(target.substr(0, question));
-  auto query = FormCodec::ParseQuery(question == std::string_view::npos ? std::string_view()
-                                                                        : target.substr(question + 1));
-  if (!path || !query)
-    return Respond(Reply::Refused(400, "broken escape in address"), "", version, keepAlive);
-  current_.path = context_.router.MetricsLabel(*path);
-  Request request{current_.method, std::move(*path), std::move(*query),
-                  std::string(raw[http::field::user_agent]), current_.client};
+  auto decoded =
+      Request::FromWire(raw.method_string(), raw.target(), raw[http::field::user_agent], current_.client);
+  if (!decoded) return Respond(Reply::Refused(400, "broken escape in address"), "", version, keepAlive);
+  Request request = std::move(*decoded);
+  current_.path = context_.router.MetricsLabel(request.path);
   std::string allow;
   if (auto quick = Guarded(request, [&] { return context_.router.HandleWithoutStore(request, allow); }))
     return Respond(std::move(*quick), allow, version, keepAlive);

@@ -188,7 +188,7 @@ std::optional<ServerConfig> Settings::Load(const std::vector<std::string>& args,
       return std::nullopt;
     }
   }
-  for (size_t i = 0; i < args.size(); ++i) {
+  for (size_t i = 0; i < args.size(); i += 2) {  // a flag and its value
     if (args[i] == "--help" || args[i] == "-h") {
       help = true;
       return std::nullopt;
@@ -206,7 +206,6 @@ std::optional<ServerConfig> Settings::Load(const std::vector<std::string>& args,
       return std::nullopt;
     }
     if (option && !option->set(pending, args[i + 1], error)) return std::nullopt;
-    ++i;
   }
   if (pending.secret && pending.secret->isFile) {
     std::string text;
