@@ -5,6 +5,7 @@
 
 #include "engine/device/Debug.h"
 #include "game/assets/BallTextures.h"
+#include "game/assets/BonusTextures.h"
 #include "game/assets/Counties.h"
 #include "game/assets/CountyTextures.h"
 #include "game/assets/IconTextures.h"
@@ -51,6 +52,8 @@ const Makers<ft::Texture>& TextureMakers() {
     };
     for (std::string_view icon : {"play", "profile", "stats", "star", "board", "gear"})
       m["icon_" + std::string(icon)] = [icon] { return MenuIconTexture(icon); };
+    for (int i = 0; i < kBonusFaceCount; ++i)
+      m["bonus_" + std::to_string(i)] = [i] { return BonusFaceTexture(i); };
     for (int d = 0; d < kHoardingDesignCount; ++d)
       for (bool hurling : {true, false})
         m["hoarding_" + std::to_string(d) + SportSuffix(hurling)] = [d, hurling] {
@@ -174,6 +177,16 @@ const Makers<ft::Material>& MaterialMakers() {
         const std::string name = "hoarding_" + std::to_string(d) + SportSuffix(hurling);
         m[name] = [name] { return Lit(name.c_str(), glm::vec4(1.0f), name.c_str()); };
       }
+    // The bonus marks: unlit so each colour reads the same in any light, cut out round the disc.
+    for (int i = 0; i < kBonusFaceCount; ++i) {
+      const std::string name = "bonus_" + std::to_string(i);
+      m[name] = [name] {
+        auto b = TwoSided(Lit(name.c_str(), glm::vec4(1.0f), name.c_str()));
+        b->shader = ft::ShaderKind::Unlit;
+        b->SetFloat("_Cutoff", 0.5f);
+        return b;
+      };
+    }
     for (const County& c : Counties()) {
       const std::string name = "flag_" + std::string(c.id);
       m[name] = [name] { return TwoSided(Lit(name.c_str(), glm::vec4(1.0f), name.c_str())); };

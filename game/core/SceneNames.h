@@ -72,6 +72,11 @@ inline constexpr std::string_view kSliotarVisual2 = "sliotar_visual_2";  // hurl
 inline constexpr std::string_view kFootballVisual = "football_visual";   // football
 inline constexpr std::string_view kRotateSliotarClip = "rotate_sliotar";
 inline constexpr std::string_view kBonusMark = "bonus_mark";  // bonus-mark template root
+inline constexpr std::string_view kBonusMarkFace =
+    "bonus_mark_face";  // its disc, wearing the bonus's material
+inline constexpr std::string_view kBonusMarkHitClip = "bonus_mark_hit";
+inline constexpr std::string_view kTrainingPointArea = "training_point_area";  // target above the bar
+inline constexpr std::string_view kTrainingGoalArea = "training_goal_area";    // target inside the goal
 
 // Interface: one canvas for the play read-outs and the panels.
 inline constexpr std::string_view kCanvas = "Canvas";
@@ -89,6 +94,7 @@ inline constexpr std::string_view kTextLongRange = "TextLongRange";  // "LONG RA
 inline constexpr std::string_view kTextTopScore = "TextTopScore";    // "Top 5 Today!"
 inline constexpr std::string_view kTopScoreBackground = "TopScoreBackground";
 inline constexpr std::string_view kAchievementBackground = "AchievementBackground";
+inline constexpr std::string_view kPanelWind = "PanelWind";  // the wind read-outs
 inline constexpr std::string_view kTextWindSpeed = "TextWindSpeed";
 inline constexpr std::string_view kImageWindDirection = "ImageWindDirection";
 inline constexpr std::string_view kSliderMeter = "SliderMeter";          // the shot-height meter
@@ -99,6 +105,7 @@ inline constexpr std::string_view kSliotarImage3 = "SliotarImage3";
 inline constexpr std::array<std::string_view, 3> kSliotarImages = {kSliotarImage1, kSliotarImage2,
                                                                    kSliotarImage3};
 inline constexpr std::string_view kButtonPause = "ButtonPause";
+inline constexpr std::string_view kTextBonus = "TextBonus";        // the bonus won, e.g. "NO WIND!"
 inline constexpr std::string_view kTextTraining = "TextTraining";  // the training tutorial's message
 
 // The rewarded-advert offer panel.

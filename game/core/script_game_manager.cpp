@@ -219,6 +219,9 @@ void script_game_manager::AddScore(std::string_view strGoalOrPoint) {
 ft::Routine script_game_manager::LoseLife() {
   const uint64_t game = gameNumber_;
   if (IsTraining()) lives = 100;  // training never runs out of lives
+  // An extra life won by this ball counts before the ball's life is taken: on the last life the
+  // game goes on with the won life.
+  if (signals::kLifeCanBeAdded.Take()) AddLife();
   if (!hasScored && !hasAlreadyLostLife) {
     lives -= 1;
     signals::kLivesRemaining.Set(lives);
@@ -231,6 +234,7 @@ ft::Routine script_game_manager::LoseLife() {
     SetPauseButtonActive(false);
     co_await ft::WaitForSeconds(1.0);
     if (!StillSameGame(game)) co_return;
+    if (ExtraLifeArrived()) co_return;
     signals::kGameIsPaused.Set(false);
     ft::Time::SetTimeScale(1.0f);
     EndGame();
@@ -253,6 +257,13 @@ ft::Routine script_game_manager::LoseLife() {
   SetOfferButtonsInteractable(false);
   co_await ft::WaitForSeconds(1.0);
   if (!StillSameGame(game)) co_return;
+  if (ExtraLifeArrived()) {
+    // No offer is needed after all; it stays available for when the lives next run out.
+    signals::kExtraLifeRequested.Set(signals::OfferAnswer::None);
+    bool_no_lives_are_left = false;
+    SetOfferButtonsInteractable(true);
+    co_return;
+  }
   SetActive(objPanelAds, true);
   co_await ft::WaitForSeconds(1.0);
   if (!StillSameGame(game)) co_return;
@@ -279,6 +290,15 @@ ft::Routine script_game_manager::LoseLife() {
   }
   SetPauseButtonActive(false);
   EndGame();
+}
+
+bool script_game_manager::ExtraLifeArrived() {
+  // The bonus mark hangs just past the goal line, so a wide through it loses the last life a moment
+  // before the mark's extra life comes (the frame update adds it): the game then goes on.
+  if (signals::kLifeCanBeAdded.Take()) AddLife();
+  if (lives == 0) return false;
+  SetPauseButtonActive(true);
+  return true;
 }
 
 bool script_game_manager::EndGame() {

@@ -85,6 +85,9 @@ class script_game_manager : public ft::Component, public GameManagerStatics {
   // One lost ball: takes a life unless the ball scored or already cost one, and when the lives run
   // out offers the extra life or ends the game. Start it on this component: StartCoroutine(LoseLife()).
   ft::Routine LoseLife();
+  // After the last life was lost: true (and the pause button back) when an extra life won by the
+  // same ball has been added since.
+  bool ExtraLifeArrived();
   // One more life (the extra-life bonus).
   void AddLife();
   // Opens the game-over panel; its buttons become usable 1 s later.

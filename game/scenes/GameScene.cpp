@@ -18,6 +18,7 @@
 #include "game/officials/script_boot_animation.h"
 #include "game/officials/script_hurley.h"
 #include "game/officials/script_hurley_animation.h"
+#include "game/scenes/BonusMark.h"
 #include "game/scenes/ClockWiring.h"
 #include "game/scenes/FlowWiring.h"
 #include "game/scenes/GameSceneLayout.h"
@@ -27,8 +28,7 @@
 #include "game/scenes/PauseUi.h"
 #include "game/scenes/SliotarTemplate.h"
 #include "game/scenes/StrikeClips.h"
-#include "game/scenes/standins/SignalStandIn.h"
-#include "game/scenes/standins/TrainingSequencerStandIn.h"
+#include "game/scenes/TrainingWiring.h"
 #include "game/shot/script_Player.h"
 #include "game/shot/script_time_limit.h"
 
@@ -41,11 +41,6 @@ namespace game {
 namespace {
 
 using ft::Vector3;
-
-// Restart keys of read-outs and flows built later; their stand-in takes them so none stays "YES".
-constexpr std::string_view kLaterRestartKeys[] = {
-    keys::kRestartBonus,
-};
 
 ft::GameObject* Object(ft::Scene& scene, std::string_view name, Vector3 position) {
   ft::GameObject* o = scene.CreateObject(std::string(name));
@@ -87,19 +82,6 @@ ft::GameObject* StrikeRig(ft::Scene& scene, std::string_view name, bool hurley, 
   placement->penaltyLookAtTransform = penaltyLookAt;
   placement->goalkeeperTransform = area.goalkeeper;
   return rig;
-}
-
-// A bonus mark until the marks are built: a trigger tagged "bonusTag" that the placement lays out
-// beside the goal and removes.
-ft::Template BonusMarkTemplate() {
-  return [](ft::Scene& scene) {
-    ft::GameObject* mark = scene.CreateObject(std::string(names::kBonusMark));
-    mark->tag = std::string(names::tags::kBonusTag);
-    auto* volume = mark->AddComponent<ft::SphereCollider>();
-    volume->radius = 1.5f;
-    volume->isTrigger = true;
-    return mark;
-  };
 }
 
 std::shared_ptr<ft::Material> EveningSky() {
@@ -148,26 +130,22 @@ void BuildGameScene(ft::Scene& scene) {
   StrikeSound(scene, names::kKickSound, names::tags::kKick, "kick");
   GameUi ui = BuildGameUi(scene);
   const PauseUi pause = BuildPauseUi(scene, &ui.canvas->transform());
-  auto* laterRestarts = ui.canvas->AddComponent<standins::SignalStandIn>();
-  for (std::string_view key : kLaterRestartKeys) laterRestarts->consumedKeys.emplace_back(key);
 
   // The game manager and the planes start before the shot-taker, which places the first ball.
   ft::GameObject* manager = Object(scene, names::kGameManager, Vector3(0.0f));
   manager->AddComponent<ft::AudioSource>();  // the crowd; silent in training
   auto* gm = manager->AddComponent<script_game_manager>();
   ft::GameObject* player = Object(scene, names::kPlayer, layout::kPlayerPosition);
-  Object(scene, names::kTrainingSequencer, Vector3(0.0f))
-      ->AddComponent<standins::TrainingSequencerStandIn>()
-      ->pnlTrainingText = ui.textTraining->gameObject();
-
   WireGameManager(*gm, player, ui, area, hurley, boot);
   WiringCheck check(names::kGameScene);
+  AttachTrainingSequencer(scene, ui, area, check);
   // The planes and the read-outs; before the shot-taker, which they call.
   AttachScoring(ui, area, {manager, player}, check);
   // The officials are wired inside the goal area; its hand flags need the umpires' hands.
   for (UmpireFlagBase* flag : {area.goalFlag, area.pointFlag})
     check.Need(flag ? flag->objFlagHand.get() : nullptr, "an umpire's hand for its flag");
   check.Need(area.countyFlag, "the county flag's cloth");
+  AttachBonusText(ui, check);
   auto* timeLimit = area.timeLimit->AddComponent<script_time_limit>();
   timeLimit->universalScript = area.universalPlane;
   timeLimit->boxHurley = area.boxHurley;

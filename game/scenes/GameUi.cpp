@@ -49,7 +49,12 @@ constexpr LabelSpec kTextTimed{names::kTextTimed, {0, 490}, {320, 100}, "60", 72
 constexpr LabelSpec kTextTopScore{names::kTextTopScore, {0, 390}, {820, 100}, "", 56, kCentre};
 constexpr LabelSpec kTextInfo{names::kTextInfo, {0, 250}, {960, 180}, "", 96, kCentre};
 constexpr LabelSpec kTextWindSpeed{names::kTextWindSpeed, {430, 580}, {200, 60}, "", 36, kCentre};
+constexpr LabelSpec kTextBonus{names::kTextBonus, {250, 680}, {520, 70}, "", 44, kCentre};
 constexpr LabelSpec kTextTraining{names::kTextTraining, {0, -100}, {920, 360}, "", 48, kCentre};
+
+// The tutorial's first message, before the first tap.
+constexpr std::string_view kFirstTrainingHurling = "Tap to raise the sliotar, then swipe up to strike it";
+constexpr std::string_view kFirstTrainingFootball = "Tap to set the ball, then swipe up to kick it";
 
 ft::Text* Label(ft::Scene& scene, ft::Transform* parent, const LabelSpec& spec) {
   ft::Text* t = UiFactory::CreateText(scene, std::string(spec.name), parent, spec.position, spec.size,
@@ -152,9 +157,17 @@ GameUi BuildGameUi(ft::Scene& scene) {
 
   ui.textInfo = Label(scene, c, kTextInfo);
   ui.textInfo->bold = true;
-  ui.textWindSpeed = Label(scene, c, kTextWindSpeed);
+  ui.textBonus = Label(scene, c, kTextBonus);
+  ui.textBonus->bold = true;
+  ui.textBonus->color = {1.0f, 0.85f, 0.2f, 1.0f};
+  // The wind read-out as one panel over the whole canvas (training brings it in at its step).
+  ui.panelWind =
+      UiFactory::CreateElement(scene, std::string(names::kPanelWind), c, Vector2(0.0f), Vector2(0.0f));
+  UiFactory::Stretch(ui.panelWind);
+  ft::Transform* wind = &ui.panelWind->transform();
+  ui.textWindSpeed = Label(scene, wind, kTextWindSpeed);
   // The wind arrow points right; its read-out turns it round for a wind to the left.
-  ft::RawImage* arrow = Picture(scene, c, names::kImageWindDirection, {430, 520}, {110, 56});
+  ft::RawImage* arrow = Picture(scene, wind, names::kImageWindDirection, {430, 520}, {110, 56});
   arrow->texture = assets::Texture("wind_arrow");
   ui.imageWindDirection = arrow->gameObject();
 
@@ -191,6 +204,8 @@ GameUi BuildGameUi(ft::Scene& scene) {
   auto* pauseRect = ui.buttonPause->gameObject()->GetComponent<ft::RectTransform>();
   pauseRect->anchorMin = pauseRect->anchorMax = pauseRect->pivot = {leftHanded ? 1.0f : 0.0f, 1.0f};
   ui.textTraining = Label(scene, c, kTextTraining);
+  ui.textTraining->text = std::string(IsHurling(signals::kHurlingOrFootball.Get()) ? kFirstTrainingHurling
+                                                                                   : kFirstTrainingFootball);
   ui.textTraining->gameObject()->SetActive(false);
 
   BuildOfferPanel(scene, c, ui);

@@ -29,12 +29,14 @@ struct GameUi {
   ft::Text* textTopScore = nullptr;
   ft::GameObject* topScoreBackground = nullptr;
   ft::GameObject* achievementBackground = nullptr;
+  ft::GameObject* panelWind = nullptr;  // holds the wind speed and the wind arrow
   ft::Text* textWindSpeed = nullptr;
   ft::GameObject* imageWindDirection = nullptr;
   ft::GameObject* sliderMeter = nullptr;
   std::array<ft::GameObject*, 3> sliotarImages{};
   ft::Button* buttonPause = nullptr;
   ft::Text* textTraining = nullptr;
+  ft::Text* textBonus = nullptr;  // the bonus won
 
   ft::GameObject* panelAds = nullptr;
   ft::Text* textAdPanel = nullptr;

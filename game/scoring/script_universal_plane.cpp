@@ -15,6 +15,7 @@
 #include "game/core/Records.h"
 #include "game/core/script_game_manager.h"
 #include "game/scoring/PlaneSteps.h"
+#include "game/shot/script_sliotar.h"
 
 namespace game {
 
@@ -174,6 +175,9 @@ ft::Routine script_universal_plane::HandleSliotarTrigger(ft::Collider* other) {
       co_return;
 
     case Verdict::Point: {
+      // A ball placed after a "DOUBLE POINTS!" mark was hit carries the doubling itself.
+      const auto* shot = ball ? ball->GetComponent<script_sliotar>() : nullptr;
+      const bool doubled = shot && shot->doublePoints;
       MeetObjective(signals::kTrainingPointObjectiveStatus);
       ShowVerdict("POINT!", kPointSound, ObjectiveShows(signals::kTrainingPointObjectiveStatus));
       if (!training) {
@@ -183,7 +187,6 @@ ft::Routine script_universal_plane::HandleSliotarTrigger(ft::Collider* other) {
       }
       StartCoroutine(HideTextAfterWait());
       co_await ft::WaitForSeconds(kPointDelay);
-      const bool doubled = signals::kBonusAchieved.Is(values::kBonusDoublePoints);
       const int points = doubled ? 2 : 1;
       AddScoreToStats(points);
       if (script_game_manager* gm = plane_steps::GameManagerOf(gameManagerScript))

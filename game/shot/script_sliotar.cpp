@@ -116,8 +116,9 @@ ft::Routine script_sliotar::Start_Function() {
   } else {
     FaceGoalPosts();
   }
-  // Double points apply only to the shot that hit the mark.
-  TakeBonus(values::kBonusDoublePoints);
+  // The mark hangs beside the goal, past the line where the shot through it is judged, so double
+  // points won by one shot pay on the next ball's point.
+  doublePoints = TakeBonus(values::kBonusDoublePoints);
   if (rb_) rb_->freezeRotation = true;
   const float metres = glm::distance(transform().position(), kDistanceOrigin);
   dist = ShotMath::RoundToTenth(metres);

@@ -59,6 +59,7 @@ class script_sliotar : public ft::Component {
   int touchCountStartOfUpdate = 0;             // touch count the raise test compares with
   std::string strCountDirection;               // "UP" or "DOWN"
   bool boolShotHasBeenTaken = false;           // struck (read by the life timer)
+  bool doublePoints = false;                   // placed after a "DOUBLE POINTS!" win: a point counts twice
   std::string strHurlingOfFootball = "H";      // "H" or "F"
   double dblFromGround = 0.0;                  // airborne height: 0.2 hurling, -0.2 football
   std::array<ft::Ref<ft::GameObject>, 3> gameSphereObjects;  // 0 and 1 hurling visuals, 2 football

@@ -121,6 +121,38 @@ TEST_F(ManagerTest, LastLifeOpensTheOfferAndFreezesTheGameUntilAccepted) {
   EXPECT_EQ(PrefInt(keys::kCurrentScore), -1);
 }
 
+// A wide through the bonus mark loses the life at the line a few frames before the mark's extra life
+// comes; taken before the life or just after it, the won life keeps the game going, and the offer
+// stays for when the lives next run out.
+TEST_F(ManagerTest, ExtraLifeWonByTheLostBallKeepsTheLastLifeGame) {
+  for (bool beforeTheLoss : {true, false}) {
+    SCOPED_TRACE(beforeTheLoss ? "life pending at the loss" : "life a few frames after the loss");
+    StartGame(modes::kMainGame);
+    lives = 1;
+    if (beforeTheLoss) ft::Prefs::SetString(keys::kLifeCanBeAdded, flags::kYes);
+    ReportLostBall();
+    if (!beforeTheLoss) {
+      h.Frames(3);
+      ft::Prefs::SetString(keys::kLifeCanBeAdded, flags::kYes);
+    }
+    h.Seconds(3.0);
+    EXPECT_EQ(lives, 1);
+    EXPECT_EQ(PrefInt(keys::kLivesRemaining), 1);
+    EXPECT_FALSE(Active(names::kPanelAds));
+    EXPECT_FALSE(Active(names::kPanelGameOver));
+    EXPECT_TRUE(Active(names::kPause));
+    EXPECT_EQ(ft::Time::timeScale(), 1.0f);
+
+    GameManagerStatics::hasAlreadyLostLife = false;  // the next ball is lost: now the offer opens
+    ReportLostBall();
+    h.Seconds(2.1);
+    EXPECT_TRUE(Active(names::kPanelAds));
+    EXPECT_EQ(Pref(keys::kExtraLifeRequested), "WAITING");
+    ASSERT_TRUE(h.PressButton(names::kAccept));
+    h.Seconds(0.5);
+  }
+}
+
 TEST_F(ManagerTest, SuddenDeathFirstLostBallOpensTheOffer) {
   StartGame(modes::kSuddenDeath);
   EXPECT_EQ(lives, 1);

@@ -78,6 +78,7 @@ TEST_F(GameSceneTest, EveryNamedObjectIsInTheScene) {
       names::kTextTimed,
       names::kTextLongRange,
       names::kTextTopScore,
+      names::kTextBonus,
       names::kTopScoreBackground,
       names::kAchievementBackground,
       names::kTextWindSpeed,

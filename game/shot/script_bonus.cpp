@@ -1,0 +1,51 @@
+#include "game/shot/script_bonus.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Random.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/GameSignals.h"
+#include "game/core/SceneNames.h"
+#include "game/shot/BonusDraw.h"
+
+namespace game {
+
+void script_bonus::Start() {
+  StartFunction();
+}
+
+void script_bonus::StartFunction() {
+  granted_ = false;
+  const int r = ft::Random::Range(0, 5);
+  const BonusChoice choice =
+      DrawBonus(r, {signals::kSelectedGameMode.Get(), signals::kLivesRemaining.Get(),
+                    IsHurling(signals::kHurlingOrFootball.Get()), signals::kThisIsMultiplayer.Get(),
+                    signals::kExtraTimeBonusCanBeDisplayed.Get()});
+  signals::kPotentialBonus.Set(choice.text);
+  SelectMaterial(choice.material);
+}
+
+void script_bonus::SelectMaterial(int i) {
+  if (i < 0 || i >= static_cast<int>(bonusMaterialArray.size())) return;
+  if (auto* renderer = gameObject()->GetComponentInChildren<ft::MeshRenderer>(true))
+    renderer->SetMaterial(bonusMaterialArray[static_cast<size_t>(i)]);
+}
+
+void script_bonus::Update() {
+  if (signals::kRestartBonus.Take()) StartFunction();
+}
+
+void script_bonus::OnTriggerEnter(ft::Collider* other) {
+  if (!other || !other->gameObject()->CompareTag(names::tags::kSliotar)) return;
+  // The ball's life timers stop whether or not the mark has paid already.
+  signals::kSliotarIsDead.Set(true);
+  if (granted_) return;  // a ball entering again wins nothing more
+  granted_ = true;
+  if (auto* animation = gameObject()->GetComponent<ft::Animation>()) animation->Play();
+  const std::string bonus = signals::kPotentialBonus.Get();
+  signals::kBonusAchieved.Set(bonus);
+  if (bonus == values::kBonusExtraLife) signals::kLifeCanBeAdded.Set(true);
+}
+
+}  // namespace game
