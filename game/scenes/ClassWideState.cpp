@@ -4,6 +4,7 @@
 #include "game/core/PlanePitchStatics.h"
 #include "game/shot/StrikeAnimationStatics.h"
 #include "game/shot/script_Player.h"
+#include "game/shot/script_bonus.h"
 #include "game/shot/script_sliotar.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void ResetClassWideState() {
   HurleyAnimationStatics::ResetStatics();
   BootAnimationStatics::ResetStatics();
   script_Player::ResetStatics();
+  script_bonus::ResetStatics();
   script_sliotar::setDelayActiveAfterInstantiation(false);
 }
 

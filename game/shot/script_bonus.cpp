@@ -3,7 +3,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/runtime/Random.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/GameSignals.h"
 #include "game/core/SceneNames.h"
@@ -11,13 +10,17 @@
 
 namespace game {
 
+void script_bonus::ResetStatics(uint32_t seed) {
+  drawStream_.seed(seed);
+}
+
 void script_bonus::Start() {
   StartFunction();
 }
 
 void script_bonus::StartFunction() {
   granted_ = false;
-  const int r = ft::Random::Range(0, 5);
+  const int r = std::uniform_int_distribution<int>(0, 4)(drawStream_);
   const BonusChoice choice =
       DrawBonus(r, {signals::kSelectedGameMode.Get(), signals::kLivesRemaining.Get(),
                     IsHurling(signals::kHurlingOrFootball.Get()), signals::kThisIsMultiplayer.Get(),

@@ -3,7 +3,9 @@
 // bonus's material; the ball flying through it wins the bonus ("bonus achieved"), which the next
 // ball's set-up, the shot-taker, the game manager and the clock act on. A mark pays once.
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <random>
 
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
@@ -18,6 +20,10 @@ class script_bonus : public ft::Component {
   void Update() override;
   void OnTriggerEnter(ft::Collider* other) override;
 
+  // The draws come from a stream of their own, so that laying a mark does not shift the ball's own
+  // draws (meter, wind, spot). Fresh for every launch; a reset gives a known sequence.
+  static void ResetStatics(uint32_t seed = 1u);
+
   // Draws the bonus and shows its material.
   void StartFunction();
   // The first renderer on the mark or its children gets material `i`.
@@ -25,6 +31,7 @@ class script_bonus : public ft::Component {
 
  private:
   bool granted_ = false;  // this mark's bonus has been won
+  static inline std::mt19937 drawStream_{std::random_device{}()};
 };
 
 }  // namespace game

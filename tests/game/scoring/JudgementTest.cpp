@@ -14,6 +14,7 @@
 #include "game/core/SceneNames.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scoring/script_universal_plane.h"
+#include "game/shot/script_sliotar.h"
 #include "game/shot/script_sliotar_raycast.h"
 
 namespace scoring_test {
@@ -202,7 +203,7 @@ TEST_F(ScoringSceneTest, ADoublePointCountsTwiceEverywhere) {
   Load("H");
   ClearGoalMouth();
   ft::GameObject* ball = Ball();
-  Prefs::SetString(keys::kBonusAchieved, game::values::kBonusDoublePoints);  // the ball hit the mark
+  ball->GetComponent<game::script_sliotar>()->doublePoints = true;  // placed after a won "DOUBLE POINTS!"
   LaunchStraight(ball, -3.0f, 5.0f);
   ASSERT_GT(TimeWhenLabelReads(game::names::kTextInfo, "POINT!"), 0.0);
   h->Seconds(0.3);
