@@ -23,7 +23,7 @@ void BuildHeadToHeadLobbyScene(ft::Scene& scene) {
   };
   lobby->objTextPlayer1 = label(names::kTextPlayer1, 450, 64, true);
   lobby->objTextCounty1 = label(names::kTextCounty1, 360, 48, false);
-  label("TextVersus", 200, 56, true)->text = "v";
+  MenuText(scene, f.canvas, "TextVersus", {0, 200}, {960, 110}, "v", 56, true)->color = white;
   lobby->objTextPlayer2 = label(names::kTextPlayer2, 40, 64, true);
   lobby->objTextCounty2 = label(names::kTextCounty2, -50, 48, false);
   lobby->objTextStatus = label(names::kTextLobbyStatus, -260, 52, true);
