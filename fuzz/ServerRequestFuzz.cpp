@@ -21,6 +21,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "CountyTable.h"
@@ -144,12 +145,14 @@ class Run {
       if (auto s = InputRules::ParseInt(*score, INT32_MIN, INT32_MAX))
         digest = Digest::ForPost(*name, static_cast<int>(*s), *county, *mode, kSecret);
     }
-    bool signedHere = false;
+    bool signedHere = false, hashSeen = false;
     QueryParams filled;
     for (const auto& [key, value] : q.Pairs()) {
+      // Only the first "hash" is the one the server reads (as it reads the first of every key).
+      const bool firstHash = key == "hash" && !std::exchange(hashSeen, true);
       if (value.size() == 3 && value.starts_with("@T") && !tags_.empty()) {
         filled.Add(key, tags_[static_cast<unsigned char>(value[2]) % tags_.size()]);
-      } else if (key == "hash" && value == "@H" && digest) {
+      } else if (firstHash && value == "@H" && digest) {
         filled.Add(key, *digest);
         signedHere = true;
       } else {
@@ -231,6 +234,8 @@ class Run {
     Reply poll = router_.Handle(
         Get("/multiplayer/get_opponents_score.php", {{"player", slot == 0 ? "2" : "1"}, {"game_tag", tag}}),
         unused);
+    // Nobody holds slot 2 of a game that was never joined: its poll is refused.
+    if (poll.status == 403) return;
     Check(poll.status == 200 && poll.body == *final, "the opponent reads the first final score");
   }
 

@@ -177,7 +177,10 @@ std::optional<int64_t> PgStore::AddScore(const ScorePost& post, const PeriodKeys
                                          int64_t repeatSince) {
   Lease c(*this);
   const int64_t combined = 3 * post.goals + post.points;
-  const auto [spans, keys] = SpanArrays(periods);
+  // Named, not a structured binding: clang 14 (the fuzz build) cannot capture those in the lambda.
+  const auto arrays = SpanArrays(periods);
+  const std::string& spans = arrays.first;
+  const std::string& keys = arrays.second;
   return c->InTransaction([&]() -> std::optional<int64_t> {
     // A row comes back only for a new post, or one whose last copy is older than the window; two
     // servers given the same post at once meet on the primary key and one of them stores it.
