@@ -1,5 +1,7 @@
 #include "game/flow/scriptdisplayTimed.h"
 
+#include "game/core/AsteriskFields.h"
+
 #include <charconv>
 #include <optional>
 
@@ -46,18 +48,6 @@ std::optional<int> Decimal(std::string_view s) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return v;
-}
-
-// The pieces of `text` between asterisks.
-std::vector<std::string_view> SplitAtAsterisks(std::string_view text) {
-  std::vector<std::string_view> pieces;
-  size_t from = 0;
-  for (size_t at = text.find('*'); at != std::string_view::npos; at = text.find('*', from)) {
-    pieces.push_back(text.substr(from, at - from));
-    from = at + 1;
-  }
-  pieces.push_back(text.substr(from));
-  return pieces;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/frontend/StartOrJoinGame.h"
 
+#include "game/core/AsteriskFields.h"
+
 #include <vector>
 
 #include "engine/device/Debug.h"
@@ -54,13 +56,7 @@ bool Gone(const ft::WebRequestPtr& r) {
 
 // The first and sixth pieces of a two-value reply ("name*****county"); missing pieces are empty.
 std::pair<std::string, std::string> TwoValues(std::string_view text) {
-  std::vector<std::string_view> pieces;
-  size_t from = 0;
-  for (size_t at = text.find('*'); at != std::string_view::npos; at = text.find('*', from)) {
-    pieces.push_back(text.substr(from, at - from));
-    from = at + 1;
-  }
-  pieces.push_back(text.substr(from));
+  const std::vector<std::string_view> pieces = SplitAtAsterisks(text);
   return {std::string(pieces[0]), pieces.size() >= 6 ? std::string(pieces[5]) : std::string()};
 }
 
