@@ -35,6 +35,9 @@ void ApplyStartupPrefs(const AppOptions& o) {
       game::signals::kThisIsMultiplayer.Set(false);
     }
   }
+  // A game started straight from the flags skips the splash, which names a new player: the same
+  // default name, so that a post from it is not refused for an empty name.
+  if (game::signals::kUserName1.Get().empty()) game::signals::kUserName1.Set(game::values::kDefaultUserName);
   if (!o.sport.empty())
     game::signals::kHurlingOrFootball.Set(o.sport == "hurling" ? game::modes::kHurling
                                                                : game::modes::kFootball);

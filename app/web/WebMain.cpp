@@ -24,6 +24,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ServerConfig.h"
 
@@ -136,6 +137,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ft_web_label(const char* objectName)
   if (gGame)
     if (ft::GameObject* o = gGame->engine->scene().Find(objectName, true))
       if (const ft::Text* t = o->GetComponent<ft::Text>()) out = t->text;
+  return out.c_str();
+}
+
+// The named object's interface rectangle while it is shown, as "x y width height" in the canvas's
+// pixels from its bottom left ("" when it is hidden or has none): where a finger must land on it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ft_web_rect(const char* objectName) {
+  static std::string out;
+  out.clear();
+  if (gGame)
+    if (ft::GameObject* o = gGame->engine->scene().Find(objectName, true); o && o->activeInHierarchy())
+      if (const ft::RectTransform* r = o->GetComponent<ft::RectTransform>()) {
+        const ft::Rect s = r->ScreenRect();
+        out = std::to_string(s.x) + " " + std::to_string(s.y) + " " + std::to_string(s.width) + " " +
+              std::to_string(s.height);
+      }
   return out.c_str();
 }
 

@@ -1,6 +1,7 @@
 // The browser game in Debian's Chromium as a phone, loaded from a real freetaker-server: the game
 // scene draws, a tap and an upward swipe raise and strike the ball and the shot scores, the shot's
-// report reaches the server's live board, and the preferences outlive a reload.
+// report reaches the server's live board, the finished game posted from the game-over panel is on the
+// server's board, and the preferences outlive a reload.
 // Usage: node browser.test.mjs SERVER_EXE WEB_DIR OUT_DIR (run.mjs checks the parts are there first).
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -79,6 +80,30 @@ async function swipe(page, from, to, moves) {
   }, from, to, moves);
 }
 
+const rectOf = (page, name) => page.evaluate((n) => Module.ccall('ft_web_rect', 'string', ['string'], [n]), name);
+const shown = async (page, name) => (await rectOf(page, name)) !== '';
+
+// A finger's taps on the middle of the named interface object (its rectangle comes from the game, in
+// the canvas's pixels from the bottom left) until the named result is shown: a button may be shown a
+// moment before it takes taps.
+async function tapUntil(page, name, result) {
+  for (let tries = 0; tries < 20; ++tries) {
+    if (await shown(page, result)) return;
+    const rect = await rectOf(page, name);
+    if (rect) {
+      const [x, y, w, h] = rect.split(' ').map(Number);
+      const [scale, height] = await page.evaluate(() => {
+        const canvas = document.getElementById('canvas');
+        return [canvas.getBoundingClientRect().width / canvas.width, canvas.height];
+      });
+      const at = [(x + w / 2) * scale, (height - y - h / 2) * scale];
+      await swipe(page, at, at, 0);
+    }
+    await waitGameSeconds(page, 0.5);
+  }
+  assert.fail('tapping ' + name + ' did not show ' + result);
+}
+
 // Today's totals on the server's live board: games, shots, points.
 async function liveBoard() {
   const text = await (await fetch(server.base + '/master/get_points_running.php')).text();
@@ -136,6 +161,31 @@ test('a tap and an upward swipe raise and strike the ball, the shot scores and r
   assert.equal(board[0], games);
   assert.ok(board[1] >= 1 && board[1] <= shots, board + ' after ' + shots + ' balls');
   assert.equal(board[2], points);
+  assert.deepEqual(phone.problems, []);
+});
+
+test('the finished game, posted with POST SCORE on the game-over panel, is on the server\'s board', async () => {
+  const {page} = phone;
+  const score = (await label(page, 'TextScore')).split('\n')[1];  // "0-2 (2)"
+  // The balls left are raised with a tap and let fall: each costs a life, the last brings the offer
+  // of one more, which the player declines.
+  for (let ball = 0; ball < 6 && !(await shown(page, 'PanelAds')); ++ball) {
+    await waitGameSeconds(page, 2.5);
+    if (!(await shown(page, 'PanelAds'))) await swipe(page, [400, 660], [400, 660], 0);
+  }
+  await tapUntil(page, 'ButtonAdDecline', 'PanelGameOver');
+  await tapUntil(page, 'ButtonPostScore', 'PanelLeaderboard');
+  const [, goalsPoints, total] = score.match(/^(\d+-\d+) \((\d+)\)$/);
+  // The board's rows as the server gives them to anyone: the post is there once, from a Linux browser.
+  let rows = [];
+  for (let i = 0; i < 100 && rows.length === 0; ++i) {
+    await new Promise((r) => setTimeout(r, 100));
+    const text = await (await fetch(server.base + '/master/get_score_master(1).php?mode=main_game_free&version=0&timespan=today')).text();
+    rows = text.split('\n').filter((line) => line.length > 0).map((line) => line.split('*'.repeat(25)));
+  }
+  // A player who never opened the profile posts under the default name and the first county.
+  assert.ok(Number(total) > 0, 'POST SCORE takes a score: ' + score);
+  assert.deepEqual(rows, [['1', 'Player1', 'Antrim', goalsPoints, '6']]);
   assert.deepEqual(phone.problems, []);
 });
 
