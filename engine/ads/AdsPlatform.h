@@ -6,14 +6,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ft {
 
 enum class BannerPosition { Top, Bottom };
 
+// What a load asks for beyond its ad unit: the keywords it carries.
+struct AdRequest {
+  std::vector<std::string> keywords;
+};
+
 struct AdLoadResult {
   bool loaded = false;
-  std::string error;  // why not, when not loaded
+  std::string error;         // why not, when not loaded
+  std::string responseInfo;  // the provider's account of the advert it loaded
 };
 
 struct AdShowResult {
@@ -30,11 +37,13 @@ class AdsPlatform {
   virtual void ShowBanner(const std::string& unitId, BannerPosition position) = 0;
   virtual void HideBanner() = 0;
   virtual bool bannerVisible() const = 0;
-  virtual void LoadInterstitial(const std::string& unitId, std::function<void(const AdLoadResult&)> done) = 0;
+  virtual void LoadInterstitial(const std::string& unitId, const AdRequest& request,
+                                std::function<void(const AdLoadResult&)> done) = 0;
   virtual bool interstitialReady() const = 0;
   // `closed` runs when the advert has been closed (or could not be shown).
   virtual void ShowInterstitial(std::function<void(const AdShowResult&)> closed) = 0;
-  virtual void LoadRewarded(const std::string& unitId, std::function<void(const AdLoadResult&)> done) = 0;
+  virtual void LoadRewarded(const std::string& unitId, const AdRequest& request,
+                            std::function<void(const AdLoadResult&)> done) = 0;
   virtual bool rewardedReady() const = 0;
   virtual void ShowRewarded(std::function<void(const AdShowResult&)> closed) = 0;
 

@@ -2,6 +2,18 @@
 
 namespace ft {
 
+namespace {
+
+// " [k1 k2]" for a request with keywords, "" for one without.
+std::string Keywords(const AdRequest& request) {
+  if (request.keywords.empty()) return "";
+  std::string s = " [";
+  for (size_t i = 0; i < request.keywords.size(); ++i) s += (i ? " " : "") + request.keywords[i];
+  return s + "]";
+}
+
+}  // namespace
+
 void NullAdsProvider::Initialize(std::function<void(bool ok)> done) {
   calls.push_back("Initialize");
   if (done) Post([done] { done(true); });
@@ -19,7 +31,7 @@ void NullAdsProvider::HideBanner() {
 
 void NullAdsProvider::Load(bool& ready, std::function<void(const AdLoadResult&)> done) {
   ready = fill;
-  const AdLoadResult r{fill, fill ? "" : "No fill"};
+  const AdLoadResult r{fill, fill ? "" : "No fill", fill ? "null advert" : ""};
   if (done) Post([done, r] { done(r); });
 }
 
@@ -35,9 +47,9 @@ void NullAdsProvider::Show(bool& ready, bool reward, std::function<void(const Ad
   if (closed) Post([closed, r] { closed(r); });
 }
 
-void NullAdsProvider::LoadInterstitial(const std::string& unitId,
+void NullAdsProvider::LoadInterstitial(const std::string& unitId, const AdRequest& request,
                                        std::function<void(const AdLoadResult&)> done) {
-  calls.push_back("LoadInterstitial " + unitId);
+  calls.push_back("LoadInterstitial " + unitId + Keywords(request));
   Load(interstitial_, std::move(done));
 }
 
@@ -46,8 +58,9 @@ void NullAdsProvider::ShowInterstitial(std::function<void(const AdShowResult&)> 
   Show(interstitial_, false, std::move(closed));
 }
 
-void NullAdsProvider::LoadRewarded(const std::string& unitId, std::function<void(const AdLoadResult&)> done) {
-  calls.push_back("LoadRewarded " + unitId);
+void NullAdsProvider::LoadRewarded(const std::string& unitId, const AdRequest& request,
+                                   std::function<void(const AdLoadResult&)> done) {
+  calls.push_back("LoadRewarded " + unitId + Keywords(request));
   Load(rewarded_, std::move(done));
 }
 

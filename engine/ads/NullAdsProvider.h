@@ -13,16 +13,18 @@ class NullAdsProvider : public AdsPlatform {
  public:
   bool fill = false;               // loads succeed
   bool watchedToTheEnd = true;     // a shown rewarded advert earns its reward
-  std::vector<std::string> calls;  // "Initialize", "ShowBanner <unit>", "LoadRewarded <unit>", ...
+  std::vector<std::string> calls;  // "Initialize", "ShowBanner <unit>", "LoadRewarded <unit> [keywords]", ...
 
   void Initialize(std::function<void(bool ok)> done) override;
   void ShowBanner(const std::string& unitId, BannerPosition position) override;
   void HideBanner() override;
   bool bannerVisible() const override { return banner_; }
-  void LoadInterstitial(const std::string& unitId, std::function<void(const AdLoadResult&)> done) override;
+  void LoadInterstitial(const std::string& unitId, const AdRequest& request,
+                        std::function<void(const AdLoadResult&)> done) override;
   bool interstitialReady() const override { return interstitial_; }
   void ShowInterstitial(std::function<void(const AdShowResult&)> closed) override;
-  void LoadRewarded(const std::string& unitId, std::function<void(const AdLoadResult&)> done) override;
+  void LoadRewarded(const std::string& unitId, const AdRequest& request,
+                    std::function<void(const AdLoadResult&)> done) override;
   bool rewardedReady() const override { return rewarded_; }
   void ShowRewarded(std::function<void(const AdShowResult&)> closed) override;
 

@@ -30,6 +30,7 @@ inline constexpr std::string_view kTrainingSequencer = "training_sequencer";  //
 inline constexpr std::string_view kPuckSound = "puck_sound";                  // audio source tagged "puck"
 inline constexpr std::string_view kKickSound = "kick_sound";                  // audio source tagged "kick"
 inline constexpr std::string_view kPauseFlow = "pause_flow";  // pause, restart, quit and back-key components
+inline constexpr std::string_view kAdverts = "adverts";       // the advert components of a scene
 
 // Pitch and goal.
 inline constexpr std::string_view kPitch = "plane_pitch";     // the ground; carries the pitch plane component

@@ -1,7 +1,13 @@
 #include "game/flow/scriptRestartAfterPause.h"
 
+#include <exception>
+
+#include "engine/ads/AdsPlatform.h"
+#include "engine/device/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
+#include "game/ads/AdSettings.h"
+#include "game/ads/FullScreenAdvert.h"
 #include "game/flow/FlowSignals.h"
 #include "game/flow/FlowUi.h"
 
@@ -18,11 +24,12 @@ void scriptRestartAfterPause::Awake() {
 }
 
 void scriptRestartAfterPause::Start() {
-  // The advertising platform is initialised by the adverts' own component.
+  if (ads::AdsEnabled()) ft::AdsPlatform::Current().Initialize([](bool) {});
   SetTrainingHintText();
 }
 
 void scriptRestartAfterPause::PlayAgain() {
+  CheckIfIntersticialShouldBeShown();
   for (const auto& b : {objContinue, objRestart, objQuit, pausePanel}) flow::SetActive(b, false);
   if (!kSelectedGameMode.Is(modes::kTraining)) {
     DestroyPreviousSliotar();
@@ -36,6 +43,42 @@ void scriptRestartAfterPause::PlayAgain() {
   flow::SetActive(txtTrainingText, true);
   SetTrainingHintText();
   Restart();
+}
+
+void scriptRestartAfterPause::CheckIfIntersticialShouldBeShown() {
+  // Read before it is counted: the play-agains before the 5th show none.
+  const int n = kCountToNextAd.Get();
+  if (n != 0 && n % 4 == 0 && ads::AdsEnabled()) {
+    try {
+      RequestInterstitial();
+      boolInterstitialActive = true;
+    } catch (const std::exception& e) {
+      ft::Debug::Log("ads", std::string("interstitial request failed: ") + e.what());
+    }
+  }
+  kCountToNextAd.Set(n + 1);
+}
+
+void scriptRestartAfterPause::RequestInterstitial() {
+  const std::string unit = ads::AdUnitId(ads::AdKind::Interstitial, IsHurling(kHurlingOrFootball.Get()));
+  ft::AdsPlatform::Current().LoadInterstitial(
+      unit, ads::KeywordRequest(),
+      [self = ft::Ref<scriptRestartAfterPause>(this)](const ft::AdLoadResult& r) {
+        if (!r.loaded) {
+          ft::Debug::Log("ads", "interstitial ad failed to load an ad with error : " + r.error);
+          return;
+        }
+        ft::Debug::Log("ads", "Interstitial ad loaded with response : " + r.responseInfo);
+        if (!self) return;  // the scene that asked for it has gone
+        self->interstitial = true;
+        if (!ft::AdsPlatform::Current().interstitialReady()) return;
+        ft::Debug::Log("ads", "Showing interstitial ad.");
+        ads::ShowInterstitialHoldingTime();
+      });
+}
+
+void scriptRestartAfterPause::ShowInterstitial() {
+  RequestInterstitial();
 }
 
 ft::Routine scriptRestartAfterPause::HideAndShowButtonsAgain() {

@@ -1,6 +1,8 @@
 #pragma once
-// Play again and restart in place. Outside training, play-again destroys the ball in play and opens
-// the mode chooser (its buttons unlock after 1 s, 4 s after an interstitial was requested); a mode
+// Play again and restart in place. Every play-again is counted over the life of the installation and
+// the 5th, 9th, 13th... asks for an interstitial advert, shown as soon as it has loaded with the
+// game's time held. Outside training, play-again destroys the ball in play and opens the mode
+// chooser (its buttons unlock after 1 s, 4 s after an interstitial was requested); a mode
 // button writes the mode and asks every game-scene component with per-game state to set itself up
 // again (the restart broadcast), without reloading the scene. Training restarts at once. The sport
 // never changes on a restart.
@@ -27,6 +29,7 @@ class scriptRestartAfterPause : public ft::Component {
   ft::Ref<ft::GameObject> objContinue, objRestart, objQuit;  // the pause menu's buttons
   ft::Ref<ft::GameObject> pausePanel;                        // the backdrop the pause menu sits on
   bool boolInterstitialActive = false;  // the last play-again asked for an interstitial advert
+  bool interstitial = false;            // a loaded interstitial is held
 
   static constexpr std::string_view kHintHurling =
       "Tap to raise the sliotar then swipe forward before it hits the ground";
@@ -39,6 +42,9 @@ class scriptRestartAfterPause : public ft::Component {
   void Start() override;
 
   void PlayAgain();
+  void CheckIfIntersticialShouldBeShown();
+  void RequestInterstitial();
+  void ShowInterstitial();
   void RestartMainGame();
   void RestartTimedGame();
   void RestartSuddenDeath();

@@ -17,16 +17,11 @@
 
 namespace game {
 
-namespace {
-
-// A click action calling a component's named operation, as button wiring in scene data does.
 void Wire(ft::Button* button, ft::Component* target, const char* operation) {
   button->AddListener([target = ft::Ref<ft::Component>(target), op = std::string(operation)] {
     if (target) target->CallOperation(op);
   });
 }
-
-}  // namespace
 
 void AttachPauseFlow(ft::Scene& scene, const GameUi& ui, const PauseUi& pause) {
   ft::GameObject* flow = scene.CreateObject(std::string(names::kPauseFlow));

@@ -6,7 +6,15 @@
 #include "game/scenes/GameUi.h"
 #include "game/scenes/PauseUi.h"
 
+namespace ft {
+class Button;
+class Component;
+}  // namespace ft
+
 namespace game {
+
+// A click action calling a component's named operation, as button wiring in scene data does.
+void Wire(ft::Button* button, ft::Component* target, const char* operation);
 
 void AttachPauseFlow(ft::Scene& scene, const GameUi& ui, const PauseUi& pause);
 

@@ -18,6 +18,7 @@
 #include "game/officials/script_boot_animation.h"
 #include "game/officials/script_hurley.h"
 #include "game/officials/script_hurley_animation.h"
+#include "game/scenes/AdsWiring.h"
 #include "game/scenes/BonusMark.h"
 #include "game/scenes/ClockWiring.h"
 #include "game/scenes/FlowWiring.h"
@@ -155,6 +156,7 @@ void BuildGameScene(ft::Scene& scene) {
   timeLimit->boxRightHand = area.boxRightHand;
 
   AttachPauseFlow(scene, ui, pause);
+  AttachAdverts(scene, ui, check);
   AttachMatchClock(scene, ui);
   AttachLeaderboard(scene, ui, check);
 

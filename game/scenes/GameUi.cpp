@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/runtime/Time.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ads/scriptadsliotar.h"
 #include "game/assets/Catalogue.h"
 #include "game/core/GameSignals.h"
 #include "game/core/SceneNames.h"
@@ -73,7 +73,7 @@ ft::RawImage* Picture(ft::Scene& scene, ft::Transform* parent, std::string_view 
   return picture;
 }
 
-// The ball picture of the sport being played (life icons, the offer question).
+// The ball picture of the sport being played (the life icons).
 std::shared_ptr<ft::Texture> BallIcon() {
   return assets::Texture(IsHurling(signals::kHurlingOrFootball.Get()) ? "icon_sliotar" : "icon_football");
 }
@@ -84,7 +84,8 @@ void BuildOfferPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
   ui.textAdPanel =
       Label(scene, p, {names::kTextAdPanel, {-110, 120}, {720, 130}, "", 52, ft::TextAnchor::MiddleRight});
   ft::RawImage* ball = Picture(scene, p, names::kAdPanelSliotarImage, {300, 120}, {90, 90});
-  ball->texture = BallIcon();
+  ball->gameObject()->AddComponent<scriptadsliotar>()->hurlingFootballImageArray = {
+      assets::Texture("icon_sliotar"), assets::Texture("icon_football")};
   ui.adPanelSliotarImage = ball->gameObject();
   ui.textAdPanelQuestionMark = Label(
       scene, p, {names::kTextAdPanelQuestionMark, {390, 120}, {70, 130}, "", 52, ft::TextAnchor::MiddleLeft});
@@ -92,7 +93,7 @@ void BuildOfferPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
       UiFactory::CreateButton(scene, std::string(names::kButtonAdAccept), p, {-200, -150}, {340, 140}, "YES");
   ui.adButtons[1] =
       UiFactory::CreateButton(scene, std::string(names::kButtonAdDecline), p, {200, -150}, {340, 140}, "NO");
-  ui.adButtons[0]->AddListener(AcceptOffer);  // the decline is the pause flow's
+  // The accept is the adverts' own (AdsWiring.cpp), the decline the pause flow's.
 }
 
 void BuildGameOverPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
@@ -108,11 +109,6 @@ void BuildGameOverPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
 }
 
 }  // namespace
-
-void AcceptOffer() {
-  signals::kExtraLifeRequested.Set(signals::OfferAnswer::Yes);
-  ft::Time::SetTimeScale(1.0f);
-}
 
 ft::GameObject* Panel(ft::Scene& scene, ft::Transform* parent, std::string_view name) {
   ft::Image* dim = UiFactory::CreateImage(scene, std::string(name), parent, Vector2(0.0f), Vector2(0.0f));

@@ -48,10 +48,6 @@ struct GameUi {
   std::array<ft::Button*, 3> gameOverButtons{};  // play again, post score (needs a score), main menu
 };
 
-// The offer's accept action as the scene wires it: answers "YES" and lets the frozen game run again;
-// the game manager then closes the panel.
-void AcceptOffer();
-
 // A panel over the whole of `parent`, dimming the game behind it; hidden until opened.
 ft::GameObject* Panel(ft::Scene& scene, ft::Transform* parent, std::string_view name);
 

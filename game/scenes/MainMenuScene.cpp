@@ -7,8 +7,10 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/ads/admob.h"
 #include "game/assets/Catalogue.h"
 #include "game/assets/Counties.h"
+#include "game/core/SceneNames.h"
 #include "game/frontend/MenuNames.h"
 #include "game/frontend/MenuSignals.h"
 #include "game/frontend/SettingsPanel.h"
@@ -108,7 +110,8 @@ void BuildSettingsPanel(ft::Scene& scene, const MenuFrame& f, ft::Button* open) 
 
 }  // namespace
 
-// The game's name, the player's flag and name, five large menu buttons and the settings button.
+// The game's name, the player's flag and name, five large menu buttons, the settings button and the
+// advert banner.
 void BuildMainMenuScene(ft::Scene& scene) {
   MenuFrame f = BuildMenuFrame(scene);
   f.canvas->gameObject()->AddComponent<setVersionAndFrameRate>();
@@ -131,6 +134,8 @@ void BuildMainMenuScene(ft::Scene& scene) {
   ft::Button* settings = MenuButton(scene, f.canvas, names::kButtonSettings, {0, -790}, {520, 140},
                                     "SETTINGS", ButtonStyle::Quiet, "gear");
   BuildSettingsPanel(scene, f, settings);
+  // The banner along the bottom edge, under the settings button.
+  scene.CreateObject(std::string(names::kAdverts))->AddComponent<admob>();
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ TEST_F(AdsDispatchTest, ResultsArriveAtDispatchInOrder) {
   AdsPlatform::Current().Initialize([&](bool ok) { seen.push_back(ok ? "init" : "init failed"); });
   std::thread worker([] { AdsPlatform::Post([] {}); });
   worker.join();
-  AdsPlatform::Current().LoadRewarded("unit-r", [&](const AdLoadResult& r) { seen.push_back(r.error); });
+  AdsPlatform::Current().LoadRewarded("unit-r", {}, [&](const AdLoadResult& r) { seen.push_back(r.error); });
   EXPECT_TRUE(seen.empty()) << "nothing runs inside the call";
   AdsPlatform::DispatchPending();
   EXPECT_EQ(seen, (std::vector<std::string>{"init", "No fill"}));
@@ -42,7 +42,7 @@ TEST_F(AdsDispatchTest, RewardedOutcomes) {
     ads.fill = c.fill;
     ads.watchedToTheEnd = c.watched;
     AdShowResult got;
-    ads.LoadRewarded("unit", nullptr);
+    ads.LoadRewarded("unit", {}, nullptr);
     EXPECT_EQ(ads.rewardedReady(), c.fill);
     ads.ShowRewarded([&](const AdShowResult& r) { got = r; });
     AdsPlatform::DispatchPending();

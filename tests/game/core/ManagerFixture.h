@@ -23,12 +23,12 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ads/ScriptDisplayAds.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/script_game_manager.h"
 #include "game/flow/script_unpause.h"
-#include "game/scenes/GameUi.h"
 #include "game/shot/script_Player.h"
 
 namespace game::test {
@@ -88,7 +88,11 @@ inline void BuildFixtureScene(ft::Scene& s) {
   GameObject* panelAds = s.CreateObject(names::kPanelAds);
   Button* accept = button(names::kAccept, &panelAds->transform());
   Button* decline = button(names::kDecline, &panelAds->transform());
-  accept->AddListener(AcceptOffer);
+  auto* offer = managerObject->AddComponent<ScriptDisplayAds>();
+  offer->adPanel = panelAds;
+  accept->AddListener([offer = ft::Ref<ft::Component>(offer)] {
+    if (offer) offer->CallOperation("ShowAd");
+  });
   auto* unpause = managerObject->AddComponent<script_unpause>();
   unpause->objPanelAds = panelAds;
   decline->AddListener([unpause = ft::Ref<ft::Component>(unpause)] {

@@ -89,6 +89,8 @@ TEST_F(PauseFlowTest, RestartFromThePauseMenuSetsUpTheChosenModeInPlaceInEitherS
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(sport) + " " + std::string(c.button));
       Load(sport, "sudden_death");
+      // No interstitial falls due in this run of play-agains (one would lock the chooser for 4 s).
+      Prefs::SetInt(keys::kCountToNextAd, 0);
       h->Seconds(1.0);
       ft::GameObject* scene = h->scene().Find(names::kGameManager);
       game::GameManagerStatics::score = 7;
