@@ -1,9 +1,9 @@
 #include "game/ads/ScriptDisplayAds.h"
 
 #include "engine/ads/AdsPlatform.h"
-#include "engine/device/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdLoadLog.h"
 #include "game/ads/AdSettings.h"
 #include "game/ads/FullScreenAdvert.h"
 #include "game/core/GameSignals.h"
@@ -17,16 +17,10 @@ void ScriptDisplayAds::Awake() {
 void ScriptDisplayAds::Start() {
   if (!ads::AdsEnabled()) return;
   strRewardedAndroid = ads::AdUnitId(ads::AdKind::Rewarded, IsHurling(signals::kHurlingOrFootball.Get()));
-  ft::AdsPlatform::Current().LoadRewarded(
-      strRewardedAndroid, ads::KeywordRequest(),
-      [self = ft::Ref<ScriptDisplayAds>(this)](const ft::AdLoadResult& r) {
-        if (!r.loaded) {
-          ft::Debug::Log("ads", "Rewarded ad failed to load an ad with error : " + r.error);
-          return;
-        }
-        ft::Debug::Log("ads", "Rewarded ad loaded with response : " + r.responseInfo);
-        if (self) self->rewarded = true;
-      });
+  ft::AdsPlatform::Current().LoadRewarded(strRewardedAndroid, ads::KeywordRequest(),
+                                          ads::LoggedLoad(ads::AdKind::Rewarded, [self = ft::Ref(this)] {
+                                            if (self) self->rewarded = true;
+                                          }));
 }
 
 void ScriptDisplayAds::ShowAd() {

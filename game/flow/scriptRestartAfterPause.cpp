@@ -6,6 +6,7 @@
 #include "engine/device/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
+#include "game/ads/AdLoadLog.h"
 #include "game/ads/AdSettings.h"
 #include "game/ads/FullScreenAdvert.h"
 #include "game/flow/FlowSignals.h"
@@ -62,19 +63,13 @@ void scriptRestartAfterPause::CheckIfIntersticialShouldBeShown() {
 void scriptRestartAfterPause::RequestInterstitial() {
   const std::string unit = ads::AdUnitId(ads::AdKind::Interstitial, IsHurling(kHurlingOrFootball.Get()));
   ft::AdsPlatform::Current().LoadInterstitial(
-      unit, ads::KeywordRequest(),
-      [self = ft::Ref<scriptRestartAfterPause>(this)](const ft::AdLoadResult& r) {
-        if (!r.loaded) {
-          ft::Debug::Log("ads", "interstitial ad failed to load an ad with error : " + r.error);
-          return;
-        }
-        ft::Debug::Log("ads", "Interstitial ad loaded with response : " + r.responseInfo);
+      unit, ads::KeywordRequest(), ads::LoggedLoad(ads::AdKind::Interstitial, [self = ft::Ref(this)] {
         if (!self) return;  // the scene that asked for it has gone
         self->interstitial = true;
         if (!ft::AdsPlatform::Current().interstitialReady()) return;
         ft::Debug::Log("ads", "Showing interstitial ad.");
         ads::ShowInterstitialHoldingTime();
-      });
+      }));
 }
 
 void scriptRestartAfterPause::ShowInterstitial() {

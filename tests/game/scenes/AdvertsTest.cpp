@@ -10,6 +10,7 @@
 #include "GameSceneFixture.h"
 #include "engine/ads/HouseAdsProvider.h"
 #include "engine/ads/NullAdsProvider.h"
+#include "engine/device/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Settings.h"
 #include "engine/runtime/Time.h"
@@ -159,6 +160,10 @@ TEST_F(AdvertsTest, OfferGrantsTheLifeWithOrWithoutAnAdvertAndShowsOneAtMostOnce
   EXPECT_EQ(Prefs::GetString(keys::kExtraLifeRequested), "Already Used");
   EXPECT_EQ(Calls("LoadRewarded house-rewarded-hurling [gaelic games]"), 1u);
   EXPECT_EQ(Calls("ShowRewarded"), 0u);
+  const auto& log = ft::Debug::Lines();
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
+    return l.find("Rewarded ad failed to load an ad with error : No fill") != std::string::npos;
+  }));
 
   // The house's rewarded advert: the game stands still behind it and the life follows its close.
   ft::AdsPlatform::Install(&house);
@@ -184,6 +189,27 @@ TEST_F(AdvertsTest, OfferGrantsTheLifeWithOrWithoutAnAdvertAndShowsOneAtMostOnce
   h->Frames(1);
   EXPECT_FALSE(house.fullScreenVisible());
   EXPECT_TRUE(h->RunUntil([] { return game::GameManagerStatics::lives == 1; }, 2.0));
+}
+
+TEST_F(AdvertsTest, AdUnitsAndKeywordComeFromTheSettingsPerSport) {
+  ASSERT_EQ(
+      ft::Settings::MergeJson(R"({"adUnits": {"rewardedFootball": "unit-rf", "bannerFootball": "unit-bf",
+                                        "rewardedHurling": "unit-rh"}, "adKeyword": "freetaking"})"),
+      "");
+  nullAds.fill = true;
+  Prefs::SetString(keys::kHurlingOrFootball, "F");
+  ASSERT_TRUE(h->Load(std::string(names::kMainMenuScene)));
+  h->Seconds(0.25);
+  Load("F");
+  // Leaving the menu takes its banner down.
+  EXPECT_EQ(nullAds.calls, (std::vector<std::string>{"ShowBanner unit-bf", "HideBanner", "Initialize",
+                                                     "LoadRewarded unit-rf [freetaking]"}));
+  // Back to the house's own, for the other cases.
+  for (auto [name, value] : {std::pair{"adUnits.rewardedFootball", "house-rewarded-football"},
+                             std::pair{"adUnits.bannerFootball", "house-banner-football"},
+                             std::pair{"adUnits.rewardedHurling", "house-rewarded-hurling"},
+                             std::pair{"adKeyword", "gaelic games"}})
+    ft::Settings::Set(name, value);
 }
 
 TEST_F(AdvertsTest, BannerComesUpUnderTheMenuAndIsReplacedWhenAskedOnlyWhileTimeRuns) {
