@@ -16,6 +16,7 @@ struct AppOptions {
   std::map<std::string, float> prefFloats;
   uint32_t seed = 1;
   double fps = 60.0;                     // headless frame rate
+  bool realTime = false;                 // --real-time: headless game time keeps pace with real time
   std::string scriptPath;                // input script ("-" = stdin), headless or in the window
   std::vector<std::string> printPrefs;   // keys to print at the end
   std::vector<std::string> printLabels;  // object names whose text to print at the end
@@ -30,7 +31,7 @@ struct AppOptions {
   std::string server;               // --server URL (overrides settings and environment)
   std::string secretFile;           // --secret-file FILE
   bool listScenes = false;          // print the registered scene names and exit
-  std::string botMode;              // --bot main|long|sudden|timed: the bot plays a whole game headless
+  std::string botMode;              // --bot main|long|sudden|timed|match: the bot plays headless
   std::string botPolicy = "mixed";  // --bot-policy points|goals|mixed
   std::set<std::string> given;      // every flag on the command line, as spelled ("--fps")
 };

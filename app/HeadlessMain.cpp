@@ -13,6 +13,7 @@
 #include "engine/runtime/InputScript.h"
 #include "engine/scene/SceneManager.h"
 #include "game/bot/BotGame.h"
+#include "game/bot/BotMatch.h"
 
 namespace {
 
@@ -24,9 +25,25 @@ std::string KnownScenes() {
   return s;
 }
 
+// One side of a head-to-head match; the status says whether it reached the result's verdict.
+int RunBotMatch(const AppOptions& o, ft::Harness& harness, std::ostream& out, std::ostream& err) {
+  using namespace game::bot;
+  BotMatchOptions match;
+  match.sport = o.sport == "football" ? "F" : "H";
+  match.policy = BotPolicyFromName(o.botPolicy).value_or(BotPolicy::Mixed);
+  const BotMatchResult result = PlayBotMatch(harness, match, out);
+  if (!result.finished) {
+    err << "freetaker: the bot's match did not finish: " << result.failure << "\n";
+    return 1;
+  }
+  out << DescribeBotMatch(result) << std::endl;
+  return 0;
+}
+
 // The bot plays one whole game; the status says whether it reached the game-over panel.
 int RunBot(const AppOptions& o, ft::Harness& harness, std::ostream& out, std::ostream& err) {
   using namespace game::bot;
+  if (o.botMode == "match") return RunBotMatch(o, harness, out, err);
   BotGameOptions bot;
   bot.sport = o.sport == "football" ? "F" : "H";
   bot.mode = BotModeFromName(o.botMode).value_or(BotMode::Main);
@@ -62,6 +79,7 @@ int RunHeadless(const AppOptions& o, std::ostream& out, std::ostream& err) {
   config.seed = o.seed;
   ft::Harness harness(config);
   harness.SetFrameRate(o.fps);
+  harness.PaceToRealTime(o.realTime);
   if (!harness.prefs().opened()) err << "freetaker: " << harness.prefs().opened().error().message << "\n";
   ApplyStartupPrefs(o);
 

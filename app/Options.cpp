@@ -53,6 +53,7 @@ std::string FlagWithoutEffect(const AppOptions& o) {
       {!o.headless, "--print-pref", "prints at the end of a headless run: it works only with --headless"},
       {!o.headless, "--print-label", "prints at the end of a headless run: it works only with --headless"},
       {!o.headless, "--print-log", "prints at the end of a headless run: it works only with --headless"},
+      {!o.headless, "--real-time", "paces the headless frames: it works only with --headless"},
       {shot && script, "--screenshot",
        "cannot go with --script: the script's own screenshot command writes one where it stands"},
       {o.headless && (script || bot), "--frames",
@@ -89,13 +90,18 @@ Scripts and the headless runner:
   --headless             no window, no sound; fixed frame steps with scripted input
   --frames N             frames to run when there is no script (default 600)
   --fps N                frame rate of the fixed steps (default 60)
+  --real-time            each headless frame waits for real time to catch up, so that game time keeps
+                         pace with other programs talking to the same server (--bot match always does)
   --seed N               random seed (default 1)
   --print-pref KEY       print a preference at the end (repeatable)
   --print-label NAME     print the text of the named label at the end (repeatable)
   --print-log            print the debug log at the end
 
   --bot MODE             the bot plays a whole game (main | long | sudden | timed) of --sport to game over
-                         and prints the result, the shots per band and the records
+                         and prints the result, the shots per band and the records; --bot match plays
+                         one side of a head-to-head match against whoever the server pairs it with
+                         (another bot started beside it), in real time, and ends with the line
+                         "opponent NAME (COUNTY) G-P (T), own NAME (COUNTY) G-P (T): VERDICT"
   --bot-policy POLICY    what the bot aims for: points | goals | mixed (default mixed)
 
 Preferences and settings:
@@ -178,7 +184,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args, AppOptions& o) {
       {"--bot",
        [&](const std::string& v) {
          o.botMode = v;
-         return v == "main" || v == "long" || v == "sudden" || v == "timed";
+         return v == "main" || v == "long" || v == "sudden" || v == "timed" || v == "match";
        }},
       {"--bot-policy",
        [&](const std::string& v) {
@@ -261,6 +267,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args, AppOptions& o) {
       o.fullscreen = true;
     } else if (a == "--print-log") {
       o.printLog = true;
+    } else if (a == "--real-time") {
+      o.realTime = true;
     } else if (a == "--list-scenes") {
       o.listScenes = true;
     } else if (auto it = valued.find(a); it != valued.end()) {

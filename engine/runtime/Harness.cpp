@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,19 @@ void Harness::Step() {
   } else if (!frame_(dt_)) {
     closed_ = true;
   }
+  if (paced_) {
+    pacedGameSeconds_ += dt_;
+    std::this_thread::sleep_until(pacedSince_ +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(pacedGameSeconds_)));
+  }
+  if (observer_) observer_();
+}
+
+void Harness::PaceToRealTime(bool on) {
+  paced_ = on;
+  pacedSince_ = std::chrono::steady_clock::now();
+  pacedGameSeconds_ = 0.0;
 }
 
 Result<void> Harness::Screenshot(const std::string& path) {

@@ -2,6 +2,7 @@
 // Drives an engine frame by frame with scripted input: the runner, scenario tests and bots use it.
 // Gestures step the frames they take (a tap is a Began frame and an Ended frame). Headless it owns its
 // engine; a window can lend its own, with a frame function that draws and shows each frame.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,12 @@ class Harness {
 
   void SetFrameRate(double fps);
   double frameTime() const { return dt_; }
+  // Headless, frames run as fast as they can. Paced, each frame waits until as much real time has passed
+  // as game time since pacing began, so that game time keeps step with other processes' clocks (two
+  // players of one match). A frame late on real time is not waited for: later frames catch up.
+  void PaceToRealTime(bool on);
+  // Called after every frame (nullptr: nothing), for watching what the frames change.
+  void OnFrame(std::function<void()> observer) { observer_ = std::move(observer); }
   // Loads a registered scene at once; false (and nothing changes) when no scene has that name.
   bool Load(const std::string& scene);
 
@@ -69,6 +76,10 @@ class Harness {
   ScreenshotFunction screenshot_;
   double dt_ = 1.0 / 60.0;
   bool closed_ = false;
+  bool paced_ = false;
+  std::chrono::steady_clock::time_point pacedSince_;
+  double pacedGameSeconds_ = 0.0;
+  std::function<void()> observer_;
 };
 
 // Key names of scripts and flags ("r", "escape", "space", "a".."z", "0".."9"); None when unknown.

@@ -44,7 +44,13 @@ void LoadGame(ft::Harness& h, std::string_view sport, BotMode mode) {
 BotTarget TargetFor(const BotGameOptions& o, int ballIndex, int band) {
   if (o.mode != BotMode::Timed && ballIndex >= o.ballsBeforeMissing)
     return BotTarget::WideLeft;  // away from the bonus marks
-  switch (o.policy) {
+  return PolicyTarget(o.policy, band);
+}
+
+}  // namespace
+
+BotTarget PolicyTarget(BotPolicy policy, int band) {
+  switch (policy) {
     case BotPolicy::Points:
       return BotTarget::Point;
     case BotPolicy::Goals:
@@ -54,6 +60,8 @@ BotTarget TargetFor(const BotGameOptions& o, int ballIndex, int band) {
   }
   return BotTarget::Point;
 }
+
+namespace {
 
 void Tally(BandTally& t, ShotOutcome o) {
   ++t.shots;

@@ -26,6 +26,8 @@ enum class BotPolicy {
   Mixed,   // a goal from the penalty spot, points elsewhere (the keeper saves some goal shots)
 };
 std::optional<BotPolicy> BotPolicyFromName(std::string_view name);
+// What the policy aims at from a ball in `band` (-1: the penalty spot).
+BotTarget PolicyTarget(BotPolicy policy, int band);
 
 struct BandTally {
   int shots = 0;  // balls played from the band

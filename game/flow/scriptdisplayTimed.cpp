@@ -57,12 +57,16 @@ void scriptdisplayTimed::Awake() {
 }
 
 void scriptdisplayTimed::Update() {
+  // A point scored goes to the opponent at once rather than with the next second's poll.
+  if (countingMatch_ && (kRunningScoreGoal.Get() != sentGoals_ || kRunningScorePoints.Get() != sentPoints_))
+    StartOpponentPoll();
   if (!kRestartDisplayTimed.Take()) return;
   StopMatch();
   StartFunction();
 }
 
 void scriptdisplayTimed::StopMatch() {
+  countingMatch_ = false;
   StopCoroutine(runningRoutine);
   runningRoutine = {};
   for (ft::RoutineHandle poll : polls_) StopCoroutine(poll);
@@ -108,7 +112,9 @@ ft::Routine scriptdisplayTimed::Countdown() {
     if (matchGone_) co_return;
   }
   kGameIsPaused.Set(false);
+  countingMatch_ = kThisIsMultiplayer.Get();
   for (i = kRegulationSeconds; i >= 0;) co_await Tick(true);
+  countingMatch_ = false;
   co_await HoldWhileShotUnderWay();
   // Only a match that started as one (announced and counted in) finishes as one.
   if (kThisIsMultiplayer.Get()) {
@@ -282,10 +288,11 @@ void scriptdisplayTimed::StartOpponentPoll() {
 ft::Routine scriptdisplayTimed::GetOpponentsScore() {
   const uint64_t number = ++pollsSent_;
   // Each poll carries this player's running score, so the opponent sees it move during the match.
+  sentGoals_ = kRunningScoreGoal.Get();
+  sentPoints_ = kRunningScorePoints.Get();
   ft::WebRequestPtr request = ft::Web::Get(ServerUrl(
       "/multiplayer/get_opponents_score.php" + PlayerQuery(kMultiplayer1Or2.Get(), kCurrentGameTag.Get()) +
-      "&goals=" + std::to_string(kRunningScoreGoal.Get()) +
-      "&points=" + std::to_string(kRunningScorePoints.Get())));
+      "&goals=" + std::to_string(sentGoals_) + "&points=" + std::to_string(sentPoints_)));
   co_await ft::WaitForRequest(request);
   // A reply overtaken by a newer poll's answer is stale.
   if (!request->outcome() || number < newestShown_) co_return;

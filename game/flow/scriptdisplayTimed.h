@@ -5,7 +5,8 @@
 // 10 s once for each "EXTRA TIME!" bonus won, holds the end while a shot is under way, offers 15 more seconds
 // once at the end of a single-player game, and keeps the timed records (best score with its goals and points,
 // total play time of each game). In a head-to-head match it first announces readiness and waits for the
-// opponent, counts in, shows the opponent's running score every second, and at the end reports the score and
+// opponent, counts in, shows the opponent's running score every second (and polls at once when this
+// player's own score moves, so the opponent sees it one poll later), and at the end reports the score and
 // waits for the opponent to finish before the result scene. The two waits for the opponent keep polling;
 // after kOpponentSilentSeconds without the awaited answer they say so and offer the way back to the menu, and
 // a server answer that the match is gone ends them at once.
@@ -99,8 +100,10 @@ class scriptdisplayTimed : public ft::Component {
   std::vector<ft::RoutineHandle> polls_;  // opponent-score polls of this run
   uint64_t pollsSent_ = 0;                // numbers the polls; only a newer answer is shown
   uint64_t newestShown_ = 0;
-  bool bonusCounted_ = false;  // the "EXTRA TIME!" now stored has been added
-  bool matchGone_ = false;     // the server said the match is over; the routine ends
+  bool bonusCounted_ = false;   // the "EXTRA TIME!" now stored has been added
+  bool matchGone_ = false;      // the server said the match is over; the routine ends
+  bool countingMatch_ = false;  // a match's regulation count runs: a changed own score is polled at once
+  int sentGoals_ = 0, sentPoints_ = 0;  // the running score the last poll carried
   uint64_t games_ = 0;
   float gameStartTime_ = 0.0f;
 };

@@ -70,6 +70,12 @@ inline constexpr std::string_view kTextLobbyStatus = "TextLobbyStatus";
 inline constexpr std::string_view kButtonCancel = "ButtonCancel";
 // Head-to-head result.
 inline constexpr std::string_view kTextVerdict = "TextVerdict";
+inline constexpr std::string_view kTextOwnName = "TextOwnName";
+inline constexpr std::string_view kTextOwnCounty = "TextOwnCounty";
+inline constexpr std::string_view kTextOwnScore = "TextOwnScore";
+inline constexpr std::string_view kTextOpponentName = "TextOpponentName";
+inline constexpr std::string_view kTextOpponentCounty = "TextOpponentCounty";
+inline constexpr std::string_view kTextOpponentScore = "TextOpponentScore";
 // (its buttons are the game-over panel's kButtonMainMenu and kButtonPlayAgain, SceneNames.h)
 
 // Loading.

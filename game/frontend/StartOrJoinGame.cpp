@@ -2,11 +2,13 @@
 
 #include "game/core/AsteriskFields.h"
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/device/Debug.h"
 #include "engine/net/UrlEscape.h"
 #include "engine/net/Web.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -64,6 +66,14 @@ void SetText(const ft::Ref<ft::Text>& label, std::string_view text) {
   if (label) label->text = std::string(text);
 }
 
+// How long a creator waits before asking again: StartOrJoinGame::kRecheckAfter plus up to
+// kRecheckSpread, drawn from the tag's random characters, so that two creators' waits end apart.
+double RecheckDelay(std::string_view tag) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (char c : tag) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return StartOrJoinGame::kRecheckAfter + StartOrJoinGame::kRecheckSpread * (h % 1000) / 1000.0;
+}
+
 }  // namespace
 
 void StartOrJoinGame::Awake() {
@@ -75,6 +85,9 @@ void StartOrJoinGame::Start() {
   countyInt = kCountyInt.Get();
   GetCountyName(countyInt);
   strPlayerName = kUserName1.Get();
+  // While the server is asked, the player sees who is asking.
+  SetText(objTextPlayer1, strPlayerName);
+  SetText(objTextCounty1, strCounty);
   StartCoroutine(InsertOrUpdateGame());
 }
 
@@ -96,6 +109,9 @@ void StartOrJoinGame::SetInitialControlsForPlayer1() {
 }
 
 void StartOrJoinGame::SetInitialControlsForPlayer2() {
+  // Player 1's labels go back to their empty scene text until the creator's name arrives.
+  SetText(objTextPlayer1, "");
+  SetText(objTextCounty1, "");
   SetText(objTextPlayer2, kUserName1.Get());
   SetText(objTextCounty2, strCounty);
 }
@@ -192,6 +208,7 @@ ft::Routine StartOrJoinGame::InsertNewGame() {
 }
 
 ft::Routine StartOrJoinGame::WaitForPlayer2ToJoin() {
+  const double recheckAt = ft::Time::timeAsDouble() + RecheckDelay(strCurrentGameTag);
   for (;;) {
     ft::WebRequestPtr r;
     co_await Send("/multiplayer/wait_for_player_2_to_join.php?game_tag=" + ft::UrlEscape(strCurrentGameTag),
@@ -209,6 +226,14 @@ ft::Routine StartOrJoinGame::WaitForPlayer2ToJoin() {
       UpdateControlsPlayer1(r->text());
       kThisIsMultiplayer.Set(true);
       co_await StartAfterDelay();
+      co_return;
+    }
+    if (ft::Time::timeAsDouble() >= recheckAt) {
+      // Two players who asked at the same moment both create a game and would wait for ever: the
+      // one whose wait runs out first withdraws and asks again, and so finds the other's game.
+      ft::Debug::Log("lobby", "nobody joined; asking again");
+      WithdrawWaitingGame();
+      StartCoroutine(InsertOrUpdateGame());
       co_return;
     }
     co_await ft::WaitForSeconds(kJoinPollGap);

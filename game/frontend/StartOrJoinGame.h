@@ -4,7 +4,8 @@
 // head-to-head match. A failed request is retried with a short back-off and, after a few tries, the
 // status line says "Cannot reach the server"; a game the server no longer has ends the wait with a
 // message. Cancelling, or leaving the lobby before an opponent is found, withdraws a waiting game and
-// stops every poll.
+// stops every poll. A creator nobody has joined after kRecheckAfter (plus a spread drawn from its tag)
+// withdraws its game and asks again, so that two players who asked at the same moment find each other.
 #include <string>
 #include <string_view>
 
@@ -26,10 +27,12 @@ class StartOrJoinGame : public ft::Component {
   static constexpr std::string_view kStarting = "Starting Game...";
   static constexpr std::string_view kCannotReach = "Cannot reach the server";
   static constexpr std::string_view kGameGone = "This game is no longer available";
-  static constexpr int kTries = 4;              // attempts of one request before giving up
-  static constexpr double kFirstBackOff = 0.5;  // seconds before the first retry, doubled each time
-  static constexpr double kJoinPollGap = 1.0;   // between two polls for a joiner
-  static constexpr double kStartDelay = 3.0;    // from learning of the opponent to loading the game
+  static constexpr int kTries = 4;               // attempts of one request before giving up
+  static constexpr double kFirstBackOff = 0.5;   // seconds before the first retry, doubled each time
+  static constexpr double kJoinPollGap = 1.0;    // between two polls for a joiner
+  static constexpr double kStartDelay = 3.0;     // from learning of the opponent to loading the game
+  static constexpr double kRecheckAfter = 4.0;   // a creator nobody joined asks again after this
+  static constexpr double kRecheckSpread = 4.0;  // plus up to this much
 
   ft::Ref<ft::Text> objTextPlayer1, objTextPlayer2;
   ft::Ref<ft::Text> objTextCounty1, objTextCounty2;

@@ -17,18 +17,19 @@ void BuildHeadToHeadResultScene(ft::Scene& scene) {
   MenuFrame f = BuildMenuFrame(scene);
   MenuTitle(scene, f.canvas, "FULL TIME");
   auto* result = f.canvas->gameObject()->AddComponent<HeadToHeadResult>();
-  const auto label = [&](std::string_view name, float x, float y, int size, bool bold) {
-    ft::Text* t = MenuText(scene, f.canvas, name, {x, y}, {500, 110}, "", size, bold);
+  const auto label = [&](std::string_view name, float x, float y, int size, bool bold, float width = 500) {
+    ft::Text* t = MenuText(scene, f.canvas, name, {x, y}, {width, 110}, "", size, bold);
     t->color = glm::vec4(1.0f);
     return t;
   };
-  result->txtOwnName = label("TextOwnName", -260, 420, 52, true);
-  result->txtOwnCounty = label("TextOwnCounty", -260, 330, 40, false);
-  result->txtOwnScore = label("TextOwnScore", -260, 200, 64, true);
-  result->txtOpponentName = label("TextOpponentName", 260, 420, 52, true);
-  result->txtOpponentCounty = label("TextOpponentCounty", 260, 330, 40, false);
-  result->txtOpponentScore = label("TextOpponentScore", 260, 200, 64, true);
-  result->txtVerdict = label(names::kTextVerdict, 0, 0, 72, true);
+  result->txtOwnName = label(names::kTextOwnName, -260, 420, 52, true);
+  result->txtOwnCounty = label(names::kTextOwnCounty, -260, 330, 40, false);
+  result->txtOwnScore = label(names::kTextOwnScore, -260, 200, 64, true);
+  result->txtOpponentName = label(names::kTextOpponentName, 260, 420, 52, true);
+  result->txtOpponentCounty = label(names::kTextOpponentCounty, 260, 330, 40, false);
+  result->txtOpponentScore = label(names::kTextOpponentScore, 260, 200, 64, true);
+  // The verdict spans the screen: "Cannot reach the server" fits on one line.
+  result->txtVerdict = label(names::kTextVerdict, 0, 0, 72, true, 1000);
   BindOperation(MenuButton(scene, f.canvas, names::kButtonMainMenu, {0, -380}, {700, 160}, "MAIN MENU"),
                 f.navigation, "LoadMainMenu");
   BindOperation(MenuButton(scene, f.canvas, names::kButtonPlayAgain, {0, -580}, {700, 160}, "PLAY AGAIN"),

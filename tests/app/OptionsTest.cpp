@@ -64,6 +64,7 @@ TEST(Options, RefusesAFlagThatHasNoEffectInTheChosenMode) {
       {{"--script", "s.txt", "--print-pref", "k"}, "--print-pref"},
       {{"--print-label", "GateLabel"}, "--print-label"},
       {{"--print-log"}, "--print-log"},
+      {{"--real-time"}, "--real-time"},
       {{"--script", "s.txt", "--screenshot", "x.png"}, "--screenshot"},
       {{"--headless", "--script", "s.txt", "--frames", "5"}, "--frames"},
       {{"--bot", "main", "--frames", "5"}, "--frames"},
@@ -83,7 +84,8 @@ TEST(Options, RefusesAFlagThatHasNoEffectInTheChosenMode) {
       {"--script", "s.txt", "--width", "360", "--height", "640", "--fullscreen", "--seed", "3"},
       {"--headless", "--script", "s.txt", "--fps", "30", "--print-pref", "k", "--print-label", "L",
        "--print-log"},
-      {"--headless", "--frames", "5"},
+      {"--headless", "--frames", "5", "--real-time"},
+      {"--bot", "match", "--server", "http://127.0.0.1:1"},
       {"--screenshot", "x.png", "--frames", "5"},
       {"--bot", "main", "--bot-policy", "goals", "--print-log"},
   };

@@ -102,10 +102,35 @@ TEST_F(LobbyE2e, AJoinerTakesTheWaitingGame) {
   EXPECT_EQ(Pref(keys::kThisIsMultiplayer), "YES");
 }
 
+// Two players who asked at the same moment both created a game: the lobby's wait runs out, it withdraws
+// its own game and asks again, and so joins the other's.
+TEST_F(LobbyE2e, TwoCreatorsWhoAskedTogetherFindEachOther) {
+  g.harness().PaceToRealTime(true);  // the lobby's waits are game time; the test's are real time
+  OpenLobby();
+  ASSERT_TRUE(StepUntil([&] { return !Pref(keys::kCurrentGameTag).empty(); }, 5.0));
+  const std::string own = Pref(keys::kCurrentGameTag);
+  const std::string theirs = other.Get("/multiplayer/insert_new_game.php?name=Rival&county=Kerry").body;
+  const auto joined = [&] {
+    return other.Get("/multiplayer/wait_for_player_2_to_join.php?game_tag=" + theirs).body ==
+           "Aoife*****Westmeath";
+  };
+  EXPECT_FALSE(StepUntil(joined, Lobby::kRecheckAfter - 1.0)) << "asked again too soon";
+  ASSERT_TRUE(StepUntil(joined, Lobby::kRecheckSpread + 3.0));
+  EXPECT_TRUE(StepUntil([&] { return Label(names::kTextPlayer1) == "Rival"; }, 2.0));
+  ASSERT_TRUE(StepUntil(InMatch, 10.0));
+  EXPECT_EQ(Pref(keys::kMultiplayer1Or2), "2");
+  EXPECT_EQ(Pref(keys::kCurrentGameTag), theirs);
+  EXPECT_EQ(other.Get("/multiplayer/join_game.php?name=Late&county=Cork&game_tag=" + own).status, 410)
+      << "the lobby's own game was not withdrawn";
+}
+
 TEST_F(LobbyE2e, FailuresEndInAMessageAndNeverInAMatch) {
-  // The server gone before the lobby asks.
+  // The server gone before the lobby asks: the player still sees who is asking.
   server.Stop();
   OpenLobby();
+  g.harness().Frames(1);
+  EXPECT_EQ(Label(names::kTextPlayer1), "Aoife");
+  EXPECT_EQ(Label(names::kTextCounty1), "Westmeath");
   EXPECT_TRUE(StepUntil([&] { return Label(names::kTextLobbyStatus) == Lobby::kCannotReach; }, 20.0));
   StepUntil([] { return false; }, 1.0);
   EXPECT_FALSE(InMatch());
