@@ -2,6 +2,7 @@
 
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PlanePitchStatics.h"
+#include "game/frontend/StartOrJoinGame.h"
 #include "game/shot/StrikeAnimationStatics.h"
 #include "game/shot/script_Player.h"
 #include "game/shot/script_bonus.h"
@@ -17,6 +18,9 @@ void ResetClassWideState() {
   script_Player::ResetStatics();
   script_bonus::ResetStatics();
   script_sliotar::setDelayActiveAfterInstantiation(false);
+  StartOrJoinGame::strCurrentGameTag.clear();
+  StartOrJoinGame::strOpponentName.clear();
+  StartOrJoinGame::strOpponentCounty.clear();
 }
 
 }  // namespace game
