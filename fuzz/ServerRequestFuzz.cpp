@@ -1,6 +1,6 @@
 // The server's request path from raw bytes: one connection's byte stream goes through the HTTP
 // parser with the session's limits, each request through address decoding and the router, the way
-// HttpSession answers it, over a fresh in-memory store.
+// HttpSession answers it, over an in-memory store as freshly opened (ReusedMemoryStore.h).
 //
 // Input: the first byte is how many seconds the clock moves after each request (so that games can
 // expire); the rest is the stream. A fuzzer cannot guess a game tag or a post's digest, so after a
@@ -37,6 +37,7 @@
 #include "Matchmaking.h"
 #include "RateLimiter.h"
 #include "ReplyFields.h"
+#include "ReusedMemoryStore.h"
 #include "Router.h"
 #include "ServerMetrics.h"
 #include "SqliteStore.h"
@@ -65,6 +66,12 @@ const LocalCalendar& Calendar() {
   return calendar;
 }
 
+// The store every run starts from afresh.
+freetaker::fuzz::ReusedMemoryStore& Stores() {
+  static freetaker::fuzz::ReusedMemoryStore stores;
+  return stores;
+}
+
 Request Get(std::string path, std::vector<std::pair<std::string, std::string>> query) {
   Request r;
   r.method = "GET";
@@ -90,10 +97,10 @@ std::vector<std::string> PairOf(std::string_view body) {
 class Run {
  public:
   Run()
-      : store_(OpenStore()),
-        leaderboard_(*store_, clock_, Calendar(), std::string(kSecret)),
-        liveStats_(*store_, clock_, Calendar()),
-        matchmaking_(*store_, clock_),
+      : store_(Stores().Fresh()),
+        leaderboard_(store_, clock_, Calendar(), std::string(kSecret)),
+        liveStats_(store_, clock_, Calendar()),
+        matchmaking_(store_, clock_),
         router_(leaderboard_, liveStats_, matchmaking_, metrics_, limits_) {}
 
   void Advance(int64_t seconds) { clock_.Advance(seconds); }
@@ -126,16 +133,6 @@ class Run {
   }
 
  private:
-  static std::unique_ptr<SqliteStore> OpenStore() {
-    std::string error;
-    auto store = SqliteStore::Open(":memory:", error);
-    if (!store) {
-      std::cerr << "no in-memory store: " << error << "\n";
-      std::abort();
-    }
-    return store;
-  }
-
   // Puts known tags and a correct digest in place of their placeholders. True when it signed a post.
   bool FillPlaceholders(Request& request) {
     const QueryParams& q = request.query;
@@ -293,7 +290,7 @@ class Run {
   }
 
   ManualClock clock_{kStart};
-  std::unique_ptr<SqliteStore> store_;
+  SqliteStore& store_;
   Leaderboard leaderboard_;
   LiveStats liveStats_;
   Matchmaking matchmaking_;

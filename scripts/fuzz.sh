@@ -10,7 +10,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-30}"
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(server_request client_codecs input_script pref_values)
+[ ${#targets[@]} -gt 0 ] || targets=(server_request client_codecs client_replies input_script pref_values)
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang++ is not installed (scripts/install-deps.sh installs it); no fuzz targets run"
   exit 0

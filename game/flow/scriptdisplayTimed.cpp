@@ -1,8 +1,5 @@
 #include "game/flow/scriptdisplayTimed.h"
 
-#include "game/core/AsteriskFields.h"
-
-#include <charconv>
 #include <optional>
 
 #include "engine/anim/Animation.h"
@@ -17,6 +14,7 @@
 #include "game/core/ServerConfig.h"
 #include "game/flow/FlowSignals.h"
 #include "game/flow/FlowUi.h"
+#include "game/online/HeadToHeadReplies.h"
 
 namespace game {
 
@@ -40,14 +38,6 @@ std::string PlayerQuery(const std::string& slot, const std::string& tag) {
 // The server's answer that the match no longer exists (never was, or was cancelled).
 bool MatchGone(const ft::WebRequest& r) {
   return r.status() == 404 || r.status() == 410;
-}
-
-std::optional<int> Decimal(std::string_view s) {
-  int v = 0;
-  if (s.empty()) return std::nullopt;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return v;
 }
 
 }  // namespace
@@ -296,14 +286,12 @@ ft::Routine scriptdisplayTimed::GetOpponentsScore() {
   co_await ft::WaitForRequest(request);
   // A reply overtaken by a newer poll's answer is stale.
   if (!request->outcome() || number < newestShown_) co_return;
-  const std::vector<std::string_view> pieces = SplitAtAsterisks(request->text());
-  if (pieces.size() < 6) co_return;
-  const std::optional<int> goals = Decimal(pieces[0]);
-  const std::optional<int> points = Decimal(pieces[5]);
-  if (!goals || !points) co_return;
+  const std::optional<online::MatchScore> score = online::ReadMatchScore(request->text());
+  if (!score) co_return;
   newestShown_ = number;
-  flow::SetText(objTextOpponent, "Opponent\n" + std::string(pieces[0]) + "-" + std::string(pieces[5]) + "(" +
-                                     std::to_string(*goals * 3 + *points) + ")");
+  flow::SetText(objTextOpponent, "Opponent\n" + std::to_string(score->goals) + "-" +
+                                     std::to_string(score->points) + "(" + std::to_string(score->Combined()) +
+                                     ")");
 }
 
 }  // namespace game

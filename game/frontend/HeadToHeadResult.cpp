@@ -1,6 +1,5 @@
 #include "game/frontend/HeadToHeadResult.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "game/core/ServerConfig.h"
 #include "game/frontend/MenuSignals.h"
 #include "game/frontend/StartOrJoinGame.h"
+#include "game/online/HeadToHeadReplies.h"
 
 namespace game {
 
@@ -20,13 +20,6 @@ using namespace menu;
 
 void SetText(const ft::Ref<ft::Text>& label, std::string_view text) {
   if (label) label->text = std::string(text);
-}
-
-std::optional<int> Decimal(std::string_view s) {
-  int v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return v;
 }
 
 std::string ScoreLine(int goals, int points) {
@@ -52,17 +45,14 @@ ft::Routine HeadToHeadResult::FetchOpponentsScore() {
       ServerUrl("/multiplayer/get_opponents_score.php?player=" + ft::UrlEscape(kMultiplayer1Or2.Get()) +
                 "&game_tag=" + ft::UrlEscape(kCurrentGameTag.Get())));
   co_await ft::WaitForRequest(r);
-  const std::string& text = r->text();
-  const size_t cut = text.find("*****");
-  const std::optional<int> goals = cut == std::string::npos ? std::nullopt : Decimal(text.substr(0, cut));
-  const std::optional<int> points = cut == std::string::npos ? std::nullopt : Decimal(text.substr(cut + 5));
-  if (!r->outcome() || r->status() != 200 || !goals || !points) {
+  const std::optional<online::MatchScore> score = online::ReadMatchScore(r->text());
+  if (!r->outcome() || r->status() != 200 || !score) {
     SetText(txtVerdict, StartOrJoinGame::kCannotReach);
     co_return;
   }
-  SetText(txtOpponentScore, ScoreLine(*goals, *points));
+  SetText(txtOpponentScore, ScoreLine(score->goals, score->points));
   const int own = kRunningScoreGoal.Get() * 3 + kRunningScorePoints.Get();
-  const int theirs = *goals * 3 + *points;
+  const int theirs = score->Combined();
   SetText(txtVerdict, own > theirs ? kWon : own < theirs ? kLost : kDraw);
 }
 

@@ -1,9 +1,6 @@
 #include "game/frontend/StartOrJoinGame.h"
 
-#include "game/core/AsteriskFields.h"
-
 #include <cstdint>
-#include <vector>
 
 #include "engine/device/Debug.h"
 #include "engine/net/UrlEscape.h"
@@ -17,6 +14,7 @@
 #include "game/core/ServerConfig.h"
 #include "game/frontend/MenuNames.h"
 #include "game/frontend/MenuSignals.h"
+#include "game/online/HeadToHeadReplies.h"
 
 namespace game {
 
@@ -29,19 +27,6 @@ namespace {
 using namespace menu;
 
 constexpr std::string_view kNoGame = "next_game_available";
-constexpr size_t kTagLength = 22;
-
-// A tag as the server issues them: 22 characters of base64url. Anything else (an error page, an empty
-// body) is not a game to join.
-bool IsWellFormedTag(std::string_view tag) {
-  if (tag.size() != kTagLength) return false;
-  for (char c : tag) {
-    const bool ok =
-        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-    if (!ok) return false;
-  }
-  return true;
-}
 
 bool Answered(const ft::WebRequestPtr& r) {
   return r && r->status() != 0;
@@ -54,12 +39,6 @@ bool Ok(const ft::WebRequestPtr& r) {
 // The server no longer has the game (never had, or it was cancelled).
 bool Gone(const ft::WebRequestPtr& r) {
   return r && (r->status() == 404 || r->status() == 410);
-}
-
-// The first and sixth pieces of a two-value reply ("name*****county"); missing pieces are empty.
-std::pair<std::string, std::string> TwoValues(std::string_view text) {
-  const std::vector<std::string_view> pieces = SplitAtAsterisks(text);
-  return {std::string(pieces[0]), pieces.size() >= 6 ? std::string(pieces[5]) : std::string()};
 }
 
 void SetText(const ft::Ref<ft::Text>& label, std::string_view text) {
@@ -118,7 +97,7 @@ void StartOrJoinGame::SetInitialControlsForPlayer2() {
 
 void StartOrJoinGame::UpdateControlsPlayer1(std::string_view reply) {
   if (btnCancel) btnCancel->SetActive(false);
-  auto [name, county] = TwoValues(reply);
+  auto [name, county] = online::ReadTwoValues(reply);
   strOpponentName = name;
   strOpponentCounty = county;
   SetText(objTextPlayer2, name);
@@ -128,7 +107,7 @@ void StartOrJoinGame::UpdateControlsPlayer1(std::string_view reply) {
 
 void StartOrJoinGame::UpdateControlsPlayer2(std::string_view reply) {
   if (btnCancel) btnCancel->SetActive(false);
-  auto [name, county] = TwoValues(reply);
+  auto [name, county] = online::ReadTwoValues(reply);
   strOpponentName = name;
   strOpponentCounty = county;
   SetText(objTextPlayer1, name);
@@ -176,7 +155,7 @@ ft::Routine StartOrJoinGame::InsertOrUpdateGame() {
   ft::WebRequestPtr r;
   co_await Send("/multiplayer/insert_or_update_game.php", &r);
   const std::string body = r ? r->text() : "";
-  if (!Ok(r) || (body != kNoGame && !IsWellFormedTag(body))) {
+  if (!Ok(r) || (body != kNoGame && !online::IsWellFormedTag(body))) {
     Fail(kCannotReach);
     co_return;
   }
@@ -196,7 +175,7 @@ ft::Routine StartOrJoinGame::InsertNewGame() {
   co_await Send("/multiplayer/insert_new_game.php?name=" + ft::UrlEscape(strPlayerName) +
                     "&county=" + ft::UrlEscape(strCounty),
                 &r);
-  if (!Ok(r) || !IsWellFormedTag(r->text())) {
+  if (!Ok(r) || !online::IsWellFormedTag(r->text())) {
     Fail(kCannotReach);
     co_return;
   }

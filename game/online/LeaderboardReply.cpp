@@ -77,14 +77,19 @@ std::vector<int> CombinedScores(std::string_view body) {
     if (hyphen == std::string_view::npos) break;
     const std::optional<long long> goals = Integer(score.substr(0, hyphen));
     const std::optional<long long> points = Integer(score.substr(hyphen + 1));
-    if (!goals || !points) break;
+    const auto inRange = [](const std::optional<long long>& v) {
+      return v && *v >= 0 && *v <= kMaxGoalsOrPoints;
+    };
+    if (!inRange(goals) || !inRange(points)) break;
     scores.push_back(static_cast<int>(3 * *goals + *points));
   }
   return scores;
 }
 
 std::string GroupThousands(long long value) {
-  const std::string digits = std::to_string(value < 0 ? -value : value);
+  // The magnitude in unsigned arithmetic: the most negative value has no positive counterpart.
+  const unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value) : value;
+  const std::string digits = std::to_string(magnitude);
   std::string out;
   for (size_t i = 0; i < digits.size(); ++i) {
     if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';

@@ -12,6 +12,9 @@ namespace game::online {
 inline constexpr std::string_view kFieldSeparator = "*************************";
 inline constexpr size_t kMaxPlayerRows = 1000;
 inline constexpr size_t kMaxCountyRows = 33;
+// Goals or points beyond this are no game's; a reply holding more is not read (their combined
+// score must not overflow).
+inline constexpr int kMaxGoalsOrPoints = 1'000'000;
 
 std::vector<std::string> SplitFields(std::string_view body);
 
@@ -23,7 +26,7 @@ std::vector<LeaderboardRow> PlayerBoardRows(std::string_view body, std::string_v
 std::vector<LeaderboardRow> CountyBoardRows(std::string_view body, std::string_view serverBase);
 
 // Combined scores (3 x goals + points) of the rows of a four-field reply, best first, reading up to
-// the first row whose score is not "goals-points".
+// the first row whose score is not "goals-points" with both from 0 to kMaxGoalsOrPoints.
 std::vector<int> CombinedScores(std::string_view body);
 
 // 1234567 -> "1,234,567"; -1234 -> "-1,234".

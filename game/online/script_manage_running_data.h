@@ -1,8 +1,7 @@
 #pragma once
 // The main menu's live statistics: today's games, shots and points over all players, asked of the
 // server about every three seconds (every second while it does not answer), in real time.
-#include <optional>
-#include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -21,8 +20,6 @@ class script_manage_running_data : public ft::Component {
   static constexpr std::string_view kNotAvailable = "Live Stats Not Available\n\n";
 
   void Start() override;
-  // The label's text for a reply body; none when the body is not three integers.
-  static std::optional<std::string> TextFor(const std::string& body);
 
  private:
   ft::Routine ScoreUpdater();

@@ -98,6 +98,11 @@ void CreatePrivateIfMissing(const std::string& path) {
   if (fd >= 0) ::close(fd);  // otherwise it exists, or SQLite reports why it cannot be opened
 }
 
+// A database held in memory lives in this process alone: no other process can edit its boards.
+bool InMemory(const std::string& path) {
+  return path == ":memory:" || (path.rfind("file:", 0) == 0 && path.find("mode=memory") != std::string::npos);
+}
+
 }  // namespace
 
 int SqliteStore::SchemaVersion() {
@@ -138,8 +143,9 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
     }
     if (upToVersion >= SchemaVersion()) {
       store->PrepareStatements();
-      store->watcher_ =
-          std::thread([raw = store.get(), edits = store->BoardEdits()] { raw->WatchOutsideChanges(edits); });
+      if (!InMemory(path))
+        store->watcher_ = std::thread(
+            [raw = store.get(), edits = store->BoardEdits()] { raw->WatchOutsideChanges(edits); });
     }
   } catch (const std::exception& e) {
     error = "database " + path + ": " + e.what();

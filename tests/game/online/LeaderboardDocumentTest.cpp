@@ -2,14 +2,16 @@
 // reorder a board, and the digest counts characters the way the server does.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/net/Md5.h"
 #include "engine/net/WebRequest.h"
 #include "game/assets/Counties.h"
 #include "game/online/LeaderboardBoards.h"
 #include "game/online/LeaderboardDocument.h"
 #include "game/online/LeaderboardReply.h"
+#include "game/online/LiveStatsReply.h"
 #include "game/online/ScorePost.h"
-#include "game/online/script_manage_running_data.h"
 
 namespace game::online {
 namespace {
@@ -94,6 +96,7 @@ TEST(LeaderboardReply, CountyRowsGroupTheTotalAndSkipRowsWithoutOne) {
   EXPECT_EQ(GroupThousands(1000000), "1,000,000");
   EXPECT_EQ(GroupThousands(0), "0");
   EXPECT_EQ(GroupThousands(-1234), "-1,234");
+  EXPECT_EQ(GroupThousands(LLONG_MIN), "-9,223,372,036,854,775,808");
 }
 
 TEST(LeaderboardReply, CombinedScoresStopAtTheFirstUnreadableScore) {
@@ -105,6 +108,9 @@ TEST(LeaderboardReply, CombinedScoresStopAtTheFirstUnreadableScore) {
       {Join({"1", "a", "Cork", "3-10", "2", "b", "Cork", "2-12", "3", "c", "Cork", "0-17"}), {19, 18, 17}},
       {Join({"1", "a", "Cork", " 2 - 15 ", "2", "b", "Cork", "17", "3", "c", "Cork", "1-1"}), {21}},
       {Join({"1", "a", "Cork", "x-1"}), {}},
+      // Counts no game reaches, whose combined score would overflow, end the reading too.
+      {Join({"1", "a", "Cork", "2-3", "2", "b", "Cork", "3074457345618258602-0"}), {9}},
+      {Join({"1", "a", "Cork", "1000000-1000001"}), {}},
       {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(CombinedScores(c.body), c.scores) << c.body;
@@ -163,10 +169,14 @@ TEST(ScorePostTest, RepliesReadAsStoredRefusedOrNoConnection) {
 
 TEST(LiveStatsText, ThreeIntegersOrNothing) {
   EXPECT_EQ(
-      script_manage_running_data::TextFor("1234*56789*1000000"),
+      LiveStatsText("1234*56789*1000000"),
       "Live Stats Today (All Players)\nGames Played: 1,234  Shots Taken: 56,789  \nPoints Scored: 1,000,000");
-  for (const char* bad : {"", "1*2", "1*2*3*4", "1*x*3", "<html>", "1**3"})
-    EXPECT_EQ(script_manage_running_data::TextFor(bad), std::nullopt) << bad;
+  EXPECT_EQ(
+      LiveStatsText("-9223372036854775808*0*9223372036854775807"),
+      "Live Stats Today (All Players)\nGames Played: -9,223,372,036,854,775,808  Shots Taken: 0  \nPoints "
+      "Scored: 9,223,372,036,854,775,807");
+  for (const char* bad : {"", "1*2", "1*2*3*4", "1*x*3", "<html>", "1**3", "9223372036854775808*0*0"})
+    EXPECT_EQ(LiveStatsText(bad), std::nullopt) << bad;
 }
 
 }  // namespace
