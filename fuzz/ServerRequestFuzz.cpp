@@ -116,14 +116,14 @@ class Run {
       if (quick) {
         std::string fullAllow;
         Reply full = router_.Handle(request, fullAllow);
-        Check(full.status == quick->status && full.body == quick->body && fullAllow == allow,
+        Check(full.status == quick->status && full.Body() == quick->Body() && fullAllow == allow,
               "a store-free answer is the one the store would give");
         reply = std::move(*quick);
       } else {
         reply = router_.Handle(request, allow);
       }
       if (std::getenv("FREETAKER_FUZZ_TRACE"))
-        std::cerr << request.method << " " << request.path << " -> " << reply.status << " " << reply.body
+        std::cerr << request.method << " " << request.path << " -> " << reply.status << " " << reply.Body()
                   << "\n";
       CheckReply(request, reply, allow, signedHere);
     } catch (const std::exception& e) {
@@ -166,18 +166,18 @@ class Run {
           "a status the server gives");
     Check((reply.status == 405) == !allow.empty(), "405 and only 405 names the allowed method");
     if (reply.status != 200) {
-      Check(reply.body.empty() && !reply.error.empty(), "a refusal has an empty body and says why");
+      Check(reply.Body().empty() && !reply.error.empty(), "a refusal has an empty body and says why");
       Check(!(signedHere && reply.status == 403), "a correctly signed post is not refused for its digest");
       return;
     }
     Check(reply.error.empty(), "an answer carries no error");
-    Check(Utf8Text::Decode(reply.body).has_value(), "a reply is well-formed UTF-8");
+    Check(Utf8Text::Decode(reply.Body()).has_value(), "a reply is well-formed UTF-8");
     // The game's text replies (not the operator's /health and /metrics).
     if (request.path.starts_with("/master/") || request.path.starts_with("/multiplayer/")) {
-      for (unsigned char c : reply.body) Check(c >= 0x20 && c != 0x7f, "no control character in a reply");
+      for (unsigned char c : reply.Body()) Check(c >= 0x20 && c != 0x7f, "no control character in a reply");
     }
     const std::string& path = request.path;
-    const std::string& body = reply.body;
+    const std::string body(reply.Body());
     const QueryParams& q = request.query;
     if (path == "/multiplayer/insert_new_game.php") {
       Check(GameTag::IsWellFormed(body), "a new game's tag is well formed");
@@ -194,8 +194,8 @@ class Run {
       Reply poll = router_.Handle(
           Get("/multiplayer/wait_for_player_2_to_join.php", {{"game_tag", std::string(*q.Find("game_tag"))}}),
           unused);
-      Check(poll.status == 200 && !poll.body.empty(), "the creator's poll sees the join");
-      auto joiner = PairOf(poll.body);
+      Check(poll.status == 200 && !poll.Body().empty(), "the creator's poll sees the join");
+      auto joiner = PairOf(poll.Body());
       Check(joiner[0] == *q.Find("name") && joiner[1] == *q.Find("county"), "the poll names the joiner");
     } else if (path == "/multiplayer/get_opponents_score.php") {
       auto pair = PairOf(body);
@@ -233,11 +233,11 @@ class Run {
         unused);
     // Nobody holds slot 2 of a game that was never joined: its poll is refused.
     if (poll.status == 403) return;
-    Check(poll.status == 200 && poll.body == *final, "the opponent reads the first final score");
+    Check(poll.status == 200 && poll.Body() == *final, "the opponent reads the first final score");
   }
 
   // Rows in order, numbered from 1, best first, each field where the clients look for it.
-  static void CheckBoard(const std::string& body, bool county, bool withOs) {
+  static void CheckBoard(std::string_view body, bool county, bool withOs) {
     if (body.empty()) return;
     const auto fields = Pieces(body, ReplyFields::kBoardSeparator);
     const size_t perRow = county || !withOs ? 4 : 5;
@@ -275,8 +275,8 @@ class Run {
                                      {{"mode", std::string(*q.Find("gamemode"))}, {"timespan", "all_time"}}),
                                  unused);
     Check(board.status == 200, "the board of an accepted post is answered");
-    CheckBoard(board.body, false, false);
-    const auto fields = Pieces(board.body, ReplyFields::kBoardSeparator);
+    CheckBoard(board.Body(), false, false);
+    const auto fields = Pieces(board.Body(), ReplyFields::kBoardSeparator);
     const int64_t score = *InputRules::ParseInt(*q.Find("score"), 0, INT64_MAX);
     bool found = false;
     for (size_t i = 0; i + 3 < fields.size() && !found; i += 4) {

@@ -64,7 +64,7 @@ void BM_FetchBoardCached(benchmark::State& state) {
   size_t bytes = 0;
   for (auto _ : state) {
     Reply reply = board.Fetch(request, true);
-    bytes = reply.body.size();
+    bytes = reply.Body().size();
     benchmark::DoNotOptimize(reply);
   }
   state.counters["reply_bytes"] = static_cast<double>(bytes);
@@ -80,7 +80,7 @@ void BM_FetchBoardUncached(benchmark::State& state) {
   for (auto _ : state) {
     Leaderboard board(*s.store, s.clock, *s.calendar, kSecret);  // an empty cache
     Reply reply = board.Fetch(request, true);
-    bytes = reply.body.size();
+    bytes = reply.Body().size();
     benchmark::DoNotOptimize(reply);
   }
   state.counters["reply_bytes"] = static_cast<double>(bytes);

@@ -41,6 +41,17 @@ void ScoreSeeder::Seed(Store& store, const LocalCalendar& calendar, int count, i
   }
 }
 
+void ScoreSeeder::SeedToday(Store& store, const LocalCalendar& calendar, int count, int64_t now,
+                            uint32_t seed) {
+  std::mt19937 rng(seed);
+  const PeriodKeys periods = calendar.Periods(now);
+  for (int i = 0; i < count; ++i) {
+    ScorePost post = RandomPost(rng);
+    post.postedAt = now;
+    store.AddScore(post, periods, kNeverRepeat);
+  }
+}
+
 std::vector<std::string> ScoreSeeder::PostTargets(int count, const std::string& secret, uint32_t seed) {
   std::mt19937 rng(seed);
   std::vector<std::string> targets;

@@ -1,6 +1,8 @@
 // freetaker-server-seed: writes synthetic scores into a server database, and optionally a wrk
 // script of valid posts.
-//   freetaker-server-seed DB COUNT [SECRET POSTS.lua]   (DB: a SQLite file or a postgresql:// URI)
+//   freetaker-server-seed DB COUNT [--today N] [SECRET POSTS.lua]   (DB: a SQLite file or a postgresql://
+//   URI)
+// --today N posts N more at the present moment, so that today's boards have rows at any hour.
 #include <fstream>
 #include <iostream>
 
@@ -15,8 +17,14 @@ using namespace freetaker::server;
 constexpr int kPostTargets = 100000;
 
 int main(int argc, char** argv) {
+  int today = 0;
+  if (argc >= 5 && std::string(argv[3]) == "--today") {
+    today = std::stoi(argv[4]);
+    for (int i = 3; i + 2 <= argc; ++i) argv[i] = argv[i + 2];
+    argc -= 2;
+  }
   if (argc != 3 && argc != 5) {
-    std::cerr << "usage: freetaker-server-seed DB COUNT [SECRET POSTS.lua]\n";
+    std::cerr << "usage: freetaker-server-seed DB COUNT [--today N] [SECRET POSTS.lua]\n";
     return 2;
   }
   std::string error;
@@ -27,8 +35,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const int count = std::stoi(argv[2]);
-  ScoreSeeder::Seed(*store, *calendar, count, SystemClock().NowSeconds());
-  std::cout << "seeded " << count << " scores into " << argv[1] << "\n";
+  const int64_t now = SystemClock().NowSeconds();
+  ScoreSeeder::Seed(*store, *calendar, count, now);
+  ScoreSeeder::SeedToday(*store, *calendar, today, now);
+  std::cout << "seeded " << count + today << " scores into " << argv[1] << "\n";
   if (argc == 5) {
     std::ofstream lua(argv[4]);
     lua << "local targets = {\n";

@@ -12,6 +12,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/bench/server/static-nginx.sh"
 build=${1:-$root/build/server}
 duration=${DURATION:-10}
 threads=${THREADS:-4}
@@ -64,27 +65,7 @@ mkdir -p "$work/www"
 curl -sf "$base$board_all" >"$work/www/board.txt"
 curl -sf "$base$board_today" >"$work/www/today.txt"
 chmod -R a+rX "$work"
-cat >"$work/nginx.conf" <<EOF
-worker_processes $threads;
-pid $work/nginx.pid;
-error_log $work/nginx-error.log;
-events { worker_connections 10000; }
-http {
-  access_log off;
-  keepalive_requests 1000000;
-  keepalive_timeout 60s;
-  client_body_temp_path $work/tmp-body;
-  proxy_temp_path $work/tmp-proxy;
-  fastcgi_temp_path $work/tmp-fastcgi;
-  uwsgi_temp_path $work/tmp-uwsgi;
-  scgi_temp_path $work/tmp-scgi;
-  default_type text/plain;
-  server {
-    listen 127.0.0.1:$nginx_port;
-    root $work/www;
-  }
-}
-EOF
+write_static_nginx_conf "$work" "$nginx_port" "$threads" 10000
 nginx -c "$work/nginx.conf" -p "$work" -g 'daemon off;' &
 nginx_pid=$!
 for _ in $(seq 100); do curl -sf "http://127.0.0.1:$nginx_port/board.txt" >/dev/null && break; sleep 0.1; done

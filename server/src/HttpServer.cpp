@@ -1,7 +1,6 @@
 #include "HttpServer.h"
 
 #include <boost/asio/post.hpp>
-#include <boost/asio/strand.hpp>
 
 #include <iostream>
 
@@ -20,7 +19,7 @@ HttpServer::HttpServer(const Router& router, int maxClientConnections, TrustedPr
       metrics_(metrics),
       storePool_(static_cast<size_t>(storeThreads)),
       clients_(maxClientConnections),
-      acceptor_(asio::make_strand(context_)),
+      acceptor_(context_),
       retryTimer_(acceptor_.get_executor()) {}
 
 HttpServer::~HttpServer() {
@@ -60,8 +59,18 @@ bool HttpServer::Listen(const std::string& address, uint16_t port, std::string& 
 }
 
 void HttpServer::Run(int threads) {
+  for (int i = 1; i < threads; ++i) otherLoops_.push_back(std::make_unique<asio::io_context>(1));
+  // Every loop runs until Stop, even while it has no connection.
+  keepRunning_.push_back(asio::make_work_guard(context_));
+  for (auto& loop : otherLoops_) keepRunning_.push_back(asio::make_work_guard(*loop));
   Accept();
-  for (int i = 0; i < std::max(1, threads); ++i) threads_.emplace_back([this] { context_.run(); });
+  threads_.emplace_back([this] { context_.run(); });
+  for (auto& loop : otherLoops_) threads_.emplace_back([&loop = *loop] { loop.run(); });
+}
+
+asio::io_context& HttpServer::NextLoop() {
+  const size_t loop = nextLoop_++ % (otherLoops_.size() + 1);
+  return loop == 0 ? context_ : *otherLoops_[loop - 1];
 }
 
 void HttpServer::StopOnSignals() {
@@ -75,31 +84,30 @@ void HttpServer::StopOnSignals() {
 }
 
 void HttpServer::Accept() {
-  acceptor_.async_accept(asio::make_strand(context_),
-                         [this](boost::system::error_code ec, tcp::socket socket) {
-                           if (stopping_) return;
-                           if (ec) {
-                             // Out of descriptors and the like: pause briefly instead of spinning.
-                             std::cerr << "freetaker-server: accept failed: " << ec.message() << std::endl;
-                             retryTimer_.expires_after(std::chrono::milliseconds(100));
-                             retryTimer_.async_wait([this](boost::system::error_code) {
-                               if (!stopping_) Accept();
-                             });
-                             return;
-                           }
-                           StartSession(std::move(socket));
-                           // Drain the rest of the accept queue now: under load the next accept handler would
-                           // wait behind every queued request, and a burst of new clients would sit
-                           // unaccepted for seconds.
-                           for (int i = 0; i < kAcceptBurst; ++i) {
-                             tcp::socket next(asio::make_strand(context_));
-                             boost::system::error_code burstError;
-                             acceptor_.accept(next, burstError);
-                             if (burstError) break;  // would_block: nobody else is waiting
-                             StartSession(std::move(next));
-                           }
-                           Accept();
-                         });
+  acceptor_.async_accept(NextLoop(), [this](boost::system::error_code ec, tcp::socket socket) {
+    if (stopping_) return;
+    if (ec) {
+      // Out of descriptors and the like: pause briefly instead of spinning.
+      std::cerr << "freetaker-server: accept failed: " << ec.message() << std::endl;
+      retryTimer_.expires_after(std::chrono::milliseconds(100));
+      retryTimer_.async_wait([this](boost::system::error_code) {
+        if (!stopping_) Accept();
+      });
+      return;
+    }
+    StartSession(std::move(socket));
+    // Drain the rest of the accept queue now: under load the next accept handler would
+    // wait behind every queued request, and a burst of new clients would sit
+    // unaccepted for seconds.
+    for (int i = 0; i < kAcceptBurst; ++i) {
+      tcp::socket next(NextLoop());
+      boost::system::error_code burstError;
+      acceptor_.accept(next, burstError);
+      if (burstError) break;  // would_block: nobody else is waiting
+      StartSession(std::move(next));
+    }
+    Accept();
+  });
 }
 
 void HttpServer::StartSession(tcp::socket socket) {
@@ -126,6 +134,8 @@ void HttpServer::Stop() {
     if (signals_) signals_->cancel(ignored);
   });
   for (auto& session : registry_.Live()) session->Stop();
+  // Each loop ends once its connections and store calls have.
+  for (auto& guard : keepRunning_) guard.reset();
 }
 
 void HttpServer::Wait() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -7,6 +8,7 @@
 #include <boost/asio/thread_pool.hpp>
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -22,7 +24,9 @@
 namespace freetaker::server {
 
 // The asynchronous HTTP/1.1 server: one acceptor and any number of keep-alive sessions served by a
-// small pool of threads, so idle polling clients cost no thread each.
+// small pool of threads, so idle polling clients cost no thread each. Each thread runs an event loop
+// of its own and each connection stays on one loop, so that serving a request hands nothing between
+// threads.
 class HttpServer {
  public:
   // A trusted proxy's connections are not held to maxClientConnections: they carry many players.
@@ -50,6 +54,8 @@ class HttpServer {
 
   void Accept();
   void StartSession(boost::asio::ip::tcp::socket socket);
+  // The loop the next connection goes to, in turn.
+  boost::asio::io_context& NextLoop();
 
   const Router& router_;
   const TrustedProxies proxies_;
@@ -57,7 +63,10 @@ class HttpServer {
   ServerMetrics& metrics_;
   boost::asio::thread_pool storePool_;  // outlives the sessions that post to it
   ClientConnections clients_;           // outlives the sessions that hold its slots
-  boost::asio::io_context context_;
+  boost::asio::io_context context_{1};  // the acceptor's loop, and the first thread's
+  std::vector<std::unique_ptr<boost::asio::io_context>> otherLoops_;  // one for each further thread
+  std::vector<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> keepRunning_;
+  size_t nextLoop_ = 0;
   boost::asio::ip::tcp::acceptor acceptor_;
   boost::asio::steady_timer retryTimer_;
   std::optional<boost::asio::signal_set> signals_;

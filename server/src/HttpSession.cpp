@@ -3,9 +3,11 @@
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/prefer.hpp>
+#include <boost/asio/write.hpp>
 
 #include <iostream>
 
+#include "HttpResponse.h"
 #include "SessionRegistry.h"
 #include "Store.h"
 
@@ -132,26 +134,15 @@ void HttpSession::Dispatch(const http::request<http::string_body>& raw) {
 }
 
 void HttpSession::Respond(Reply reply, const std::string& allow, unsigned version, bool keepAlive) {
-  Response response{static_cast<http::status>(reply.status), version};
-  response.set(http::field::server, "freetaker-server");
-  response.set(http::field::content_type,
-               reply.contentType.empty() ? "text/plain; charset=utf-8" : reply.contentType);
-  if (!reply.cacheControl.empty()) response.set(http::field::cache_control, reply.cacheControl);
-  if (!reply.location.empty()) response.set(http::field::location, reply.location);
-  if (!reply.error.empty()) response.set("X-Error", reply.error);
-  if (!allow.empty()) response.set(http::field::allow, allow);
-  if (reply.retryAfter > 0) response.set(http::field::retry_after, std::to_string(reply.retryAfter));
-  response.keep_alive(keepAlive && !context_.stopping);
+  keepAlive = keepAlive && !context_.stopping;
+  const bool head = current_.method == "HEAD";
   current_.status = reply.status;
   current_.refusal = reply.error;
-  if (current_.method == "HEAD") {
-    response.content_length(reply.body.size());  // the length a GET would have, without the body
-  } else {
-    current_.bytes = reply.body.size();
-    response.body() = std::move(reply.body);
-    response.prepare_payload();
-  }
-  Write(std::move(response));
+  current_.bytes = head ? 0 : reply.Body().size();
+  // A reply made once goes out as it is when it fits the request; anything else is formatted afresh.
+  if (reply.wire && version == 11 && keepAlive && !head && allow.empty())
+    return WriteWire(std::move(reply.wire));
+  Write(HttpResponseOf(std::move(reply), allow, version, keepAlive, head));
 }
 
 void HttpSession::Write(Response response) {
@@ -162,6 +153,15 @@ void HttpSession::Write(Response response) {
   http::async_write(stream_, *held, [self = shared_from_this(), close](beast::error_code ec, size_t) {
     self->OnWrite(ec, close);
   });
+}
+
+void HttpSession::WriteWire(std::shared_ptr<const WireReply> wire) {
+  const std::string_view bytes = wire->Bytes();
+  pendingResponse_ = std::move(wire);
+  stream_.expires_after(kIdleTimeout);
+  boost::asio::async_write(
+      stream_, boost::asio::buffer(bytes.data(), bytes.size()),
+      [self = shared_from_this()](beast::error_code ec, size_t) { self->OnWrite(ec, false); });
 }
 
 void HttpSession::OnWrite(beast::error_code ec, bool close) {

@@ -35,7 +35,7 @@ struct SessionContext {
 };
 
 // One keep-alive connection: reads a request, answers it through the router, and reads the next,
-// all asynchronously on the connection's own strand.
+// all asynchronously on the one event loop the connection belongs to.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
  public:
   static constexpr std::chrono::seconds kIdleTimeout{60};
@@ -58,6 +58,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void Dispatch(const boost::beast::http::request<boost::beast::http::string_body>& raw);
   void Respond(Reply reply, const std::string& allow, unsigned version, bool keepAlive);
   void Write(boost::beast::http::response<boost::beast::http::string_body> response);
+  void WriteWire(std::shared_ptr<const WireReply> wire);
   void OnWrite(boost::beast::error_code ec, bool close);
   void Close();
 
@@ -77,7 +78,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   boost::beast::tcp_stream stream_;
   boost::beast::flat_buffer buffer_;
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
-  std::shared_ptr<void> pendingResponse_;
+  std::shared_ptr<const void> pendingResponse_;  // kept until written
   SessionContext context_;
   boost::asio::ip::address peer_;
   Current current_;

@@ -105,7 +105,7 @@ std::optional<Reply> Leaderboard::Lookup(const BoardKey& key, uint64_t generatio
   std::shared_lock lock(cacheMutex_);
   auto it = cache_.find(key.cacheKey);
   if (it == cache_.end() || it->second.generation != generation) return std::nullopt;
-  return Reply::Ok(it->second.body);
+  return Reply::Ok(it->second.reply);
 }
 
 void Leaderboard::FollowOutsideChanges() {
@@ -129,14 +129,15 @@ Reply Leaderboard::Fetch(const Request& request, bool withOs) {
   // Read before rendering: a post during the render leaves this body marked stale.
   const uint64_t generation = generations_[key.generationIndex].load();
   if (auto cached = Lookup(key, generation)) return *cached;
-  std::string body = key.county ? RenderCounties(key.span, key.period)
-                                : RenderPlayers(key.modeId, key.span, key.period, withOs);
+  auto reply =
+      WireReply::Make(Reply::Ok(key.county ? RenderCounties(key.span, key.period)
+                                           : RenderPlayers(key.modeId, key.span, key.period, withOs)));
   {
     std::unique_lock lock(cacheMutex_);
     if (cache_.size() > 256) cache_.clear();  // old periods and versions pile up otherwise
-    cache_[key.cacheKey] = CachedBoard{generation, body};
+    cache_[key.cacheKey] = CachedBoard{generation, reply};
   }
-  return Reply::Ok(std::move(body));
+  return Reply::Ok(std::move(reply));
 }
 
 std::string Leaderboard::RenderPlayers(const std::string& modeId, Span span, const std::string& period,

@@ -17,7 +17,8 @@
 
 namespace freetaker::server {
 
-// Score posts and board fetches. Rendered boards are cached until a post changes them.
+// Score posts and board fetches. Rendered boards are cached, as whole messages, until a post changes
+// them.
 class Leaderboard {
  public:
   static constexpr int kMaxPlayerRows = 1000;
@@ -73,7 +74,7 @@ class Leaderboard {
   static constexpr int kCountyGeneration = BoardCatalogue::kPlayerModeCount;
   struct CachedBoard {
     uint64_t generation;
-    std::string body;
+    std::shared_ptr<const WireReply> reply;  // the whole message, sent as it is
   };
   std::array<std::atomic<uint64_t>, BoardCatalogue::kPlayerModeCount + 1> generations_{};
   std::atomic<uint64_t> outsideChanges_{0};

@@ -51,13 +51,13 @@ Reply NotYourSlot() {
 void Matchmaking::PurgeNowAndThen(int64_t now) {
   int64_t last = lastPurge_.load();
   if (now - last < 60 || !lastPurge_.compare_exchange_strong(last, now)) return;
-  store_.PurgeMatches(now - kIdleTimeout);
+  games_.Purge(now - kIdleTimeout);
 }
 
 Reply Matchmaking::FindWaitingGame() {
   const int64_t now = clock_.NowSeconds();
   PurgeNowAndThen(now);
-  auto tag = store_.ClaimWaitingMatch(now, now - kWaitingTimeout, now - kClaimTimeout);
+  auto tag = games_.Claim(now, now - kWaitingTimeout, now - kClaimTimeout);
   return Reply::Ok(tag ? *tag : std::string(kNoGame));
 }
 
@@ -71,43 +71,50 @@ Reply Matchmaking::CreateGame(const Request& request) {
   match.createdAt = match.lastSeen = clock_.NowSeconds();
   match.name[0] = *name;
   match.county[0] = *county;
-  store_.InsertMatch(match);
+  games_.Insert(match);
   return Reply::Ok(match.tag);
 }
 
-Reply Matchmaking::WithGame(const Request& request, const std::function<Reply(MatchRecord&)>& change) {
+std::optional<Reply> Matchmaking::WithGame(const Request& request, Source from,
+                                           const std::function<Reply(MatchRecord&)>& change) {
   auto tag = request.query.Find("game_tag");
   if (!tag || tag->empty()) return Reply::Refused(400, "missing game_tag");
   if (!GameTag::IsWellFormed(*tag)) return Reply::Refused(404, "unknown game");
   const int64_t now = clock_.NowSeconds();
   Reply reply;
-  auto match = store_.UpdateMatch(std::string(*tag), [&](MatchRecord& m) {
+  // Edits the game and says whether anything changed.
+  const auto edit = [&](MatchRecord& m) {
     const MatchRecord before = m;
     reply = change(m);
     // Polls arrive every second; noting each one would make every poll a disk write.
     if (now - m.lastSeen >= kSeenResolution) m.lastSeen = now;
     return m != before;
-  });
-  if (!match) return Reply::Refused(404, "unknown game");
+  };
+  if (from == Source::Memory) {
+    auto kept = games_.Find(*tag);
+    if (!kept || edit(*kept)) return std::nullopt;
+    return reply;
+  }
+  if (!games_.Update(std::string(*tag), edit)) return Reply::Refused(404, "unknown game");
   return reply;
 }
 
-Reply Matchmaking::WaitForJoin(const Request& request) {
+std::optional<Reply> Matchmaking::WaitForJoin(const Request& request, Source from) {
   // The creator's first poll can go out before its tag has arrived: nobody has joined that yet.
   if (auto tag = request.query.Find("game_tag"); !tag || tag->empty()) return Reply::Ok("");
-  return WithGame(request, [](MatchRecord& m) {
+  return WithGame(request, from, [](MatchRecord& m) {
     if (m.state == MatchState::Cancelled) return Reply::Refused(410, "game cancelled");
     if (m.state != MatchState::Joined) return Reply::Ok("");
     return Reply::Ok(Pair(m.name[1], m.county[1]));
   });
 }
 
-Reply Matchmaking::Join(const Request& request) {
+std::optional<Reply> Matchmaking::Join(const Request& request, Source from) {
   auto name = request.query.Find("name");
   auto county = request.query.Find("county");
   if (!name || !InputRules::IsValidName(*name)) return Reply::Refused(400, "bad name");
   if (!county || !IsLobbyCounty(*county)) return Reply::Refused(400, "unknown county");
-  return WithGame(request, [&](MatchRecord& m) {
+  return WithGame(request, from, [&](MatchRecord& m) {
     const bool sameJoiner = m.state == MatchState::Joined && m.name[1] == *name && m.county[1] == *county;
     if (m.state == MatchState::Cancelled) return Reply::Refused(410, "game cancelled");
     if (m.state == MatchState::Joined && !sameJoiner) return Reply::Refused(409, "game already joined");
@@ -118,15 +125,15 @@ Reply Matchmaking::Join(const Request& request) {
   });
 }
 
-Reply Matchmaking::Cancel(const Request& request) {
-  return WithGame(request, [](MatchRecord& m) {
+std::optional<Reply> Matchmaking::Cancel(const Request& request, Source from) {
+  return WithGame(request, from, [](MatchRecord& m) {
     if (m.state == MatchState::Joined) return Reply::Refused(409, "game already joined");
     m.state = MatchState::Cancelled;
     return Reply::Ok("OK");
   });
 }
 
-Reply Matchmaking::Ready(const Request& request) {
+std::optional<Reply> Matchmaking::Ready(const Request& request, Source from) {
   auto slot = SlotOf(request);
   if (!slot) return Reply::Refused(400, "bad player");
   if (auto name = request.query.Find("name"); name && !InputRules::IsValidName(*name)) {
@@ -135,7 +142,7 @@ Reply Matchmaking::Ready(const Request& request) {
   if (auto county = request.query.Find("county"); county && !IsLobbyCounty(*county)) {
     return Reply::Refused(400, "unknown county");
   }
-  return WithGame(request, [&](MatchRecord& m) {
+  return WithGame(request, from, [&](MatchRecord& m) {
     if (m.state == MatchState::Cancelled) return Reply::Refused(410, "game cancelled");
     // A joiner whose join request was lost still plays: its readiness makes the claimed game joined,
     // with the name and county it sends, if any.
@@ -150,13 +157,13 @@ Reply Matchmaking::Ready(const Request& request) {
   });
 }
 
-Reply Matchmaking::WaitForReady(const Request& request) {
-  return WithGame(request, [](MatchRecord& m) {
+std::optional<Reply> Matchmaking::WaitForReady(const Request& request, Source from) {
+  return WithGame(request, from, [](MatchRecord& m) {
     return m.state == MatchState::Joined && m.ready[0] && m.ready[1] ? Reply::Ok("ready") : Waiting();
   });
 }
 
-Reply Matchmaking::OpponentScore(const Request& request) {
+std::optional<Reply> Matchmaking::OpponentScore(const Request& request, Source from) {
   auto slot = SlotOf(request);
   if (!slot) return Reply::Refused(400, "bad player");
   auto goalsText = request.query.Find("goals");
@@ -167,7 +174,7 @@ Reply Matchmaking::OpponentScore(const Request& request) {
     if (pointsText) points = InputRules::ParseInt(*pointsText, 0, InputRules::kMaxPoints);
     if (!goals || !points) return Reply::Refused(400, "bad goals or points");
   }
-  return WithGame(request, [&](MatchRecord& m) {
+  return WithGame(request, from, [&](MatchRecord& m) {
     if (!SenderHoldsSlot(request, m, *slot)) return NotYourSlot();
     // A finished slot keeps its final score; late running scores do not overwrite it.
     if (goals && !m.finished[*slot]) {
@@ -179,7 +186,7 @@ Reply Matchmaking::OpponentScore(const Request& request) {
   });
 }
 
-Reply Matchmaking::Finish(const Request& request) {
+std::optional<Reply> Matchmaking::Finish(const Request& request, Source from) {
   auto slot = SlotOf(request);
   if (!slot) return Reply::Refused(400, "bad player");
   auto goalsText = request.query.Find("goals");
@@ -187,7 +194,7 @@ Reply Matchmaking::Finish(const Request& request) {
   auto goals = goalsText ? InputRules::ParseInt(*goalsText, 0, InputRules::kMaxGoals) : std::nullopt;
   auto points = pointsText ? InputRules::ParseInt(*pointsText, 0, InputRules::kMaxPoints) : std::nullopt;
   if (!goals || !points) return Reply::Refused(400, "bad goals or points");
-  return WithGame(request, [&](MatchRecord& m) {
+  return WithGame(request, from, [&](MatchRecord& m) {
     if (m.state == MatchState::Cancelled) return Reply::Refused(410, "game cancelled");
     if (!SenderHoldsSlot(request, m, *slot)) return NotYourSlot();
     if (!m.finished[*slot]) {
@@ -199,8 +206,8 @@ Reply Matchmaking::Finish(const Request& request) {
   });
 }
 
-Reply Matchmaking::WaitForFinish(const Request& request) {
-  return WithGame(request, [](MatchRecord& m) {
+std::optional<Reply> Matchmaking::WaitForFinish(const Request& request, Source from) {
+  return WithGame(request, from, [](MatchRecord& m) {
     return m.finished[0] && m.finished[1] ? Reply::Ok("finished") : Waiting();
   });
 }

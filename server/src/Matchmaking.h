@@ -1,8 +1,10 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 
 #include "Clock.h"
+#include "MatchCache.h"
 #include "Reply.h"
 #include "Request.h"
 #include "Store.h"
@@ -18,27 +20,38 @@ class Matchmaking {
   static constexpr int64_t kSeenResolution = 5;   // a game's last-seen time is kept to this many seconds
   static constexpr std::string_view kNoGame = "next_game_available";
 
-  Matchmaking(Store& store, const Clock& clock) : store_(store), clock_(clock) {}
+  Matchmaking(Store& store, const Clock& clock) : games_(store), clock_(clock) {}
 
-  Reply FindWaitingGame();                     // 1 insert_or_update_game
-  Reply CreateGame(const Request& request);    // 2 insert_new_game: name, county
-  Reply WaitForJoin(const Request& request);   // 3 wait_for_player_2_to_join: game_tag
-  Reply Join(const Request& request);          // 4 join_game: name, county, game_tag
-  Reply Cancel(const Request& request);        // 5 cancel_game: game_tag
-  Reply Ready(const Request& request);         // 6 update_status_to_ready: player, game_tag
-  Reply WaitForReady(const Request& request);  // 7 wait_for_other_player_to_be_ready: game_tag
+  // Where a game's answer may come from: the store, or only the games kept in memory, for the
+  // requests that change nothing (nullopt when the answer needs the store).
+  enum class Source { Store, Memory };
+
+  Reply FindWaitingGame();                   // 1 insert_or_update_game
+  Reply CreateGame(const Request& request);  // 2 insert_new_game: name, county
+  // 3 wait_for_player_2_to_join: game_tag
+  std::optional<Reply> WaitForJoin(const Request& request, Source from);
+  std::optional<Reply> Join(const Request& request, Source from);    // 4 join_game: name, county, game_tag
+  std::optional<Reply> Cancel(const Request& request, Source from);  // 5 cancel_game: game_tag
+  std::optional<Reply> Ready(const Request& request,
+                             Source from);  // 6 update_status_to_ready: player, game_tag
+  // 7 wait_for_other_player_to_be_ready: game_tag
+  std::optional<Reply> WaitForReady(const Request& request, Source from);
   // 8 get_opponents_score: player, game_tag, and optionally the sender's running goals and points.
-  Reply OpponentScore(const Request& request);
-  Reply Finish(const Request& request);  // 9 update_status_to_finished: player, game_tag, goals, points
-  Reply WaitForFinish(const Request& request);  // 10 wait_for_other_player_to_be_finished: game_tag
+  std::optional<Reply> OpponentScore(const Request& request, Source from);
+  // 9 update_status_to_finished: player, game_tag, goals, points
+  std::optional<Reply> Finish(const Request& request, Source from);
+  // 10 wait_for_other_player_to_be_finished: game_tag
+  std::optional<Reply> WaitForFinish(const Request& request, Source from);
 
  private:
   // Runs change() atomically on the game named by the request's game_tag after marking it seen, and
-  // returns change()'s reply; a refusal when the tag is missing, malformed or unknown.
-  Reply WithGame(const Request& request, const std::function<Reply(MatchRecord&)>& change);
+  // returns change()'s reply; a refusal when the tag is missing, malformed or unknown. From memory,
+  // change() runs on the kept game and its reply stands only if it changed nothing there.
+  std::optional<Reply> WithGame(const Request& request, Source from,
+                                const std::function<Reply(MatchRecord&)>& change);
   void PurgeNowAndThen(int64_t now);
 
-  Store& store_;
+  MatchCache games_;
   const Clock& clock_;
   std::atomic<int64_t> lastPurge_{0};
 };

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int64_t kMigrationLock = 0x66742d73636f7265;  // one server migrates at a time
 constexpr const char* kChannel = "freetaker_boards";
+// A game's changes: the payload is the sending server's instance, a space, and the game's tag (none
+// for a purge, which may have removed any game).
+constexpr const char* kMatchChannel = "freetaker_matches";
 
 // Each entry moves the schema up one version; schema_version records how many have run.
 constexpr std::array<const char*, 1> kMigrations = {
@@ -158,12 +161,15 @@ void PgStore::Listen() {
       if (!c || !c->Healthy()) {
         c = std::make_unique<PgConnection>(uri_);
         c->Exec(std::string("LISTEN ") + kChannel);
-        ++outsideChanges_;  // notices may have been missed while not listening
+        c->Exec(std::string("LISTEN ") + kMatchChannel);
+        // Notices may have been missed while not listening.
+        ++outsideChanges_;
+        ++allMatchChanges_;
       }
       pollfd wait{PQsocket(c->Raw()), POLLIN, 0};
       if (::poll(&wait, 1, 200) > 0) PQconsumeInput(c->Raw());
       while (PGnotify* note = PQnotifies(c->Raw())) {
-        if (instance_ != note->extra) ++outsideChanges_;
+        Notice(note->relname, note->extra);
         PQfreemem(note);
       }
     } catch (const std::exception&) {
@@ -171,6 +177,27 @@ void PgStore::Listen() {
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }
   }
+}
+
+void PgStore::Notice(std::string_view channel, std::string_view payload) {
+  if (channel == kChannel) {
+    if (payload != instance_) ++outsideChanges_;
+    return;
+  }
+  const size_t space = payload.find(' ');
+  if (channel != kMatchChannel || space == std::string_view::npos || payload.substr(0, space) == instance_)
+    return;
+  const std::string_view tag = payload.substr(space + 1);
+  ++(tag.empty() ? allMatchChanges_ : MatchChangesOf(tag));
+}
+
+std::atomic<uint64_t>& PgStore::MatchChangesOf(std::string_view tag) {
+  return matchChanges_[std::hash<std::string_view>{}(tag) % kMatchStripes];
+}
+
+uint64_t PgStore::OutsideMatchChanges(std::string_view tag) const {
+  // Both only grow, so the sum moves whenever either does.
+  return allMatchChanges_.load() + matchChanges_[std::hash<std::string_view>{}(tag) % kMatchStripes].load();
 }
 
 std::optional<int64_t> PgStore::AddScore(const ScorePost& post, const PeriodKeys& periods,
@@ -320,12 +347,14 @@ std::optional<std::string> PgStore::ClaimWaitingMatch(int64_t now, int64_t alive
                                                       int64_t claimStaleBefore) {
   Lease c(*this);
   // One statement: the oldest claimable game is locked (games other servers are claiming right now
-  // are skipped, not waited for) and marked claimed, so no two askers anywhere get the same tag.
+  // are skipped, not waited for), marked claimed and announced, so no two askers anywhere get the
+  // same tag and no server keeps it as unclaimed.
   auto q = c->Exec(
-      "UPDATE matches SET state = 1, claimed_at = $1 WHERE tag = ("
+      "WITH claimed AS (UPDATE matches SET state = 1, claimed_at = $1 WHERE tag = ("
       "SELECT tag FROM matches WHERE last_seen >= $2 AND (state = 0 OR (state = 1 AND claimed_at < $3)) "
-      "ORDER BY created_at, tag LIMIT 1 FOR UPDATE SKIP LOCKED) RETURNING tag",
-      {N(now), N(aliveSince), N(claimStaleBefore)});
+      "ORDER BY created_at, tag LIMIT 1 FOR UPDATE SKIP LOCKED) RETURNING tag) "
+      "SELECT tag, pg_notify($4, $5 || tag) FROM claimed",
+      {N(now), N(aliveSince), N(claimStaleBefore), std::string(kMatchChannel), instance_ + " "});
   if (q.Rows() == 0) return std::nullopt;
   return q.Text(0, 0);
 }
@@ -351,6 +380,7 @@ std::optional<MatchRecord> PgStore::UpdateMatch(const std::string& tag,
       m.goals[slot] = static_cast<int>(q.Int(0, 13 + 2 * slot));
       m.points[slot] = static_cast<int>(q.Int(0, 14 + 2 * slot));
     }
+    MatchRecord before = m;
     if (change(m)) {
       c->Exec(
           "UPDATE matches SET state = $2, created_at = $3, last_seen = $4, claimed_at = $5, name1 = $6, "
@@ -359,6 +389,10 @@ std::optional<MatchRecord> PgStore::UpdateMatch(const std::string& tag,
           {m.tag, N(static_cast<int>(m.state)), N(m.createdAt), N(m.lastSeen), N(m.claimedAt), m.name[0],
            m.county[0], m.name[1], m.county[1], N(m.ready[0]), N(m.ready[1]), N(m.finished[0]),
            N(m.finished[1]), N(m.goals[0]), N(m.points[0]), N(m.goals[1]), N(m.points[1])});
+      // A new last-seen time alone changes no answer: other servers keep their copies.
+      before.lastSeen = m.lastSeen;
+      if (before != m)
+        c->Exec("SELECT pg_notify($1, $2)", {std::string(kMatchChannel), instance_ + " " + m.tag});
     }
     return m;
   });
@@ -366,7 +400,11 @@ std::optional<MatchRecord> PgStore::UpdateMatch(const std::string& tag,
 
 int PgStore::PurgeMatches(int64_t staleBefore) {
   Lease c(*this);
-  return c->Exec("DELETE FROM matches WHERE last_seen < $1", {N(staleBefore)}).Changed();
+  return c->InTransaction([&] {
+    const int purged = c->Exec("DELETE FROM matches WHERE last_seen < $1", {N(staleBefore)}).Changed();
+    if (purged > 0) c->Exec("SELECT pg_notify($1, $2)", {std::string(kMatchChannel), instance_ + " "});
+    return purged;
+  });
 }
 
 }  // namespace freetaker::server

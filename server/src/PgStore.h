@@ -2,12 +2,14 @@
 
 #include <libpq-fe.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -21,7 +23,8 @@ namespace freetaker::server {
 // when the first server opens it; every statement is parameterised. A small pool of connections
 // serves concurrent calls; a head-to-head claim is one UPDATE over a row locked with SKIP LOCKED,
 // so a waiting game goes to one asker across every server. Posts and removed scores are announced
-// with NOTIFY, so that every server redraws its cached boards.
+// with NOTIFY, so that every server redraws its cached boards; so is every change to a game beyond
+// its last-seen time, so that every server reads that game afresh.
 class PgStore : public Store {
  public:
   static constexpr int kConnections = 8;
@@ -38,6 +41,7 @@ class PgStore : public Store {
   std::optional<ScorePost> RemoveScore(int64_t id,
                                        const std::function<PeriodKeys(int64_t)>& periodsOf) override;
   uint64_t OutsideChanges() const override { return outsideChanges_.load(); }
+  uint64_t OutsideMatchChanges(std::string_view tag) const override;
   std::vector<PlayerRow> TopPlayers(const std::string& modeId, Span span, const std::string& period,
                                     int limit) override;
   std::vector<CountyRow> TopCounties(Span span, const std::string& period, int limit) override;
@@ -70,6 +74,9 @@ class PgStore : public Store {
   };
 
   void Listen();
+  // Takes in one notification from another server (or from remove-score).
+  void Notice(std::string_view channel, std::string_view payload);
+  std::atomic<uint64_t>& MatchChangesOf(std::string_view tag);
 
   const std::string uri_;
   const std::string instance_ = GameTag::New();  // names this server's own notifications
@@ -78,6 +85,11 @@ class PgStore : public Store {
   std::vector<std::unique_ptr<PgConnection>> idle_;
   int open_ = 0;  // connections in use or idle
   std::atomic<uint64_t> outsideChanges_{0};
+  // Outside changes to games: one count for every game (a purge, a lost listening connection) plus
+  // one for each stripe of tags.
+  static constexpr size_t kMatchStripes = 64;
+  std::atomic<uint64_t> allMatchChanges_{0};
+  std::array<std::atomic<uint64_t>, kMatchStripes> matchChanges_{};
   std::atomic<bool> closing_{false};
   std::thread listener_;
 };

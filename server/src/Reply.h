@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <string_view>
+
+#include "WireReply.h"
 
 namespace freetaker::server {
 
@@ -15,8 +19,15 @@ struct Reply {
   std::string contentType = {};
   std::string cacheControl = {};
   std::string location = {};  // sent as Location (a redirect)
+  // The whole message made once for many requests (a cached board); body is then empty.
+  std::shared_ptr<const WireReply> wire = {};
+
+  std::string_view Body() const { return wire ? wire->Body() : std::string_view(body); }
 
   static Reply Ok(std::string body) { return Reply{200, std::move(body), {}}; }
+  static Reply Ok(std::shared_ptr<const WireReply> wire) {
+    return Reply{200, {}, {}, 0, {}, {}, {}, std::move(wire)};
+  }
   static Reply Refused(int status, std::string why) { return Reply{status, {}, std::move(why)}; }
 };
 

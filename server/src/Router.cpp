@@ -9,6 +9,12 @@ Router::Router(Leaderboard& leaderboard, LiveStats& liveStats, Matchmaking& matc
   const auto metricsText = [&metrics](const Request&) {
     return std::optional<Reply>(Reply::Ok(metrics.Render()));
   };
+  // A game's request is answered from the games kept in memory when it changes nothing.
+  using GameCall = std::optional<Reply> (Matchmaking::*)(const Request&, Matchmaking::Source);
+  const auto game = [&mm](GameCall call) {
+    return Route{"GET", [&mm, call](const Request& r) { return *(mm.*call)(r, Matchmaking::Source::Store); },
+                 [&mm, call](const Request& r) { return (mm.*call)(r, Matchmaking::Source::Memory); }};
+  };
   routes_ = {
       {std::string(kPostPath),
        {"POST", [&](const Request& r) { return leaderboard.Post(r); }, nullptr, &limits.posts}},
@@ -25,18 +31,14 @@ Router::Router(Leaderboard& leaderboard, LiveStats& liveStats, Matchmaking& matc
        {"GET", [&](const Request&) { return mm.FindWaitingGame(); }}},
       {"/multiplayer/insert_new_game.php",
        {"GET", [&](const Request& r) { return mm.CreateGame(r); }, nullptr, &limits.games}},
-      {"/multiplayer/wait_for_player_2_to_join.php",
-       {"GET", [&](const Request& r) { return mm.WaitForJoin(r); }}},
-      {"/multiplayer/join_game.php", {"GET", [&](const Request& r) { return mm.Join(r); }}},
-      {"/multiplayer/cancel_game.php", {"GET", [&](const Request& r) { return mm.Cancel(r); }}},
-      {"/multiplayer/update_status_to_ready.php", {"GET", [&](const Request& r) { return mm.Ready(r); }}},
-      {"/multiplayer/wait_for_other_player_to_be_ready.php",
-       {"GET", [&](const Request& r) { return mm.WaitForReady(r); }}},
-      {"/multiplayer/get_opponents_score.php",
-       {"GET", [&](const Request& r) { return mm.OpponentScore(r); }}},
-      {"/multiplayer/update_status_to_finished.php", {"GET", [&](const Request& r) { return mm.Finish(r); }}},
-      {"/multiplayer/wait_for_other_player_to_be_finished.php",
-       {"GET", [&](const Request& r) { return mm.WaitForFinish(r); }}},
+      {"/multiplayer/wait_for_player_2_to_join.php", game(&Matchmaking::WaitForJoin)},
+      {"/multiplayer/join_game.php", game(&Matchmaking::Join)},
+      {"/multiplayer/cancel_game.php", game(&Matchmaking::Cancel)},
+      {"/multiplayer/update_status_to_ready.php", game(&Matchmaking::Ready)},
+      {"/multiplayer/wait_for_other_player_to_be_ready.php", game(&Matchmaking::WaitForReady)},
+      {"/multiplayer/get_opponents_score.php", game(&Matchmaking::OpponentScore)},
+      {"/multiplayer/update_status_to_finished.php", game(&Matchmaking::Finish)},
+      {"/multiplayer/wait_for_other_player_to_be_finished.php", game(&Matchmaking::WaitForFinish)},
       {std::string(kHealthPath),
        {"GET", [=](const Request& r) { return *healthy(r); }, healthy, nullptr, true}},
       {std::string(kMetricsPath),

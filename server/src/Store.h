@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BoardCatalogue.h"
@@ -91,6 +92,10 @@ class Store {
   // A count that moves when another process may have changed the boards (a removed score, a post
   // through another server); read without a store call, so that cached boards are checked cheaply.
   virtual uint64_t OutsideChanges() const { return 0; }
+
+  // A count that moves when another process may have changed the game with this tag (read without a
+  // store call, so that games kept in memory are checked cheaply).
+  virtual uint64_t OutsideMatchChanges(std::string_view /*tag*/) const { return 0; }
 
   // How many calls the store serves at once (the threads worth giving it).
   virtual int ConcurrentCalls() const { return 1; }

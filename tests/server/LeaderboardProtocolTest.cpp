@@ -151,6 +151,52 @@ TEST_F(LeaderboardProtocol, SpansFollowTheLocalCalendar) {
   EXPECT_NE(Fetch("county_total", "county_all_time"), "");
 }
 
+// A 200 reply with this body, byte for byte as the clients have always received it.
+std::string Message(const std::string& body, const std::string& statusLine = "HTTP/1.1 200 OK",
+                    const std::string& connection = "") {
+  return statusLine + "\r\nServer: freetaker-server\r\nContent-Type: text/plain; charset=utf-8\r\n" +
+         connection + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+}
+
+TEST_F(LeaderboardProtocol, BoardsGoOutAsTheSameBytesKeptOrRenderedAfreshUntilTheDayEnds) {
+  const std::string get = "GET " + Board("timed_game_paid", "today") + " HTTP/1.1\r\nHost: x\r\n\r\n";
+  RawConnection kept(server.Port());
+  auto expectTwice = [&](const std::string& body) {
+    // Rendered after the post, then answered as kept: the same message both times on one connection.
+    for (int i = 0; i < 2; ++i) {
+      kept.Send(get);
+      EXPECT_EQ(kept.Read(Message(body).size()), Message(body)) << "read " << i;
+    }
+  };
+  PostOk("First", 1, 2);
+  const std::string first = "1" + kSep + "First" + kSep + "Cork" + kSep + "1-2" + kSep + "0";
+  expectTwice(first);
+  PostOk("Second", 2, 2);
+  const std::string both = "1" + kSep + "Second" + kSep + "Cork" + kSep + "2-2" + kSep + "0" + kSep + "2" +
+                           kSep + "First" + kSep + "Cork" + kSep + "1-2" + kSep + "0";
+  expectTwice(both);
+
+  // Requests the kept message does not fit get the same body in a message of their own.
+  struct Case {
+    std::string request, reply;
+  } cases[] = {
+      {"GET " + Board("timed_game_paid", "today") + " HTTP/1.0\r\n\r\n", Message(both, "HTTP/1.0 200 OK")},
+      {"GET " + Board("timed_game_paid", "today") + " HTTP/1.1\r\nConnection: close\r\n\r\n",
+       Message(both, "HTTP/1.1 200 OK", "Connection: close\r\n")},
+  };
+  for (const auto& c : cases) {
+    RawConnection once(server.Port());
+    once.Send(c.request);
+    EXPECT_EQ(once.ReadUntilClosed(), c.reply) << c.request;
+  }
+
+  // 23:59:59 in Dublin (on GMT in winter), then midnight: the kept board is yesterday's.
+  server.Clock().Set(TestServer::kNoonWednesday + 12 * 3600 - 1);
+  expectTwice(both);
+  server.Clock().Advance(1);
+  expectTwice("");
+}
+
 TEST_F(LeaderboardProtocol, PostsSignedAsTheClientSignsThemAreStored) {
   // Digests worked out with md5sum over the folded text, e.g. "S?an5Kerrymain_game_free" + secret.
   struct Case {

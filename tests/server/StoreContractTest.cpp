@@ -125,6 +125,47 @@ TEST(SeveralServers, TwoServersOnOnePostgresDatabaseShowOneBoardAndHandAGameToOn
   EXPECT_EQ(others, kAskers - 1);
 }
 
+TEST(SeveralServers, AGameChangedThroughOneServerIsAnsweredChangedByTheOther) {
+  if (!PgCluster::TestsUsePostgres()) GTEST_SKIP() << "servers share a database on PostgreSQL only";
+  TestServer first;
+  TestServer second([&](ServerConfig& c) { c.dbPath = first.DbPath(); });
+  HttpClient a = first.Client(), b = second.Client();
+  // What the first server answers once the second's change has reached it (one notification's trip).
+  auto seenByFirst = [&](const std::string& target, const std::string& expected) {
+    std::string seen;
+    for (int i = 0; i < 100 && seen != expected; ++i) {
+      seen = a.Get(target).body;
+      if (seen != expected) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return seen;
+  };
+  const std::string tag = a.Get("/multiplayer/insert_new_game.php?name=Host&county=Clare").body;
+  ASSERT_EQ(tag.size(), 22u);
+  const std::string game = "game_tag=" + tag;
+  // Each poll below is answered once through the store, and kept by the first server from then on.
+  EXPECT_EQ(a.Get("/multiplayer/wait_for_player_2_to_join.php?" + game).body, "");
+  ASSERT_EQ(b.Get("/multiplayer/insert_or_update_game.php").body, tag);
+  EXPECT_EQ(b.Get("/multiplayer/join_game.php?name=Guest&county=Kerry&" + game).body, "Host*****Clare");
+  EXPECT_EQ(seenByFirst("/multiplayer/wait_for_player_2_to_join.php?" + game, "Guest*****Kerry"),
+            "Guest*****Kerry");
+
+  EXPECT_EQ(a.Get("/multiplayer/update_status_to_ready.php?player=1&" + game).body, "OK");
+  EXPECT_EQ(a.Get("/multiplayer/wait_for_other_player_to_be_ready.php?" + game).body, "waiting");
+  EXPECT_EQ(b.Get("/multiplayer/update_status_to_ready.php?player=2&" + game).body, "OK");
+  EXPECT_EQ(seenByFirst("/multiplayer/wait_for_other_player_to_be_ready.php?" + game, "ready"), "ready");
+
+  const std::string opponent = "/multiplayer/get_opponents_score.php?player=1&" + game;
+  EXPECT_EQ(a.Get(opponent).body, "0*****0");
+  EXPECT_EQ(b.Get("/multiplayer/get_opponents_score.php?player=2&goals=1&points=4&" + game).body, "0*****0");
+  EXPECT_EQ(seenByFirst(opponent, "1*****4"), "1*****4");
+  EXPECT_EQ(a.Get("/multiplayer/update_status_to_finished.php?player=1&goals=0&points=9&" + game).body, "OK");
+  EXPECT_EQ(a.Get("/multiplayer/wait_for_other_player_to_be_finished.php?" + game).body, "waiting");
+  EXPECT_EQ(b.Get("/multiplayer/update_status_to_finished.php?player=2&goals=2&points=3&" + game).body, "OK");
+  EXPECT_EQ(seenByFirst("/multiplayer/wait_for_other_player_to_be_finished.php?" + game, "finished"),
+            "finished");
+  EXPECT_EQ(seenByFirst(opponent, "2*****3"), "2*****3");
+}
+
 TEST(SeveralServers, APostMeetingALockHeldByAnotherProcessIsAnswered503AndStoredWhenSentAgain) {
   if (!PgCluster::TestsUsePostgres()) GTEST_SKIP() << "the SQLite case is in BusyStore";
   TestServer server;

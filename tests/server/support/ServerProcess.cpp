@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -132,16 +133,20 @@ void RawConnection::Send(const std::string& bytes) const {
 }
 
 std::string RawConnection::ReadUntilClosed(int timeoutMs) const {
+  return Read(std::string::npos, timeoutMs);
+}
+
+std::string RawConnection::Read(size_t count, int timeoutMs) const {
   std::string received;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (fd_ >= 0) {
+  while (fd_ >= 0 && received.size() < count) {
     auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pollfd p{fd_, POLLIN, 0};
     if (poll(&p, 1, static_cast<int>(left.count())) <= 0) break;
     char buffer[4096];
-    ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+    ssize_t n = recv(fd_, buffer, std::min(sizeof buffer, count - received.size()), 0);
     if (n <= 0) break;
     received.append(buffer, static_cast<size_t>(n));
   }

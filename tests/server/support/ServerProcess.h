@@ -42,6 +42,8 @@ class RawConnection {
   void Send(const std::string& bytes) const;
   // Everything the server sends until it closes the connection (or the timeout passes).
   std::string ReadUntilClosed(int timeoutMs = 5000) const;
+  // The next count bytes, or fewer if the connection closes or the timeout passes first.
+  std::string Read(size_t count, int timeoutMs = 5000) const;
 
  private:
   int fd_ = -1;
