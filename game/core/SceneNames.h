@@ -78,6 +78,7 @@ inline constexpr std::string_view kBonusMarkFace =
 inline constexpr std::string_view kBonusMarkHitClip = "bonus_mark_hit";
 inline constexpr std::string_view kTrainingPointArea = "training_point_area";  // target above the bar
 inline constexpr std::string_view kTrainingGoalArea = "training_goal_area";    // target inside the goal
+inline constexpr std::string_view kTrainingBalls = "training_balls";  // the balls waiting beside the spot
 
 // Interface: one canvas for the play read-outs and the panels.
 inline constexpr std::string_view kCanvas = "Canvas";

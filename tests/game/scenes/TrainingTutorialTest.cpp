@@ -2,9 +2,11 @@
 // scripted through the ball's own step operations (tap, strike, next ball) and the scoring plane's
 // report of a met objective.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "engine/anim/Animation.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/MeshRenderer.h"
@@ -13,6 +15,7 @@
 #include "game/core/GameSignals.h"
 #include "game/core/SceneNames.h"
 #include "game/shot/TrainingSteps.h"
+#include "game/shot/script_training_score_area.h"
 
 namespace scene_test {
 namespace {
@@ -168,6 +171,40 @@ TEST_F(TrainingTutorialTest, OutsideTrainingNoMessageOrTargetAppears) {
   EXPECT_FALSE(Shown(names::kTrainingGoalArea));
   EXPECT_TRUE(GoalDrawn());
   EXPECT_TRUE(Shown(names::kSliderMeter));
+}
+
+TEST_F(TrainingTutorialTest, TheSportsTrainingBallsWaitBesideTheSpotOnlyInTraining) {
+  for (auto [sport, sliotars, footballs] : {std::tuple{"H", 3, 0}, std::tuple{"F", 0, 3}}) {
+    SCOPED_TRACE(sport);
+    Load(sport, "training");
+    ASSERT_TRUE(Shown(names::kTrainingBalls));
+    int shown[2] = {0, 0};
+    for (ft::Transform* ball : Find(names::kTrainingBalls)->transform().children())
+      if (ball->gameObject()->activeSelf()) ++shown[ball->gameObject()->name == "training_sliotar" ? 0 : 1];
+    EXPECT_EQ(shown[0], sliotars);
+    EXPECT_EQ(shown[1], footballs);
+  }
+  Load("H", "main_game");
+  EXPECT_FALSE(Shown(names::kTrainingBalls));
+}
+
+TEST_F(TrainingTutorialTest, ATargetAreaPulsesWhenTheBallFliesThroughIt) {
+  Load("H", "main_game");
+  ft::GameObject* areas[] = {Find(names::kTrainingPointArea), Find(names::kTrainingGoalArea)};
+  for (ft::GameObject* area : areas) area->SetActive(true);
+  // Straight from the furthest band: over the bar, about 5 m up, through the point area only.
+  const auto crossing = ShootStraight({-3.25f, 0.035f, -110.0f}, 0.0f);
+  ASSERT_TRUE(crossing.has_value());
+  ASSERT_GT(crossing->y, 2.4f);
+  ASSERT_LT(crossing->y, 7.0f);
+  h->Frames(2);
+  EXPECT_TRUE(areas[0]->GetComponent<ft::Animation>()->IsPlaying());
+  EXPECT_FALSE(areas[1]->GetComponent<ft::Animation>()->IsPlaying());
+  // Anything but the ball leaves it be.
+  h->Seconds(1.0);
+  areas[1]->GetComponent<game::script_training_score_area>()->OnTriggerEnter(
+      areas[0]->GetComponent<ft::Collider>());
+  EXPECT_FALSE(areas[1]->GetComponent<ft::Animation>()->IsPlaying());
 }
 
 }  // namespace
