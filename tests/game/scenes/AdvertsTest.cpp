@@ -191,6 +191,22 @@ TEST_F(AdvertsTest, OfferGrantsTheLifeWithOrWithoutAnAdvertAndShowsOneAtMostOnce
   EXPECT_TRUE(h->RunUntil([] { return game::GameManagerStatics::lives == 1; }, 2.0));
 }
 
+TEST_F(AdvertsTest, TheTimedGamesFifteenSecondsRunOnlyOnceTheRewardedAdvertHasClosed) {
+  ft::AdsPlatform::Install(&house);
+  house.seconds = 3.0;  // longer than the clock's own second before it counts the extra time
+  Load("H", "timed_game");
+  ASSERT_TRUE(h->RunUntil([this] { return Usable(names::kButtonAdAccept); }, 80.0));
+  ASSERT_TRUE(h->PressButton(std::string(names::kButtonAdAccept)));
+  h->Frames(1);
+  ASSERT_TRUE(house.fullScreenVisible());
+  const std::string clock = h->LabelText(std::string(names::kTextTimed));
+  h->Seconds(2.0);
+  EXPECT_EQ(h->LabelText(std::string(names::kTextTimed)), clock) << "the clock ran behind the advert";
+  ASSERT_TRUE(h->RunUntil([this] { return !house.fullScreenVisible(); }, 1.5));
+  EXPECT_TRUE(h->RunUntil([this] { return h->LabelText(std::string(names::kTextTimed)) == "15"; }, 3.0));
+  EXPECT_FALSE(Shown(names::kPanelAds));
+}
+
 TEST_F(AdvertsTest, AdUnitsAndKeywordComeFromTheSettingsPerSport) {
   ASSERT_EQ(
       ft::Settings::MergeJson(R"({"adUnits": {"rewardedFootball": "unit-rf", "bannerFootball": "unit-bf",
