@@ -56,7 +56,12 @@ bool SegmentMeetsBox(glm::vec3 a, glm::vec3 b, glm::vec3 h) {
   return true;
 }
 
-// Watches every ball at each physics step against the solids it must not pass through.
+// Watches every ball at each physics step against the solids it must not pass through. A solid
+// may move (the keeper dives), so each ball position is taken into the solid's frame as it stood
+// for the step that produced it: the pass is judged on the ball's motion relative to the solid.
+// A fixed update runs before its physics step, when the frame updates have already posed the
+// solids for that step; the ball's position is then the previous step's outcome, made against
+// the pose seen at the previous fixed update.
 class ThroughWatch : public ft::Component {
  public:
   struct Solid {
@@ -66,30 +71,37 @@ class ThroughWatch : public ft::Component {
   std::vector<Solid> solids;
 
   void FixedUpdate() override {
-    std::map<ft::GameObject*, glm::vec3> now;
-    for (ft::GameObject* ball : scene().FindGameObjectsWithTag(names::tags::kSliotar)) {
-      const glm::vec3 p = ball->transform().position();
-      now[ball] = p;
-      auto before = last_.find(ball);
-      if (before == last_.end()) continue;
-      for (const Solid& s : solids) {
-        ft::GameObject* o = s.object.get();
-        if (!o || !o->activeInHierarchy()) continue;
-        const auto* box = o->GetComponent<ft::BoxCollider>();
-        if (!box) continue;
-        // A centimetre inside the faces, so that a ball's chord across a corner it bounced off is not
-        // taken for a pass.
-        const glm::vec3 half = 0.5f * box->size - glm::vec3(0.01f);
-        const glm::vec3 a = o->transform().InverseTransformPoint(before->second) - box->center;
-        const glm::vec3 b = o->transform().InverseTransformPoint(p) - box->center;
-        if (SegmentMeetsBox(a, b, half)) ++*s.counter;
+    std::map<ft::GameObject*, std::vector<glm::vec3>> now;
+    if (!lastPoses_.empty()) {
+      for (ft::GameObject* ball : scene().FindGameObjectsWithTag(names::tags::kSliotar)) {
+        const glm::vec4 p(ball->transform().position(), 1.0f);
+        std::vector<glm::vec3>& local = now[ball];
+        for (const glm::mat4& pose : lastPoses_) local.push_back(glm::vec3(pose * p));
+        auto before = last_.find(ball);
+        if (before == last_.end()) continue;
+        for (size_t i = 0; i < solids.size(); ++i) {
+          ft::GameObject* o = solids[i].object.get();
+          const auto* box = o ? o->GetComponent<ft::BoxCollider>() : nullptr;
+          if (!box || !o->activeInHierarchy()) continue;
+          // A centimetre inside the faces, so that a ball's chord across a corner it bounced off
+          // is not taken for a pass.
+          const glm::vec3 half = 0.5f * box->size - glm::vec3(0.01f);
+          if (SegmentMeetsBox(before->second[i] - box->center, local[i] - box->center, half))
+            ++*solids[i].counter;
+        }
       }
     }
     last_ = std::move(now);
+    lastPoses_.clear();
+    for (const Solid& s : solids) {
+      ft::GameObject* o = s.object.get();
+      lastPoses_.push_back(o ? o->transform().worldToLocalMatrix() : glm::mat4(1.0f));
+    }
   }
 
  private:
-  std::map<ft::GameObject*, glm::vec3> last_;
+  std::map<ft::GameObject*, std::vector<glm::vec3>> last_;  // each ball in each solid's frame
+  std::vector<glm::mat4> lastPoses_;                        // world to each solid, for this step
 };
 
 void BuildWatchedGameScene(ft::Scene& scene) {

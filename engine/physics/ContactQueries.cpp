@@ -84,17 +84,30 @@ struct SweepAllCallback : btCollisionWorld::ConvexResultCallback {
 struct FirstSolidCallback : btCollisionWorld::ConvexResultCallback {
   const btCollisionObject* self;
   btVector3 motion;
+  const std::vector<const BodyEntry*>* skip;  // bodies swept on their own
+  // A surface touched at the start is the solver's job, unless the body still moves into it after
+  // the step (the solver found no contact: a compound's part only meets a body whose box overlaps
+  // its own) or it belongs to a kinematic body pushing into this one faster than the solver's
+  // contact can push back.
+  bool touchingCounts = false;
+  btVector3 velocity{0, 0, 0};  // the body's velocity after the solver
   btVector3 normal{0, 0, 0};
   Collider* hit = nullptr;
-  FirstSolidCallback(const btCollisionObject* s, const btVector3& m) : self(s), motion(m) {}
+  FirstSolidCallback(const btCollisionObject* s, const btVector3& m,
+                     const std::vector<const BodyEntry*>* k = nullptr)
+      : self(s), motion(m), skip(k) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o != self && HasShapes(o) && o->getUserIndex() != kObjectTrigger;
+    if (o == self || !HasShapes(o) || o->getUserIndex() == kObjectTrigger) return false;
+    return !skip || o->getUserIndex() != kObjectBody ||
+           std::find(skip->begin(), skip->end(), BodyOf(o)) == skip->end();
   }
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
     const btScalar length = motion.length();
-    if (r.m_hitFraction * length < 1e-4f) return m_closestHitFraction;  // touching already: the solver's job
+    const bool unresolved = r.m_hitNormalLocal.dot(velocity) < -0.01f * velocity.length();
+    if (!touchingCounts && !unresolved && r.m_hitFraction * length < 1e-4f)
+      return m_closestHitFraction;  // touching already: the solver's job
     if (r.m_hitNormalLocal.dot(motion) >= -0.01f * length) return m_closestHitFraction;
     const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     m_closestHitFraction = r.m_hitFraction;
@@ -108,42 +121,94 @@ btTransform Moved(const btTransform& start, const btVector3& origin) {
   return btTransform(start.getBasis(), origin);
 }
 
-}  // namespace
-
-void ClampFastMotion(btCollisionWorld& world, BodyEntry& b) {
-  if (b.parts.empty()) return;
-  btRigidBody& body = *b.body;
-  const btTransform end = body.getWorldTransform();
-  const btVector3 motion = end.getOrigin() - b.start.getOrigin();
-  if (motion.length() <= 0.5f * b.minExtent) return;
-
-  float best = 1.0f;
-  btVector3 normal(0, 0, 0);
+// The first surface a body's parts meet in one step, and what to do about it.
+struct FirstHit {
+  float fraction = 1.0f;
+  btVector3 normal{0, 0, 0};  // world axes, towards the body
   const Collider* mine = nullptr;
   const Collider* theirs = nullptr;
+  const BodyEntry* mover = nullptr;  // the moving kinematic body met, if any
+  btVector3 place{0, 0, 0};          // the body's origin at the end of the step
+};
+
+// Sweeps `b`'s parts through the world's solids that stand still during the step.
+void SweepStill(btCollisionWorld& world, const BodyEntry& b, const std::vector<const BodyEntry*>& moving,
+                FirstHit& first) {
+  const btTransform end = b.body->getWorldTransform();
+  const btVector3 motion = end.getOrigin() - b.start.getOrigin();
+  if (motion.length() <= 0.5f * b.minExtent) return;
   for (size_t i = 0; i < b.parts.size(); ++i) {
     const btTransform local = ToBt(b.partPoses[i]);
-    FirstSolidCallback cb(&body, motion);
+    FirstSolidCallback cb(b.body.get(), motion, &moving);
+    cb.velocity = b.body->getLinearVelocity();
     world.convexSweepTest(b.parts[i].get(), b.start * local, Moved(b.start, end.getOrigin()) * local, cb);
-    if (cb.hasHit() && cb.m_closestHitFraction < best) {
-      best = cb.m_closestHitFraction;
-      normal = cb.normal.normalized();
-      mine = static_cast<const Collider*>(b.parts[i]->getUserPointer());
-      theirs = cb.hit;
-    }
+    if (!cb.hasHit() || cb.m_closestHitFraction >= first.fraction) continue;
+    first = {cb.m_closestHitFraction,
+             cb.normal.normalized(),
+             static_cast<const Collider*>(b.parts[i]->getUserPointer()),
+             cb.hit,
+             nullptr,
+             {}};
+    const float back = std::min(first.fraction, 1e-3f / motion.length());
+    first.place = b.start.getOrigin() + motion * (first.fraction - back);
   }
-  if (best >= 1.0f) return;
+}
 
-  // Stop just short of the surface; the rest of this step's motion is lost.
-  const float back = std::min(best, 1e-3f / motion.length());
-  body.setWorldTransform(btTransform(end.getBasis(), b.start.getOrigin() + motion * (best - back)));
-  btVector3 v = body.getLinearVelocity();
-  const btScalar vn = v.dot(normal);
+// Sweeps `b`'s parts through the kinematic body `k` in k's own frame: from where a part stood
+// relative to k at the step's start to where it stands relative to k at the end.
+void SweepRelative(const BodyEntry& b, const BodyEntry& k, FirstHit& first) {
+  const btTransform end = b.body->getWorldTransform();
+  const btTransform kEnd = k.body->getWorldTransform();
+  const btTransform toStart = k.start.inverse(), toEnd = kEnd.inverse();
+  for (size_t i = 0; i < b.parts.size(); ++i) {
+    const btTransform local = ToBt(b.partPoses[i]);
+    const btTransform from = toStart * (b.start * local);
+    const btTransform to = toEnd * (Moved(b.start, end.getOrigin()) * local);
+    const btVector3 motion = to.getOrigin() - from.getOrigin();
+    if (motion.length() <= 0.5f * MinExtent(b.partDims[i])) continue;  // the solver sees the contact
+    FirstSolidCallback cb(b.body.get(), motion);
+    cb.touchingCounts = true;
+    btCollisionWorld::objectQuerySingle(b.parts[i].get(), from, to, k.body.get(), k.body->getCollisionShape(),
+                                        btTransform::getIdentity(), cb, 0.0f);
+    if (!cb.hasHit() || cb.m_closestHitFraction >= first.fraction) continue;
+    first = {cb.m_closestHitFraction,
+             (kEnd.getBasis() * cb.normal).normalized(),
+             static_cast<const Collider*>(b.parts[i]->getUserPointer()),
+             cb.hit,
+             &k,
+             {}};
+    // Where the part touched k, carried on with k to its end pose; the body's origin from there.
+    const float back = std::min(first.fraction, 1e-3f / motion.length());
+    const btVector3 touching = kEnd * (from.getOrigin() + motion * (first.fraction - back));
+    first.place = touching - end.getBasis() * local.getOrigin();
+  }
+}
+
+}  // namespace
+
+void ClampFastMotion(btCollisionWorld& world, BodyEntry& b, const std::vector<const BodyEntry*>& moving) {
+  if (b.parts.empty()) return;
+  FirstHit first;
+  SweepStill(world, b, moving, first);
+  for (const BodyEntry* k : moving)
+    if (k != &b && !k->parts.empty()) SweepRelative(b, *k, first);
+  if (first.fraction >= 1.0f) return;
+
+  // Stop at the surface; the rest of this step's motion is lost.
+  btRigidBody& body = *b.body;
+  body.setWorldTransform(btTransform(body.getWorldTransform().getBasis(), first.place));
+  // The bounce is off the surface as it moves (a kinematic body's velocity at the touching point).
+  const btVector3 surface = first.mover
+                                ? first.mover->body->getVelocityInLocalPoint(
+                                      first.place - first.mover->body->getWorldTransform().getOrigin())
+                                : btVector3(0, 0, 0);
+  btVector3 v = body.getLinearVelocity() - surface;
+  const btScalar vn = v.dot(first.normal);
   if (vn < 0) {
-    float e = CombinedBounciness(mine, theirs);
+    float e = CombinedBounciness(first.mine, first.theirs);
     if (-vn < kBounceThreshold) e = 0.0f;
-    v -= (1.0f + e) * vn * normal;
-    body.setLinearVelocity(v);
+    v -= (1.0f + e) * vn * first.normal;
+    body.setLinearVelocity(v + surface);
   }
 }
 

@@ -203,11 +203,17 @@ struct PhysicsWorld::Impl {
 
   void FinishStep() {
     std::vector<TriggerTracker::Pair> touching;
+    std::vector<const BodyEntry*> moving;  // kinematic bodies moved by their transforms this step
+    for (auto& up : bodies) {
+      const BodyEntry& b = *up;
+      if (b.inWorld && b.kinematic && !b.parts.empty() && !(b.start == b.body->getWorldTransform()))
+        moving.push_back(&b);
+    }
     for (auto& up : bodies) {
       BodyEntry& b = *up;
       if (!b.inWorld) continue;
       if (!b.kinematic) {
-        ClampFastMotion(*world, b);
+        ClampFastMotion(*world, b, moving);
         WriteBack(b);
       }
       world->updateSingleAabb(b.body.get());

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "game/assets/Catalogue.h"
 #include "game/assets/Counties.h"
@@ -136,14 +137,19 @@ void BuildGroundAndPlane(ft::Scene& scene, GoalArea& area) {
 
 // One keeper: its animator, save choice and reach volume on its object; under its dive pivot the
 // collision boxes (in the keeper's own axes: it faces the ball, so they stand in front of the line),
-// moved by the save clips with the figure the look builds there.
+// moved by the save clips with the figure the look builds there. The pivot is a kinematic body, so
+// the physics knows how the boxes move: a dive that swings a box across the ball within one step
+// strikes it and the ball leaves with the keeper's speed, rather than being found inside the box.
 ft::GameObject* Keeper(ft::Scene& scene, std::string_view name, ft::Transform* parent,
                        ft::GameObject* marker) {
   ft::GameObject* keeper = Object(scene, name, layout::kGoalkeeperRest, parent);
   keeper->AddComponent<ft::Animator>()->controller = GoalkeeperController();
   Box(keeper, layout::kKeeperReachSize, true, 0.0f, layout::kKeeperReachCentre);
   keeper->AddComponent<scriptGoalkeeper>()->sliotarLocationObject = marker;
-  scene.CreateObject(std::string(kKeeperDivePivot), &keeper->transform());
+  ft::GameObject* pivot = scene.CreateObject(std::string(kKeeperDivePivot), &keeper->transform());
+  auto* body = pivot->AddComponent<ft::Rigidbody>();
+  body->isKinematic = true;
+  body->useGravity = false;
   return keeper;
 }
 

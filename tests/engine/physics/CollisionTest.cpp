@@ -1,5 +1,6 @@
 // Contacts: resting on boxes, run-time radius changes, bounciness, fast balls against thin posts, moving
-// static colliders, compound bodies and destroying things in contact.
+// static colliders, compound bodies, kinematic bodies swung across a ball and destroying things in
+// contact.
 #include <algorithm>
 #include <cmath>
 
@@ -227,6 +228,57 @@ TEST_F(PhysicsTest, KinematicBodyPushesADynamicOne) {
   pusher->gameObject()->SetActive(true);
   Step();
   EXPECT_NEAR(glm::length(pusher->velocity()), 0.0f, 1e-3f);
+}
+
+// A kinematic body moved far in one step (a goalkeeper's dive): its box jumps from one side of a
+// resting ball to the other between two steps, as the body's only shape and as one part of a
+// compound. The ball is struck and carried ahead at the box's speed, never left behind it.
+class SwungBox : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SwungBox, StrikesTheBallItCrossesWithinAStep) {
+  Physics::SetGravity({0, 0, 0});
+  GameObject* arm = scene().CreateObject("arm");
+  arm->transform().SetPosition({-0.9f, 0, 0});
+  arm->AddComponent<Rigidbody>()->isKinematic = true;
+  GameObject* box = arm;
+  if (GetParam()) {
+    box = scene().CreateObject("box", &arm->transform());
+    GameObject* other = scene().CreateObject("other part", &arm->transform());
+    other->transform().SetLocalPosition({0, 2, 0});
+    other->AddComponent<BoxCollider>()->size = Vector3(0.2f);
+  }
+  box->AddComponent<BoxCollider>()->size = {0.2f, 1, 1};
+  Rigidbody* ball = Ball("ball", {0, 0, 0}, 0.05f, 0.1f);
+  Step();
+  for (int i = 0; i < 3; ++i) {
+    arm->transform().Translate({0.6f, 0, 0}, Space::World);  // 30 m/s
+    Step();
+    ASSERT_GE(ball->transform().position().x - arm->transform().position().x, 0.1f + 0.05f - 0.01f)
+        << "step " << i;
+  }
+  EXPECT_NEAR(ball->velocity().x, 30.0f, 1.0f);
+  EXPECT_NEAR(ball->velocity().y, 0.0f, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SwungBox, ::testing::Bool());
+
+// A fast ball starting a step a hair short of one part of a compound body: the solver makes no
+// contact there (a part meets only what its own bounds overlap), so the sweep must stop it.
+TEST_F(PhysicsTest, FastBallTouchingAPartOfACompoundBodyStops) {
+  Physics::SetGravity({0, 0, 0});
+  GameObject* keeper = scene().CreateObject("keeper");
+  keeper->AddComponent<Rigidbody>()->isKinematic = true;
+  const std::pair<Vector3, Vector3> parts[] = {{{0, 0, 0}, {1, 1, 0.2f}}, {{2, 0, 0}, {0.1f, 0.1f, 0.1f}}};
+  for (const auto& [at, size] : parts) {
+    GameObject* part = scene().CreateObject("part", &keeper->transform());
+    part->transform().SetLocalPosition(at);
+    part->AddComponent<BoxCollider>()->size = size;
+  }
+  Rigidbody* ball = Ball("ball", {0, 0, -0.15f - 5e-5f}, 0.05f, 0.1f);
+  ball->SetVelocity({0, 0, 20});
+  Step(5);
+  EXPECT_LT(ball->transform().position().z, -0.14f);
+  EXPECT_LT(ball->velocity().z, 0.5f);
 }
 
 TEST_F(PhysicsTest, DestroyingThingsInContactIsSafe) {
