@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Today's board and the head-to-head status path, each beside nginx serving the same bytes as a
-# static file, in one run: ROUNDS rounds of wrk against every target, then the median of each
-# figure and the ratio to nginx. The machine's load average is printed before every round.
+# static file, in one run: ROUNDS rounds of wrk against every target (each connection sends its next
+# request as soon as the last is answered), and of STATUS_CONNECTIONS clients polling the status
+# path POLLS times a second each (a steady load), then the median of each figure and the ratio to
+# nginx. The machine's load average is printed before every round.
 #
 #   bench/server/run-reads.sh [BUILD_DIR] [OTHER_BUILD_DIR]
 #
 # OTHER_BUILD_DIR, when given, is a second build (an older commit, say) whose server is measured in
 # the same rounds on a copy of the same database, so the two can be compared in one run.
 # Environment: DURATION (s a wrk run, 10), ROUNDS (3), THREADS (server threads and nginx workers, 4),
-# SCORES (seeded over 90 days, 100000), TODAY (further scores seeded at the start, so that today's
+# POLLS (10), SCORES (seeded over 90 days, 100000), TODAY (further scores seeded at the start, so that today's
 # board is about 20 KB at any hour: 1000), BOARD_CONNECTIONS (64), STATUS_CONNECTIONS (2000). Needs wrk, nginx and
 # curl (scripts/install-deps.sh installs them). Access logs and rate limits are off.
 set -euo pipefail
@@ -23,12 +25,14 @@ scores=${SCORES:-100000}
 today=${TODAY:-1000}
 board_connections=${BOARD_CONNECTIONS:-64}
 status_connections=${STATUS_CONNECTIONS:-2000}
+polls=${POLLS:-10}
 
 seed_exe=$build/bench/server/freetaker-server-seed
+pollers_exe=$build/bench/server/freetaker-server-pollers
 servers=("this:$build/server/freetaker-server")
 [[ -n $other ]] && servers+=("other:$other/server/freetaker-server")
-for exe in "$seed_exe" "${servers[@]#*:}"; do
-  [[ -x $exe ]] || { echo "missing $exe (build freetaker-server freetaker-server-seed)" >&2; exit 1; }
+for exe in "$seed_exe" "$pollers_exe" "${servers[@]#*:}"; do
+  [[ -x $exe ]] || { echo "missing $exe (build freetaker-server freetaker-server-seed freetaker-server-pollers)" >&2; exit 1; }
 done
 for tool in wrk nginx curl; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)" >&2; exit 1; }
@@ -56,7 +60,7 @@ echo "== seeding $scores scores over 90 days and $today more now"
 "$seed_exe" "$work/seed.db" "$scores" --today "$today" >/dev/null
 
 board="/master/get_score_master(1).php?mode=main_game_free&version=94&timespan=today"
-declare -A base status
+declare -A base status ports
 port=18180
 for entry in "${servers[@]}"; do
   name=${entry%%:*}
@@ -66,6 +70,7 @@ for entry in "${servers[@]}"; do
     --rate-limit-games 0 --rate-limit-stats 0 >"$work/$name.log" 2>&1 &
   pids+=($!)
   base[$name]=http://127.0.0.1:$port
+  ports[$name]=$port
   wait_for "${base[$name]}/health"
   # A joined game whose players are both ready: every poll of the status path answers "ready".
   url=${base[$name]}/multiplayer
@@ -115,7 +120,16 @@ run() {  # figure, connections, url
     "$(grep -E "Non-2xx|Socket errors" <<<"$out" | tr '\n' ' ' || true)"
 }
 
-figures=()
+poll() {  # figure, port, path
+  local out rate tail
+  out=$("$pollers_exe" "$2" "$status_connections" "$duration" "$3" "$polls" || true)
+  rate=$(sed -n 's/.* answers in [0-9]* s (\([0-9]*\)\/s).*/\1/p' <<<"$out")
+  tail=$(sed -n 's/.* p99 \([0-9.]*\) .*/\1/p' <<<"$out")
+  rps[$1]+="$rate "
+  p99[$1]+="$tail "
+  printf '   %-36s %12s req/s   p99 %8s ms   %s\n' "$1" "$rate" "$tail" "$(sed -n 's/.*s), \([0-9]* failures\).*/\1/p' <<<"$out")"
+}
+
 for ((round = 1; round <= rounds; ++round)); do
   echo "== round $round of $rounds: wrk, 4 threads, ${duration} s a run; load average $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
   run "nginx: today's board" "$board_connections" "$nginx/today.txt"
@@ -127,13 +141,18 @@ for ((round = 1; round <= rounds; ++round)); do
     name=${entry%%:*}
     run "$name: status, $status_connections conns" "$status_connections" "${base[$name]}${status[$name]}"
   done
+  poll "nginx: status, $polls polls/s each" "$port" /status.txt
+  for entry in "${servers[@]}"; do
+    name=${entry%%:*}
+    poll "$name: status, $polls polls/s each" "${ports[$name]}" "${status[$name]}"
+  done
 done
 echo "== load average after the rounds $(cut -d' ' -f1-3 /proc/loadavg)"
 
 median() { tr ' ' '\n' <<<"$1" | grep -v '^$' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 echo "== medians of $rounds (board: $(stat -c %s "$work/www/today.txt") bytes, $board_connections connections)"
-for kind in "today's board" "status, $status_connections conns"; do
+for kind in "today's board" "status, $status_connections conns" "status, $polls polls/s each"; do
   reference=$(median "${rps["nginx: $kind"]}")
   printf '   %-36s %12s req/s   p99 %8s ms\n' "nginx: $kind" "$reference" "$(median "${p99["nginx: $kind"]}")"
   for entry in "${servers[@]}"; do

@@ -26,4 +26,18 @@ http::response<http::string_body> HttpResponseOf(Reply reply, std::string_view a
   return response;
 }
 
+bool IsPlainOk(const Reply& reply) {
+  return reply.status == 200 && reply.error.empty() && reply.retryAfter == 0 && reply.contentType.empty() &&
+         reply.cacheControl.empty() && reply.location.empty();
+}
+
+void AppendPlainOk(std::string& out, std::string_view body) {
+  out +=
+      "HTTP/1.1 200 OK\r\nServer: freetaker-server\r\nContent-Type: text/plain; "
+      "charset=utf-8\r\nContent-Length: ";
+  out += std::to_string(body.size());
+  out += "\r\n\r\n";
+  out += body;
+}
+
 }  // namespace freetaker::server

@@ -42,6 +42,7 @@ HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, std::optional<Clie
     : slot_(std::move(slot)), stream_(std::move(socket)), context_(context) {
   beast::error_code ignored;
   peer_ = TrustedProxies::Plain(stream_.socket().remote_endpoint(ignored).address());
+  peerText_ = peer_.to_string();
   context_.metrics.ConnectionOpened();
 }
 
@@ -83,7 +84,7 @@ void HttpSession::OnRead(beast::error_code ec) {
   reading_ = false;
   current_ = Current{};
   current_.start = std::chrono::steady_clock::now();
-  current_.client = peer_.to_string();
+  current_.client = peerText_;
   if (!ec) return Dispatch(parser_->get());
   const bool tooLarge =
       ec == http::error::header_limit || ec == http::error::body_limit || ec == http::error::buffer_overflow;
@@ -105,8 +106,9 @@ void HttpSession::Dispatch(const http::request<http::string_body>& raw) {
   const unsigned version = raw.version();
   const bool keepAlive = raw.keep_alive();
   current_.method = std::string(raw.method_string());
-  current_.target = std::string(raw.target());
-  current_.client = context_.proxies.ClientOf(peer_, raw["X-Forwarded-For"]).to_string();
+  if (context_.accessLog) current_.target = std::string(raw.target());  // for its line alone
+  if (const auto client = context_.proxies.ClientOf(peer_, raw["X-Forwarded-For"]); client != peer_)
+    current_.client = client.to_string();
   auto decoded =
       Request::FromWire(raw.method_string(), raw.target(), raw[http::field::user_agent], current_.client);
   if (!decoded) return Respond(Reply::Refused(400, "broken escape in address"), "", version, keepAlive);
@@ -139,9 +141,12 @@ void HttpSession::Respond(Reply reply, const std::string& allow, unsigned versio
   current_.status = reply.status;
   current_.refusal = reply.error;
   current_.bytes = head ? 0 : reply.Body().size();
-  // A reply made once goes out as it is when it fits the request; anything else is formatted afresh.
-  if (reply.wire && version == 11 && keepAlive && !head && allow.empty())
-    return WriteWire(std::move(reply.wire));
+  // A reply made once goes out as it is when it fits the request, and a plain one is formatted
+  // straight into the connection's buffer; anything else is built as a message.
+  if (version == 11 && keepAlive && !head && allow.empty()) {
+    if (reply.wire) return WriteWire(std::move(reply.wire));
+    if (IsPlainOk(reply)) return WritePlain(reply.body);
+  }
   Write(HttpResponseOf(std::move(reply), allow, version, keepAlive, head));
 }
 
@@ -158,6 +163,16 @@ void HttpSession::Write(Response response) {
 void HttpSession::WriteWire(std::shared_ptr<const WireReply> wire) {
   const std::string_view bytes = wire->Bytes();
   pendingResponse_ = std::move(wire);
+  WriteBytes(bytes);
+}
+
+void HttpSession::WritePlain(std::string_view body) {
+  plain_.clear();
+  AppendPlainOk(plain_, body);
+  WriteBytes(plain_);
+}
+
+void HttpSession::WriteBytes(std::string_view bytes) {
   stream_.expires_after(kIdleTimeout);
   boost::asio::async_write(
       stream_, boost::asio::buffer(bytes.data(), bytes.size()),

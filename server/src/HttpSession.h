@@ -59,6 +59,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void Respond(Reply reply, const std::string& allow, unsigned version, bool keepAlive);
   void Write(boost::beast::http::response<boost::beast::http::string_body> response);
   void WriteWire(std::shared_ptr<const WireReply> wire);
+  void WritePlain(std::string_view body);
+  void WriteBytes(std::string_view bytes);  // bytes stay alive until OnWrite
   void OnWrite(boost::beast::error_code ec, bool close);
   void Close();
 
@@ -81,6 +83,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   std::shared_ptr<const void> pendingResponse_;  // kept until written
   SessionContext context_;
   boost::asio::ip::address peer_;
+  std::string peerText_;
+  std::string plain_;  // a plain reply's message while it is written; its capacity is kept
   Current current_;
   bool reading_ = false;
 };

@@ -47,9 +47,16 @@ void ServerMetrics::Histogram::Render(std::string& out, const char* name, const 
 
 void ServerMetrics::Request(std::string_view path, int status, double seconds) {
   requests_.Observe(seconds);
-  std::lock_guard lock(mutex_);
-  auto key = std::make_pair(std::string(path), status);
-  ++byPathAndStatus_[key];
+  const std::pair<std::string_view, int> key(path, status);
+  {
+    std::shared_lock lock(countsMutex_);
+    if (auto it = byPathAndStatus_.find(key); it != byPathAndStatus_.end()) {
+      it->second.fetch_add(1, std::memory_order_relaxed);
+      return;
+    }
+  }
+  std::unique_lock lock(countsMutex_);
+  byPathAndStatus_.try_emplace(std::pair(std::string(path), status)).first->second.fetch_add(1);
 }
 
 void ServerMetrics::PostRefused(std::string_view reason) {
@@ -64,11 +71,15 @@ std::string ServerMetrics::Render() const {
       "# HELP freetaker_http_requests_total Requests answered, by path and status.\n"
       "# TYPE freetaker_http_requests_total counter\n";
   {
-    std::lock_guard lock(mutex_);
+    std::shared_lock lock(countsMutex_);
     for (const auto& [key, count] : byPathAndStatus_) {
       out += "freetaker_http_requests_total{path=\"" + Label(key.first) + "\",status=\"" +
-             std::to_string(key.second) + "\"} " + std::to_string(count) + "\n";
+             std::to_string(key.second) + "\"} " + std::to_string(count.load(std::memory_order_relaxed)) +
+             "\n";
     }
+  }
+  {
+    std::lock_guard lock(mutex_);
     out +=
         "# HELP freetaker_posts_refused_total Score posts refused, by reason.\n"
         "# TYPE freetaker_posts_refused_total counter\n";

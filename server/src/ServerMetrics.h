@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,10 +34,22 @@ class ServerMetrics {
     void Render(std::string& out, const char* name, const char* help) const;
   };
 
+  // Orders (path, status) keys, owned or viewed alike, so that a count is found without a copy.
+  struct PathStatusLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      return std::pair<std::string_view, int>(a.first, a.second) <
+             std::pair<std::string_view, int>(b.first, b.second);
+    }
+  };
+
   std::atomic<int64_t> openConnections_{0};
   Histogram requests_, storeCalls_;
+  // Counts are found under a shared lock and counted atomically; only a new key takes it alone.
+  mutable std::shared_mutex countsMutex_;
+  std::map<std::pair<std::string, int>, std::atomic<uint64_t>, PathStatusLess> byPathAndStatus_;
   mutable std::mutex mutex_;
-  std::map<std::pair<std::string, int>, uint64_t, std::less<>> byPathAndStatus_;
   std::map<std::string, uint64_t, std::less<>> refusedPosts_;
 };
 
