@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "app/AppScenes.h"
 #include "app/Options.h"
 #include "app/StartupPrefs.h"
+#include "engine/input/Input.h"
 #include "engine/platform/web/WebWindow.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
@@ -152,6 +154,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ft_web_rect(const char* objectName) 
         out = std::to_string(s.x) + " " + std::to_string(s.y) + " " + std::to_string(s.width) + " " +
               std::to_string(s.height);
       }
+  return out.c_str();
+}
+
+// The touches of the last frame, as the game read them: "finger phase x y" each, phases by number
+// (began 0, moved 1, stationary 2, ended 3, cancelled 4), pixels from the bottom left, ";" between.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ft_web_touches() {
+  static std::string out;
+  out.clear();
+  for (const ft::Touch& t : ft::Input::touches()) {
+    if (!out.empty()) out += ";";
+    out += std::to_string(t.fingerId) + " " + std::to_string(int(t.phase)) + " " +
+           std::to_string(int(std::lround(t.position.x))) + " " +
+           std::to_string(int(std::lround(t.position.y)));
+  }
   return out.c_str();
 }
 

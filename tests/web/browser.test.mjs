@@ -57,51 +57,98 @@ async function pictureStats(page, png) {
 }
 
 // A finger's swipe as a phone reports it: one touch event in each animation frame (press, `moves`
-// moves, release), so that the game sees the finger in every frame however slow the machine.
-async function swipe(page, from, to, moves) {
-  await page.evaluate(async (from, to, moves) => {
+// moves, release), so that the game sees the finger in every frame however slow the machine. With
+// `rest`, a second finger lands there with the first move and lifts after the release; it has the
+// lower identifier, as a phone may give a finger that lands again (every event lists all fingers
+// down, as a browser's do).
+async function swipe(page, from, to, moves, rest = null) {
+  await page.evaluate(async (from, to, moves, rest) => {
     const canvas = document.getElementById('canvas');
     const box = canvas.getBoundingClientRect();
     const frame = () => new Promise((r) => requestAnimationFrame(r));
-    const send = (type, [x, y]) => {
-      const t = new Touch({identifier: 7, target: canvas, clientX: box.left + x, clientY: box.top + y,
+    const fingers = new Map();  // the fingers down, by identifier
+    const send = (type, identifier, [x, y]) => {
+      const t = new Touch({identifier, target: canvas, clientX: box.left + x, clientY: box.top + y,
                            pageX: box.left + x, pageY: box.top + y});
-      const down = type === 'touchend' ? [] : [t];
+      if (type === 'touchend') fingers.delete(identifier);
+      else fingers.set(identifier, t);
+      const down = [...fingers.values()];
       canvas.dispatchEvent(new TouchEvent(type, {touches: down, targetTouches: down, changedTouches: [t],
                                                  bubbles: true, cancelable: true}));
     };
-    send('touchstart', from);
+    send('touchstart', 7, from);
     for (let i = 1; i <= moves; ++i) {
       await frame();
-      send('touchmove', [from[0] + (to[0] - from[0]) * i / moves, from[1] + (to[1] - from[1]) * i / moves]);
+      if (rest && i === 1) send('touchstart', 3, rest);
+      send('touchmove', 7, [from[0] + (to[0] - from[0]) * i / moves, from[1] + (to[1] - from[1]) * i / moves]);
     }
     await frame();
-    send('touchend', to);
-  }, from, to, moves);
+    send('touchend', 7, to);
+    if (rest) send('touchend', 3, rest);
+  }, from, to, moves, rest);
 }
 
 const rectOf = (page, name) => page.evaluate((n) => Module.ccall('ft_web_rect', 'string', ['string'], [n]), name);
 const shown = async (page, name) => (await rectOf(page, name)) !== '';
 
-// A finger's taps on the middle of the named interface object (its rectangle comes from the game, in
-// the canvas's pixels from the bottom left) until the named result is shown: a button may be shown a
-// moment before it takes taps.
-async function tapUntil(page, name, result) {
-  for (let tries = 0; tries < 20; ++tries) {
-    if (await shown(page, result)) return;
-    const rect = await rectOf(page, name);
-    if (rect) {
-      const [x, y, w, h] = rect.split(' ').map(Number);
-      const [scale, height] = await page.evaluate(() => {
-        const canvas = document.getElementById('canvas');
-        return [canvas.getBoundingClientRect().width / canvas.width, canvas.height];
-      });
-      const at = [(x + w / 2) * scale, (height - y - h / 2) * scale];
-      await swipe(page, at, at, 0);
-    }
-    await waitGameSeconds(page, 0.5);
+// A finger's tap on the middle of the named interface object (its rectangle comes from the game, in
+// the canvas's pixels from the bottom left); false when it is not shown.
+async function tapObject(page, name) {
+  const rect = await rectOf(page, name);
+  if (!rect) return false;
+  const [x, y, w, h] = rect.split(' ').map(Number);
+  const [scale, height] = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    return [canvas.getBoundingClientRect().width / canvas.width, canvas.height];
+  });
+  const at = [(x + w / 2) * scale, (height - y - h / 2) * scale];
+  await swipe(page, at, at, 0);
+  return true;
+}
+
+// Taps the named object until `done()` holds (at most every second): a button may be shown a moment
+// before it takes taps.
+async function tapUntil(page, name, done, what) {
+  for (let tries = 0; tries < 10; ++tries) {
+    if (await done()) return;
+    await tapObject(page, name);
+    const start = Date.now();
+    while (!(await done()) && Date.now() - start < 1000) await new Promise((r) => setTimeout(r, 50));
   }
-  assert.fail('tapping ' + name + ' did not show ' + result);
+  assert.fail('tapping ' + name + ' did not bring ' + what);
+}
+
+const tapUntilShown = (page, name, result) => tapUntil(page, name, () => shown(page, result), result);
+
+const scoreTotal = async (page) => Number((await label(page, 'TextScore')).match(/\((\d+)\)$/)[1]);
+
+// The desktop script's shot in this screen's CSS pixels (y from the top): wait for the ball, tap
+// right of the meter to raise it, then swipe up the middle while it is in the air (with `rest`, a
+// second finger held meanwhile). The page runs in real time, so a slow machine may swipe too late:
+// then the next ball is tried, up to three. Gives the number of balls tried.
+async function shootUntilScored(page, rest = null) {
+  const before = await scoreTotal(page);
+  const scored = (before) =>
+      Number(Module.ccall('ft_web_label', 'string', ['string'], ['TextScore']).match(/\((\d+)\)$/)[1]) > before;
+  let shots = 0;
+  while (shots < 3) {
+    ++shots;
+    await waitGameSeconds(page, 2.5);
+    await swipe(page, [400, 660], [400, 660], 0);  // a tap: down in one frame, up in the next
+    // The shot window opens half a second after the tap, while the ball is up; at a software-drawn
+    // page's ten frames a second the swipe's four frames must fit in it.
+    await waitGameSeconds(page, 0.55);
+    await swipe(page, [270, 760], [270, 410], 2, rest);
+    if (await page.waitForFunction(scored, {timeout: 8000, polling: 100}, before).then(() => true, () => false)) break;
+  }
+  return shots;
+}
+
+// A main game of hurling straight from the page's address, `frames` frames in.
+async function openGame(page, frames = 30) {
+  await page.goto(server.base + '/play/?mode=main&sport=hurling&seed=' + (process.env.FREETAKER_SEED || '1'),
+                  {waitUntil: 'load'});
+  await waitForFrames(page, frames);
 }
 
 // Today's totals on the server's live board: games, shots, points.
@@ -112,8 +159,7 @@ async function liveBoard() {
 
 test('the game scene draws from the server at /play/: grass, posts and the score', async () => {
   const {page} = phone;
-  await page.goto(server.base + '/play/?mode=main&sport=hurling&seed=' + (process.env.FREETAKER_SEED || '1'), {waitUntil: 'load'});
-  await waitForFrames(page, 90);
+  await openGame(page, 90);
   const png = await page.screenshot({path: path.join(outDir, 'browser-game.png'), encoding: 'base64'});
   const s = await pictureStats(page, png);
   assert.equal(s.width, 540);
@@ -130,21 +176,7 @@ test('a tap and an upward swipe raise and strike the ball, the shot scores and r
   const {page} = phone;
   const [games] = await liveBoard();
   assert.ok(games >= 1, 'the game start was reported from the browser');
-  // The desktop script's shot in this screen's CSS pixels (y from the top): wait for the ball, tap
-  // right of the meter to raise it, then swipe up the middle while it is in the air. The page runs in
-  // real time, so a slow machine may swipe too late: then the next ball is tried, up to three.
-  const scored = () => !/\(0\)$/.test(Module.ccall('ft_web_label', 'string', ['string'], ['TextScore']));
-  let shots = 0;
-  while (shots < 3) {
-    ++shots;
-    await waitGameSeconds(page, 2.5);
-    await swipe(page, [400, 660], [400, 660], 0);  // a tap: down in one frame, up in the next
-    // The shot window opens half a second after the tap, while the ball is up; at a software-drawn
-    // page's ten frames a second the swipe's four frames must fit in it.
-    await waitGameSeconds(page, 0.55);
-    await swipe(page, [270, 760], [270, 410], 2);
-    if (await page.waitForFunction(scored, {timeout: 8000, polling: 100}).then(() => true, () => false)) break;
-  }
+  const shots = await shootUntilScored(page);
   const score = await label(page, 'TextScore');
   const points = Number(score.match(/\((\d+)\)$/)[1]);
   assert.ok(points > 0, score + ' after ' + shots + ' balls');
@@ -173,8 +205,8 @@ test('the finished game, posted with POST SCORE on the game-over panel, is on th
     await waitGameSeconds(page, 2.5);
     if (!(await shown(page, 'PanelAds'))) await swipe(page, [400, 660], [400, 660], 0);
   }
-  await tapUntil(page, 'ButtonAdDecline', 'PanelGameOver');
-  await tapUntil(page, 'ButtonPostScore', 'PanelLeaderboard');
+  await tapUntilShown(page, 'ButtonAdDecline', 'PanelGameOver');
+  await tapUntilShown(page, 'ButtonPostScore', 'PanelLeaderboard');
   const [, goalsPoints, total] = score.match(/^(\d+-\d+) \((\d+)\)$/);
   // The board's rows as the server gives them to anyone: the post is there once, from a Linux browser.
   let rows = [];
@@ -201,5 +233,127 @@ test('the preferences outlive a reload (written behind within a second, kept in 
   await page.goto(server.base + '/play/', {waitUntil: 'load'});
   await waitForFrames(page, 30);
   assert.deepEqual(await choice(), chosen);
+  assert.deepEqual(phone.problems, []);
+});
+
+test('a preference changed just before the page is hidden is in the browser\'s storage at once', async () => {
+  const {page, browser} = phone;
+  await openGame(page);
+  const muted = await pref(page, 'game is muted');
+  await tapUntilShown(page, 'ButtonPause', 'PanelPause');
+  await tapUntil(page, 'ButtonMute', async () => (await pref(page, 'game is muted')) !== muted, 'a change of sound');
+  const changed = await pref(page, 'game is muted');
+  // Another tab in front hides the page: it draws no more frames, so only the hidden page's own
+  // flush can write the change (the write-behind runs in frames).
+  const saves = await page.evaluate(() => {
+    document.addEventListener('visibilitychange', () => { window.framesWhenHidden = Module.ftFrames; }, {once: true});
+    return Module.ftSaves || 0;
+  });
+  const other = await browser.newPage();
+  try {
+    await other.bringToFront();
+    assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
+    await page.waitForFunction((n) => Module.ftSaves > n && !Module.ftSaving, {timeout: 10000, polling: 20}, saves);
+    assert.equal(await page.evaluate(() => Module.ftFrames - window.framesWhenHidden), 0, 'no frame ran while hidden');
+  } finally {
+    await other.close();
+    await page.bringToFront();
+  }
+  await page.reload({waitUntil: 'load'});
+  await waitForFrames(page, 30);
+  assert.equal(await pref(page, 'game is muted'), changed);
+  assert.notEqual(changed, muted);
+  assert.deepEqual(phone.problems, []);
+});
+
+// Touch events sent one step a frame; after each frame, the touches the game read ("finger phase x y",
+// phases 0 began, 1 moved, 2 stationary, 3 ended, pixels from the bottom left).
+async function touchSteps(page, steps) {
+  return page.evaluate(async (steps) => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    const frame = () => new Promise((r) => requestAnimationFrame(r));
+    const fingers = new Map();
+    const seen = [];
+    for (const [type, identifier, x, y] of steps) {
+      const t = new Touch({identifier, target: canvas, clientX: box.left + x, clientY: box.top + y,
+                           pageX: box.left + x, pageY: box.top + y});
+      if (type === 'touchend') fingers.delete(identifier);
+      else fingers.set(identifier, t);
+      const down = [...fingers.values()];
+      canvas.dispatchEvent(new TouchEvent(type, {touches: down, targetTouches: down, changedTouches: [t],
+                                                 bubbles: true, cancelable: true}));
+      await frame();
+      seen.push(Module.ccall('ft_web_touches', 'string', [], []));
+    }
+    return seen;
+  }, steps);
+}
+
+test('every finger is its own touch, the first down is touch 0, and a second finger leaves the swipe to it', async () => {
+  const {page} = phone;
+  await openGame(page);
+  // Fingers in the screen's left sixth, below the meter, where touches do nothing in the game. The
+  // browser's identifiers are not the game's numbers: a finger takes the lowest number free.
+  const seen = await touchSteps(page, [
+    ['touchstart', 7, 40, 820],
+    ['touchstart', 3, 70, 880],
+    ['touchmove', 7, 40, 800],
+    ['touchend', 7, 40, 800],
+    ['touchstart', 5, 20, 900],
+    ['touchend', 3, 70, 880],
+    ['touchend', 5, 20, 900],
+  ]);
+  assert.deepEqual(seen, [
+    '0 0 40 140',
+    '0 2 40 140;1 0 70 80',
+    '0 1 40 160;1 2 70 80',
+    '0 3 40 160;1 2 70 80',
+    '0 0 20 60;1 2 70 80',
+    '0 2 20 60;1 3 70 80',
+    '0 3 20 60',
+  ]);
+  // In play: a thumb resting on the left edge (below the meter) while the first finger swipes.
+  const before = await scoreTotal(page);
+  const shots = await shootUntilScored(page, [30, 850]);
+  assert.ok(await scoreTotal(page) > before, 'no score after ' + shots + ' balls');
+  assert.deepEqual(phone.problems, []);
+});
+
+test('the canvas follows a turn to landscape and a sharper screen, the picture stays portrait', async () => {
+  const {page} = phone;
+  await openGame(page);
+  const canvasSize = () => page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const box = c.getBoundingClientRect();
+    return {buffer: [c.width, c.height], box: [box.left, box.top, box.width, box.height]};
+  });
+  const cases = [
+    // Landscape: a portrait column in the middle, as tall as the screen.
+    {viewport: {width: 960, height: 540, deviceScaleFactor: 1, isLandscape: true}, buffer: [304, 540]},
+    // Back to portrait on a screen of two pixels to the CSS pixel.
+    {viewport: {width: 540, height: 960, deviceScaleFactor: 2}, buffer: [1080, 1920]},
+  ];
+  for (const c of cases) {
+    await page.setViewport({...c.viewport, isMobile: true, hasTouch: true});
+    await page.waitForFunction((w, h) => {
+      const canvas = document.getElementById('canvas');
+      return canvas.width === w && canvas.height === h;
+    }, {timeout: 10000, polling: 50}, ...c.buffer);
+    const frames = await page.evaluate(() => Module.ftFrames);
+    await waitForFrames(page, frames + 10);
+    const {box} = await canvasSize();
+    const png = await page.screenshot({encoding: 'base64', clip: {x: box[0], y: box[1], width: box[2], height: box[3]}});
+    const s = await pictureStats(page, png);
+    const at = JSON.stringify(c.viewport) + ': ' + JSON.stringify(s);
+    assert.ok(Math.abs(box[0] + box[2] / 2 - c.viewport.width / 2) < 1, 'centred: ' + box);
+    assert.ok(s.grassBottom > 0.6 && s.grassTop < 0.05, at);
+    assert.ok(s.whitePosts > 0.005 && s.whiteHud > 0.01, at);
+    // The interface is laid out for the new size: the score stays at the top left of the canvas.
+    const [x, y, w, h] = (await rectOf(page, 'TextScore')).split(' ').map(Number);
+    assert.ok(x >= 0 && x + w <= c.buffer[0] / 2 && y + h <= c.buffer[1] && y >= c.buffer[1] * 0.8,
+              'the score label at ' + [x, y, w, h]);
+  }
+  await page.setViewport({width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
   assert.deepEqual(phone.problems, []);
 });
