@@ -1,5 +1,6 @@
 #include "game/scenes/GameSceneLook.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "game/assets/Visuals.h"
 #include "game/core/GameSignals.h"
 #include "game/core/SceneNames.h"
+#include "game/officials/script_advertising_hoarding.h"
 #include "game/scenes/KeeperClips.h"
 #include "game/scenes/StrikeClips.h"
 
@@ -166,10 +168,13 @@ class Batch {
     }
     assets::Append(*mesh, piece, place);
   }
-  void Emit(ft::Scene& scene, ft::GameObject& parent) {
+  // One object per material; `made` is told of each.
+  void Emit(ft::Scene& scene, ft::GameObject& parent,
+            const std::function<void(const std::string&, ft::GameObject&)>& made = {}) {
     for (auto& [material, mesh] : meshes_) {
       ft::GameObject* o = scene.CreateObject(material, &parent.transform());
       o->AddComponent<ft::MeshRenderer>(mesh, Material(material));
+      if (made) made(material, *o);
     }
   }
 
@@ -182,15 +187,20 @@ glm::mat4 Placed(glm::vec3 at, float yaw = 0.0f) {
 }
 
 // Boards behind the goal and along both touchlines, facing the pitch, cycling through the designs;
-// terraces behind them, a roof behind the goal, and the county flag.
+// terraces behind them, a roof behind the goal, and the county flag. Each design's boards show the
+// artwork of the sport being played, chosen again when the game starts.
 void DressSurroundings(ft::Scene& scene, ft::GameObject& root, const LookOptions& opt) {
-  const std::string sport = opt.hurling ? "_hurling" : "_football";
+  auto artwork = [](int design, bool hurling) {
+    return "hoarding_" + std::to_string(design) + (hurling ? "_hurling" : "_football");
+  };
   const float cx = pitch::kGoalCentreX;
   Batch boards;
+  std::map<std::string, int> designOf;
   int design = 0;
   auto board = [&](glm::vec3 at, float yaw) {
-    const std::string material =
-        "hoarding_" + std::to_string(design++ % assets::kHoardingDesignCount) + sport;
+    const int d = design++ % assets::kHoardingDesignCount;
+    const std::string material = artwork(d, opt.hurling);
+    designOf[material] = d;
     boards.Add(material, *Mesh("hoarding"), Placed(at, yaw));
   };
   for (float x = -42.0f; x <= 42.0f; x += 6.0f) board({cx + x, 0.0f, kHoardingZ}, 0.0f);
@@ -198,7 +208,12 @@ void DressSurroundings(ft::Scene& scene, ft::GameObject& root, const LookOptions
     board({cx - kHoardingSideX, 0.0f, z}, -90.0f);
     board({cx + kHoardingSideX, 0.0f, z}, 90.0f);
   }
-  boards.Emit(scene, *Visual(scene, "look_hoardings", &root.transform(), {}));
+  boards.Emit(scene, *Visual(scene, "look_hoardings", &root.transform(), {}),
+              [&](const std::string& material, ft::GameObject& o) {
+                const int d = designOf.at(material);
+                o.AddComponent<script_advertising_hoarding>()->hoardingMaterialArray = {
+                    Material(artwork(d, true)), Material(artwork(d, false))};
+              });
 
   Batch stands;
   const ft::Mesh& terrace = *Mesh("terrace");

@@ -17,6 +17,7 @@
 #include "game/frontend/script_manage_main_menu_buttons.h"
 #include "game/frontend/script_open_game_select_scene.h"
 #include "game/frontend/setVersionAndFrameRate.h"
+#include "game/officials/script_display_flag.h"
 #include "game/online/script_manage_running_data.h"
 #include "game/scenes/MenuLook.h"
 #include "game/scenes/MenuScenes.h"
@@ -48,7 +49,11 @@ void PlayerBadge(ft::Scene& scene, ft::Transform* canvas) {
   ft::GameObject* flag = ft::UiFactory::CreateElement(scene, "PlayerFlag", canvas, {-300, 560}, {150, 100});
   auto* picture = flag->AddComponent<ft::RawImage>();
   picture->raycastTarget = false;
-  picture->texture = assets::Texture("flag_" + std::string(county ? county->id : "antrim"));
+  auto* display = flag->AddComponent<script_display_flag>();
+  display->objImgFlag = flag;
+  for (const assets::County& c : assets::Counties())
+    display->objCountyColours.push_back(assets::Texture("flag_" + std::string(c.id)));
+  picture->texture = display->objCountyColours.front();  // the player's county's replaces it at start
   flag->SetActive(county != nullptr);
   // The menu's start writes the default name in this scene's first frame; show it already.
   const std::string stored = menu::kUserName1.Get();

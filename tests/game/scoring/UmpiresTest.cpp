@@ -1,7 +1,8 @@
 // The umpires' flags and the county flag in the game scene: the goal flag goes into the left
-// umpire's hand and back, the point flag's own animator starts on a point and stands again with
-// the next ball, and the cloth flag blows with the wind.
+// umpire's hand and back and the point flag into the right umpire's, the point flag's own animator
+// starts on a point and stands again with the next ball, and the cloth flag blows with the wind.
 #include <string>
+#include <string_view>
 
 #include "ScoringSceneFixture.h"
 #include "engine/anim/Animator.h"
@@ -25,25 +26,42 @@ int AnimPar(ft::GameObject* o) {
   return o->GetComponent<ft::Animator>()->GetInteger("AnimPar");
 }
 
-TEST_F(ScoringSceneTest, AGoalPutsTheGoalFlagInTheLeftUmpiresHandAndBack) {
-  Load("H");
-  ft::GameObject* flag = Find("goal_flag");
-  ASSERT_NE(flag, nullptr);
-  auto* carry = flag->GetComponent<game::scriptUmpireFlagLeft>();
-  ASSERT_NE(carry, nullptr);
-  ASSERT_NE(carry->objFlagHand.get(), nullptr);
-  ft::Transform* rest = flag->transform().parent();
-  Prefs::SetString(keys::kUmpireAction, game::values::kUmpireGoal);
-  h->Frames(1);
-  EXPECT_EQ(AnimPar(Find(game::names::kUmpireLeft)), 3);
-  EXPECT_EQ(Prefs::GetString(keys::kUmpireAction), "");
-  h->Frames(1);
-  EXPECT_EQ(Prefs::GetString(keys::kAnimateGoalFlag), "");  // taken by the flag
-  h->Seconds(carry->timePickUp + 0.05);
-  EXPECT_EQ(flag->transform().parent(), &carry->objFlagHand->transform());
-  h->Seconds(carry->timePutDown);
-  EXPECT_EQ(flag->transform().parent(), rest);
-  EXPECT_FLOAT_EQ(flag->transform().localScale().y, game::UmpireFlagBase::kRestScale.y);
+// A goal: the left umpire signals and picks up the goal flag; a point: the right umpire and the
+// point flag. Each flag is in its own umpire's hand after the pick-up time, and back on its stand
+// at its resting scale after the put-down time.
+TEST_F(ScoringSceneTest, EachScoreFlagGoesIntoItsUmpiresHandAndBack) {
+  const struct {
+    std::string_view action, flag, umpire, animateKey;
+    int signal;
+  } cases[] = {
+      {game::values::kUmpireGoal, "goal_flag", game::names::kUmpireLeft, keys::kAnimateGoalFlag, 3},
+      {game::values::kUmpirePoint, "point_flag", game::names::kUmpireRight, keys::kAnimatePointFlag, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.flag));
+    Load("H");
+    ft::GameObject* flag = Find(c.flag);
+    ASSERT_NE(flag, nullptr);
+    auto* carry = flag->GetComponent<game::UmpireFlagBase>();
+    ASSERT_NE(carry, nullptr);
+    ft::GameObject* umpire = Find(c.umpire);
+    ft::GameObject* hand = carry->objFlagHand.get();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(hand->transform().IsChildOf(&umpire->transform())) << "the hand is its own umpire's";
+    ft::Transform* rest = flag->transform().parent();
+    Prefs::SetString(keys::kUmpireAction, c.action);
+    h->Frames(1);
+    EXPECT_EQ(AnimPar(umpire), c.signal);
+    EXPECT_EQ(Prefs::GetString(keys::kUmpireAction), "");
+    h->Frames(1);
+    EXPECT_EQ(Prefs::GetString(c.animateKey), "");  // taken by the flag
+    EXPECT_EQ(flag->transform().parent(), rest) << "not before the pick-up time";
+    h->Seconds(carry->timePickUp + 0.05);
+    EXPECT_EQ(flag->transform().parent(), &hand->transform());
+    EXPECT_GT(flag->transform().position().y, rest->position().y) << "raised in the hand";
+    h->Seconds(carry->timePutDown);
+    EXPECT_EQ(flag->transform().parent(), rest);
+    EXPECT_FLOAT_EQ(flag->transform().localScale().y, game::UmpireFlagBase::kRestScale.y);
+  }
 }
 
 TEST_F(ScoringSceneTest, ThePointFlagWavesOnAPointAndStandsWithTheNextBall) {
