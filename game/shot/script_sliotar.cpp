@@ -15,6 +15,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/GameSignals.h"
 #include "game/core/PlanePitchStatics.h"
@@ -242,12 +243,14 @@ bool script_sliotar::TapFlag() {
     touchCountStartOfUpdate = -1;
   }
   // The left sixth of the screen (the right sixth in the left-handed layout, where the meter then
-  // stands) never raises the ball (whole-number division of the width).
+  // stands) never raises the ball (whole-number division of the width), nor does a finger that went
+  // down on the interface (a button, a panel, an advert over the game).
   const int sixth = ft::Screen::width() / 6;
   const bool leftHanded = signals::kLeftHanded.Get();
   for (const ft::Touch& t : ft::Input::touches())
-    if (leftHanded ? t.position.x < static_cast<float>(ft::Screen::width() - sixth)
-                   : t.position.x > static_cast<float>(sixth))
+    if (!ft::EventSystem::IsPointerOverUi(t.fingerId) &&
+        (leftHanded ? t.position.x < static_cast<float>(ft::Screen::width() - sixth)
+                    : t.position.x > static_cast<float>(sixth)))
       tap = true;
   return tap;
 }
@@ -313,6 +316,7 @@ void script_sliotar::ShotWindow() {
 
 void script_sliotar::ReadTouch() {
   const ft::Touch t = ft::Input::GetTouch(0);
+  if (ft::EventSystem::IsPointerOverUi(t.fingerId)) return;  // a press on the interface, not a swipe
   switch (t.phase) {
     case ft::TouchPhase::Began:
       couldBeSwipe = true;

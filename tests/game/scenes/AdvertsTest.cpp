@@ -15,6 +15,7 @@
 #include "engine/runtime/Settings.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/HouseAdverts.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PrefKeys.h"
@@ -22,6 +23,7 @@
 #include "game/core/script_game_manager.h"
 #include "game/flow/scriptRestartAfterPause.h"
 #include "game/scenes/ClassWideState.h"
+#include "game/shot/script_sliotar.h"
 
 namespace scene_test {
 namespace {
@@ -150,6 +152,52 @@ TEST_F(AdvertsTest, HouseInterstitialHoldsTheGameUntilItClosesAlsoOverLivePlay) 
   EXPECT_EQ(ft::Time::timeScale(), 1.0f);
   h->Seconds(0.2);
   EXPECT_GT(Now(), before);
+}
+
+// Taps and swipes go through the input path a player's finger takes (hit-tested against what is
+// drawn): on a full-screen advert they never raise or strike the ball beneath it, and its X closes it.
+TEST_F(AdvertsTest, TouchesOnAFullScreenAdvertNeverReachTheBallAndItsXClosesIt) {
+  ft::AdsPlatform::Install(&house);
+  house.seconds = 30.0;  // up until it is closed
+  Load("H");
+  ASSERT_TRUE(h->RunUntil(
+      [this] { return Ball() && !game::script_sliotar::getDelayActiveAfterInstantiation(); }, 3.0));
+  auto* ball = Ball()->GetComponent<game::script_sliotar>();
+  auto advertUp = [this] {
+    Restarter()->RequestInterstitial();
+    h->Frames(2);
+    return house.fullScreenVisible();
+  };
+  auto closeWithX = [this] {
+    const ft::Rect x =
+        Find(ft::HouseAdsProvider::kCloseName)->GetComponent<ft::RectTransform>()->ScreenRect();
+    h->Tap({x.x + 0.5f * x.width, x.y + 0.5f * x.height});
+    h->Frames(2);
+    return !house.fullScreenVisible();
+  };
+  const ft::Vector2 pitch{800.0f, 600.0f};  // where a tap raises the ball
+
+  // A ball waiting for its tap.
+  ASSERT_TRUE(advertUp());
+  h->Tap(pitch);
+  h->Swipe({540.0f, 500.0f}, {540.0f, 1100.0f}, 0.1);
+  h->Frames(2);
+  EXPECT_FALSE(ball->raiseOnlyOnce) << "a tap on the advert raised the ball";
+  ASSERT_TRUE(closeWithX());
+  h->Frames(2);
+  EXPECT_FALSE(ball->raiseOnlyOnce) << "the tap on X raised the ball";
+  h->Tap(pitch);
+  ASSERT_TRUE(ball->raiseOnlyOnce) << "the same tap with no advert up";
+
+  // A ball in its shot window: the swipe lands on the advert, not on the ball.
+  ASSERT_TRUE(RunUntilWindowOpen());
+  ASSERT_TRUE(advertUp());
+  SwipeAt(0.0f);
+  h->Frames(2);
+  EXPECT_FALSE(ball->boolShotHasBeenTaken) << "a swipe on the advert struck the ball";
+  ASSERT_TRUE(closeWithX());
+  h->Frames(2);
+  EXPECT_FALSE(ball->boolShotHasBeenTaken);
 }
 
 TEST_F(AdvertsTest, OfferGrantsTheLifeWithOrWithoutAnAdvertAndShowsOneAtMostOncePerVisit) {
