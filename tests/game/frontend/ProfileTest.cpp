@@ -3,10 +3,13 @@
 
 #include "MenuFixture.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "game/assets/Counties.h"
 #include "game/frontend/CountyBands.h"
 
 namespace menu_test {
@@ -66,6 +69,18 @@ TEST_F(ProfileTest, OpeningKeepsTheStoredCountyUntilTheStripMoves) {
     Run("wait 10f\n");
     h->input().SetScreen(540, 960);
     EXPECT_EQ(Prefs::GetInt("CountyInt"), c.stored);
+  }
+}
+
+// The main menu's flag picture is the stored county's, the first and last of the table included.
+TEST_F(ProfileTest, TheMainMenuShowsTheStoredCountysFlag) {
+  for (int county : {0, 5, game::assets::kCountyCount - 1}) {
+    SCOPED_TRACE(county);
+    Prefs::SetInt("CountyInt", county);
+    Load("scene main menu");
+    const auto* picture = Find("PlayerFlag")->GetComponent<ft::RawImage>();
+    ASSERT_NE(picture->texture, nullptr);
+    EXPECT_EQ(picture->texture->name, "flag_" + std::string(game::assets::CountyAt(county)->id));
   }
 }
 
