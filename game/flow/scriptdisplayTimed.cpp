@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/RecordedMatch.h"
 #include "game/core/Records.h"
 #include "game/core/ServerConfig.h"
 #include "game/flow/FlowSignals.h"
@@ -40,6 +41,11 @@ bool MatchGone(const ft::WebRequest& r) {
   return r.status() == 404 || r.status() == 410;
 }
 
+std::string OpponentLine(int goals, int points) {
+  return "Opponent\n" + std::to_string(goals) + "-" + std::to_string(points) + "(" +
+         std::to_string(goals * 3 + points) + ")";
+}
+
 }  // namespace
 
 void scriptdisplayTimed::Awake() {
@@ -47,9 +53,13 @@ void scriptdisplayTimed::Awake() {
 }
 
 void scriptdisplayTimed::Update() {
-  // A point scored goes to the opponent at once rather than with the next second's poll.
-  if (countingMatch_ && (kRunningScoreGoal.Get() != sentGoals_ || kRunningScorePoints.Get() != sentPoints_))
-    StartOpponentPoll();
+  // A point scored goes to the opponent at once rather than with the next second's poll, and into
+  // this player's timeline at the second it was scored.
+  if (countingMatch_) {
+    NoteOwnScore();
+    if (kRunningScoreGoal.Get() != sentGoals_ || kRunningScorePoints.Get() != sentPoints_)
+      StartOpponentPoll();
+  }
   if (!kRestartDisplayTimed.Take()) return;
   StopMatch();
   StartFunction();
@@ -96,18 +106,29 @@ float scriptdisplayTimed::ElapsedGameSeconds() const {
 
 ft::Routine scriptdisplayTimed::Countdown() {
   // The readiness handshake belongs to a head-to-head match only: a single-player clock starts at
-  // once, whether or not the server answers.
-  if (kThisIsMultiplayer.Get()) {
+  // once, whether or not the server answers. A recorded opponent needs no server at all.
+  const bool match = kThisIsMultiplayer.Get();
+  recorded_ = match && RecordedMatch::current.has_value();
+  ownTimeline_.clear();
+  second_ = 0;
+  if (recorded_) {
+    kGameIsPaused.Set(true);
+    co_await CountIn();
+  } else if (match) {
     co_await HeadToHeadStart();
     if (matchGone_) co_return;
   }
   kGameIsPaused.Set(false);
-  countingMatch_ = kThisIsMultiplayer.Get();
-  for (i = kRegulationSeconds; i >= 0;) co_await Tick(true);
+  countingMatch_ = match && !recorded_;
+  for (i = kRegulationSeconds; i >= 0; ++second_) co_await Tick(true);
   countingMatch_ = false;
   co_await HoldWhileShotUnderWay();
+  if (recorded_) {
+    co_await RecordedFinish();
+    co_return;
+  }
   // Only a match that started as one (announced and counted in) finishes as one.
-  if (kThisIsMultiplayer.Get()) {
+  if (match) {
     co_await HeadToHeadFinish();
     co_return;
   }
@@ -116,7 +137,14 @@ ft::Routine scriptdisplayTimed::Countdown() {
 }
 
 ft::Routine scriptdisplayTimed::Tick(bool pollOpponent) {
-  if (pollOpponent && kThisIsMultiplayer.Get()) StartOpponentPoll();
+  if (pollOpponent && kThisIsMultiplayer.Get()) {
+    if (recorded_) {
+      ShowRecordedScore(second_);
+    } else {
+      NoteOwnScore();
+      StartOpponentPoll();
+    }
+  }
   flow::SetText(objClockLabel, std::to_string(i));
   // One bonus won adds its seconds once, however long its text stays stored.
   const bool extraTime = kBonusAchieved.Is(values::kBonusExtraTime);
@@ -206,6 +234,10 @@ ft::Routine scriptdisplayTimed::HeadToHeadStart() {
       "ready", kReadyPollGap, false, &strReady);
   if (matchGone_) co_return;
   flow::SetActive(objLeaveMatch, false);
+  co_await CountIn();
+}
+
+ft::Routine scriptdisplayTimed::CountIn() {
   for (std::string_view step : kCountIn) {
     flow::SetText(objPointWideGameOver, step);
     co_await ft::WaitForSeconds(1.0);
@@ -213,13 +245,48 @@ ft::Routine scriptdisplayTimed::HeadToHeadStart() {
   flow::SetText(objPointWideGameOver, "");
 }
 
+void scriptdisplayTimed::NoteOwnScore() {
+  const TimelineEntry now{second_, kRunningScoreGoal.Get(), kRunningScorePoints.Get()};
+  const TimelineEntry last = ownTimeline_.empty() ? TimelineEntry{} : ownTimeline_.back();
+  if (now.goals == last.goals && now.points == last.points) return;
+  // Two changes within one second: the second's entry holds the later score.
+  if (!ownTimeline_.empty() && last.second == now.second) ownTimeline_.pop_back();
+  ownTimeline_.push_back(now);
+}
+
+void scriptdisplayTimed::ShowRecordedScore(int second) {
+  const auto [goals, points] = RecordedMatch::current->ScoreAt(second);
+  flow::SetText(objTextOpponent, OpponentLine(goals, points));
+}
+
+ft::Routine scriptdisplayTimed::RecordedFinish() {
+  kGameIsPaused.Set(true);
+  const RecordedMatch& opponent = *RecordedMatch::current;
+  flow::SetText(objTextOpponent, OpponentLine(opponent.goals, opponent.points));
+  co_await ft::WaitForSeconds(1.0);
+  LoadResultScene();
+}
+
+void scriptdisplayTimed::LoadResultScene() {
+  if (!ft::SceneManager::Exists(std::string(kResultScene))) {
+    ft::Debug::Log("scriptdisplayTimed: no scene \"" + std::string(kResultScene) + "\" to show the result");
+    EndMatch(kMatchGone);
+    return;
+  }
+  ft::SceneManager::LoadScene(std::string(kResultScene));
+}
+
 ft::Routine scriptdisplayTimed::HeadToHeadFinish() {
   kGameIsPaused.Set(true);
   const int goals = kRunningScoreGoal.Get();
   const int points = kRunningScorePoints.Get();
+  // The running score through the match goes with the final one, ending at it, so that the server
+  // can keep this side of the match for later players to meet as a recorded opponent.
+  NoteOwnScore();
   www = ft::Web::Get(ServerUrl("/multiplayer/update_status_to_finished.php" +
                                PlayerQuery(strPlayer1or2, strCurrentGameTag) +
-                               "&goals=" + std::to_string(goals) + "&points=" + std::to_string(points)));
+                               "&goals=" + std::to_string(goals) + "&points=" + std::to_string(points) +
+                               "&timeline=" + ft::UrlEscape(TimelineText(ownTimeline_))));
   co_await ft::WaitForRequest(www);
   if (MatchGone(*www)) {
     EndMatch(kMatchGone);
@@ -231,12 +298,7 @@ ft::Routine scriptdisplayTimed::HeadToHeadFinish() {
       "finished", kFinishedPollGap, true, &strFinished);
   if (matchGone_) co_return;
   co_await ft::WaitForSeconds(1.0);
-  if (!ft::SceneManager::Exists(std::string(kResultScene))) {
-    ft::Debug::Log("scriptdisplayTimed: no scene \"" + std::string(kResultScene) + "\" to show the result");
-    EndMatch(kMatchGone);
-    co_return;
-  }
-  ft::SceneManager::LoadScene(std::string(kResultScene));
+  LoadResultScene();
 }
 
 ft::Routine scriptdisplayTimed::WaitForOpponent(std::string pathAndQuery, std::string_view expected,
@@ -289,9 +351,7 @@ ft::Routine scriptdisplayTimed::GetOpponentsScore() {
   const std::optional<online::MatchScore> score = online::ReadMatchScore(request->text());
   if (!score) co_return;
   newestShown_ = number;
-  flow::SetText(objTextOpponent, "Opponent\n" + std::to_string(score->goals) + "-" +
-                                     std::to_string(score->points) + "(" + std::to_string(score->Combined()) +
-                                     ")");
+  flow::SetText(objTextOpponent, OpponentLine(score->goals, score->points));
 }
 
 }  // namespace game

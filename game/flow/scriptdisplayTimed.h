@@ -7,7 +7,10 @@
 // total play time of each game). In a head-to-head match it first announces readiness and waits for the
 // opponent, counts in, shows the opponent's running score every second (and polls at once when this
 // player's own score moves, so the opponent sees it one poll later), and at the end reports the score and
-// waits for the opponent to finish before the result scene. The two waits for the opponent keep polling;
+// waits for the opponent to finish before the result scene; the final report carries this player's running
+// score second by second, which the server keeps for recorded opponents. Against a recorded opponent
+// (RecordedMatch::current) the clock counts in at once and replays the recording on the opponent's line,
+// with no request at all. The two waits for the opponent keep polling;
 // after kOpponentSilentSeconds without the awaited answer they say so and offer the way back to the menu, and
 // a server answer that the match is gone ends them at once.
 //
@@ -23,6 +26,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "game/core/RecordedMatch.h"
 
 namespace ft {
 class Animation;
@@ -86,6 +90,14 @@ class scriptdisplayTimed : public ft::Component {
   ft::Routine HoldWhileShotUnderWay();
   ft::Routine HeadToHeadStart();
   ft::Routine HeadToHeadFinish();
+  ft::Routine CountIn();
+  // A recorded opponent: its score line shows the recording's score at each second of the count,
+  // and its final score once time is up; no request is made.
+  void ShowRecordedScore(int second);
+  ft::Routine RecordedFinish();
+  void LoadResultScene();
+  // Adds this player's running score to the match's timeline when it moved since the last entry.
+  void NoteOwnScore();
   ft::Routine GameOver();
   // Polls `pathAndQuery` until its reply is `expected`, `pollsBetween` seconds apart; sets
   // matchGone_ when the server says the match no longer exists. Each poll also starts an opponent
@@ -103,7 +115,10 @@ class scriptdisplayTimed : public ft::Component {
   bool bonusCounted_ = false;   // the "EXTRA TIME!" now stored has been added
   bool matchGone_ = false;      // the server said the match is over; the routine ends
   bool countingMatch_ = false;  // a match's regulation count runs: a changed own score is polled at once
-  int sentGoals_ = 0, sentPoints_ = 0;  // the running score the last poll carried
+  int sentGoals_ = 0, sentPoints_ = 0;      // the running score the last poll carried
+  bool recorded_ = false;                   // the opponent is a recording (RecordedMatch::current)
+  int second_ = 0;                          // ticks of the regulation count so far
+  std::vector<TimelineEntry> ownTimeline_;  // this player's running score through a live match
   uint64_t games_ = 0;
   float gameStartTime_ = 0.0f;
 };

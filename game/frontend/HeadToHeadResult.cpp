@@ -7,6 +7,7 @@
 #include "engine/net/Web.h"
 #include "engine/ui/Text.h"
 #include "game/assets/Counties.h"
+#include "game/core/RecordedMatch.h"
 #include "game/core/ServerConfig.h"
 #include "game/frontend/MenuSignals.h"
 #include "game/frontend/StartOrJoinGame.h"
@@ -37,7 +38,21 @@ void HeadToHeadResult::Start() {
   SetText(txtOwnScore, ScoreLine(kRunningScoreGoal.Get(), kRunningScorePoints.Get()));
   SetText(txtOpponentName, StartOrJoinGame::strOpponentName);
   SetText(txtOpponentCounty, StartOrJoinGame::strOpponentCounty);
+  if (const std::optional<RecordedMatch>& recorded = RecordedMatch::current) {
+    SetText(txtOpponentName, recorded->name);
+    SetText(txtOpponentCounty, recorded->county);
+    SetText(txtRecorded, kRecorded);
+    ShowOpponentsScore(recorded->goals, recorded->points);
+    return;
+  }
   StartCoroutine(FetchOpponentsScore());
+}
+
+void HeadToHeadResult::ShowOpponentsScore(int goals, int points) {
+  SetText(txtOpponentScore, ScoreLine(goals, points));
+  const int own = kRunningScoreGoal.Get() * 3 + kRunningScorePoints.Get();
+  const int theirs = goals * 3 + points;
+  SetText(txtVerdict, own > theirs ? kWon : own < theirs ? kLost : kDraw);
 }
 
 ft::Routine HeadToHeadResult::FetchOpponentsScore() {
@@ -50,10 +65,7 @@ ft::Routine HeadToHeadResult::FetchOpponentsScore() {
     SetText(txtVerdict, StartOrJoinGame::kCannotReach);
     co_return;
   }
-  SetText(txtOpponentScore, ScoreLine(score->goals, score->points));
-  const int own = kRunningScoreGoal.Get() * 3 + kRunningScorePoints.Get();
-  const int theirs = score->Combined();
-  SetText(txtVerdict, own > theirs ? kWon : own < theirs ? kLost : kDraw);
+  ShowOpponentsScore(score->goals, score->points);
 }
 
 }  // namespace game

@@ -68,6 +68,7 @@ inline constexpr std::string_view kTextCounty1 = "TextCounty1";
 inline constexpr std::string_view kTextCounty2 = "TextCounty2";
 inline constexpr std::string_view kTextLobbyStatus = "TextLobbyStatus";
 inline constexpr std::string_view kButtonCancel = "ButtonCancel";
+inline constexpr std::string_view kButtonRecordedMatch = "ButtonRecordedMatch";
 // Head-to-head result.
 inline constexpr std::string_view kTextVerdict = "TextVerdict";
 inline constexpr std::string_view kTextOwnName = "TextOwnName";
@@ -76,6 +77,7 @@ inline constexpr std::string_view kTextOwnScore = "TextOwnScore";
 inline constexpr std::string_view kTextOpponentName = "TextOpponentName";
 inline constexpr std::string_view kTextOpponentCounty = "TextOpponentCounty";
 inline constexpr std::string_view kTextOpponentScore = "TextOpponentScore";
+inline constexpr std::string_view kTextRecordedMatch = "TextRecordedMatch";
 // (its buttons are the game-over panel's kButtonMainMenu and kButtonPlayAgain, SceneNames.h)
 
 // Loading.

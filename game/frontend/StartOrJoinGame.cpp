@@ -57,6 +57,7 @@ double RecheckDelay(std::string_view tag) {
 
 void StartOrJoinGame::Awake() {
   RegisterOperation("CancelGame", [this] { CancelGame(); });
+  RegisterOperation("PlayRecordedMatch", [this] { PlayRecordedMatch(); });
 }
 
 void StartOrJoinGame::Start() {
@@ -67,7 +68,10 @@ void StartOrJoinGame::Start() {
   // While the server is asked, the player sees who is asking.
   SetText(objTextPlayer1, strPlayerName);
   SetText(objTextCounty1, strCounty);
+  RecordedMatch::current.reset();
+  if (btnRecordedMatch) btnRecordedMatch->SetActive(false);
   StartCoroutine(InsertOrUpdateGame());
+  StartCoroutine(OfferRecordedOpponent());
 }
 
 void StartOrJoinGame::OnDestroy() {
@@ -84,7 +88,7 @@ void StartOrJoinGame::SetInitialControlsForPlayer1() {
   SetText(objTextCounty1, strCounty);
   SetText(objTextPlayer2, kSearching);
   SetText(objTextCounty2, "");
-  SetText(objTextStatus, "");
+  SetText(objTextStatus, offer_ ? kRecordedOffer : "");  // a creator asking again keeps the offer
 }
 
 void StartOrJoinGame::SetInitialControlsForPlayer2() {
@@ -97,6 +101,7 @@ void StartOrJoinGame::SetInitialControlsForPlayer2() {
 
 void StartOrJoinGame::UpdateControlsPlayer1(std::string_view reply) {
   if (btnCancel) btnCancel->SetActive(false);
+  if (btnRecordedMatch) btnRecordedMatch->SetActive(false);
   auto [name, county] = online::ReadTwoValues(reply);
   strOpponentName = name;
   strOpponentCounty = county;
@@ -107,6 +112,7 @@ void StartOrJoinGame::UpdateControlsPlayer1(std::string_view reply) {
 
 void StartOrJoinGame::UpdateControlsPlayer2(std::string_view reply) {
   if (btnCancel) btnCancel->SetActive(false);
+  if (btnRecordedMatch) btnRecordedMatch->SetActive(false);
   auto [name, county] = online::ReadTwoValues(reply);
   strOpponentName = name;
   strOpponentCounty = county;
@@ -187,7 +193,7 @@ ft::Routine StartOrJoinGame::InsertNewGame() {
 }
 
 ft::Routine StartOrJoinGame::WaitForPlayer2ToJoin() {
-  const double recheckAt = ft::Time::timeAsDouble() + RecheckDelay(strCurrentGameTag);
+  double recheckAt = ft::Time::timeAsDouble() + RecheckDelay(strCurrentGameTag);
   for (;;) {
     ft::WebRequestPtr r;
     co_await Send("/multiplayer/wait_for_player_2_to_join.php?game_tag=" + ft::UrlEscape(strCurrentGameTag),
@@ -210,10 +216,18 @@ ft::Routine StartOrJoinGame::WaitForPlayer2ToJoin() {
     if (ft::Time::timeAsDouble() >= recheckAt) {
       // Two players who asked at the same moment both create a game and would wait for ever: the
       // one whose wait runs out first withdraws and asks again, and so finds the other's game.
-      ft::Debug::Log("lobby", "nobody joined; asking again");
-      WithdrawWaitingGame();
-      StartCoroutine(InsertOrUpdateGame());
-      co_return;
+      // It asks only once the server has withdrawn its own game, which it would be handed otherwise.
+      ft::WebRequestPtr cancel = ft::Web::Get(
+          ServerUrl("/multiplayer/cancel_game.php?game_tag=" + ft::UrlEscape(strCurrentGameTag)));
+      co_await ft::WaitForRequest(cancel);
+      if (Ok(cancel)) {
+        ft::Debug::Log("lobby", "nobody joined; withdrew the game and asking again");
+        strCurrentGameTag.clear();
+        StartCoroutine(InsertOrUpdateGame());
+        co_return;
+      }
+      // Joined just now (refused as joined), or no answer: the game stands and the wait goes on.
+      recheckAt = ft::Time::timeAsDouble() + RecheckDelay(strCurrentGameTag);
     }
     co_await ft::WaitForSeconds(kJoinPollGap);
   }
@@ -242,6 +256,39 @@ ft::Routine StartOrJoinGame::UpdateGame(std::string tag) {
   // Refused (taken by another joiner, cancelled or expired meanwhile): ask for another game.
   ft::Debug::Log("lobby", "join refused (" + std::to_string(r->status()) + "); asking again");
   co_await InsertOrUpdateGame();
+}
+
+ft::Routine StartOrJoinGame::OfferRecordedOpponent() {
+  co_await ft::WaitForSeconds(kRecordedOfferAfter);
+  if (opponentFound_) co_return;
+  const bool hurling = IsHurling(kHurlingOrFootball.Get());
+  const int best = RecordCount(RecordFamily::HighScore, RecordMode::TimedGame, hurling).Get();
+  ft::WebRequestPtr r;
+  co_await Send("/multiplayer/get_recorded_opponent.php?score=" + std::to_string(best), &r);
+  if (opponentFound_ || !Ok(r)) co_return;  // none recorded yet, or no answer: the search goes on
+  offer_ = RecordedMatch::FromReply(r->text());
+  if (!offer_) co_return;
+  SetText(objTextStatus, kRecordedOffer);
+  if (btnRecordedMatch) btnRecordedMatch->SetActive(true);
+}
+
+void StartOrJoinGame::PlayRecordedMatch() {
+  if (!offer_ || opponentFound_) return;
+  StopAllCoroutines();
+  WithdrawWaitingGame();
+  opponentFound_ = true;
+  RecordedMatch::current = *offer_;
+  strOpponentName = offer_->name;
+  strOpponentCounty = offer_->county;
+  SetText(objTextPlayer1, strPlayerName);
+  SetText(objTextCounty1, strCounty);
+  SetText(objTextPlayer2, offer_->name);
+  SetText(objTextCounty2, offer_->county);
+  SetText(objTextStatus, kStarting);
+  if (btnCancel) btnCancel->SetActive(false);
+  if (btnRecordedMatch) btnRecordedMatch->SetActive(false);
+  kThisIsMultiplayer.Set(true);
+  StartCoroutine(StartAfterDelay());
 }
 
 ft::Routine StartOrJoinGame::StartAfterDelay() {

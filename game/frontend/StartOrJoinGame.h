@@ -6,6 +6,9 @@
 // message. Cancelling, or leaving the lobby before an opponent is found, withdraws a waiting game and
 // stops every poll. A creator nobody has joined after kRecheckAfter (plus a spread drawn from its tag)
 // withdraws its game and asks again, so that two players who asked at the same moment find each other.
+// When nobody has been found after kRecordedOfferAfter, the lobby offers a recorded opponent of a
+// similar score (one side of a past match, replayed by the match clock).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +16,7 @@
 #include "engine/runtime/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "game/core/RecordedMatch.h"
 
 namespace ft {
 class GameObject;
@@ -27,17 +31,20 @@ class StartOrJoinGame : public ft::Component {
   static constexpr std::string_view kStarting = "Starting Game...";
   static constexpr std::string_view kCannotReach = "Cannot reach the server";
   static constexpr std::string_view kGameGone = "This game is no longer available";
-  static constexpr int kTries = 4;               // attempts of one request before giving up
-  static constexpr double kFirstBackOff = 0.5;   // seconds before the first retry, doubled each time
-  static constexpr double kJoinPollGap = 1.0;    // between two polls for a joiner
-  static constexpr double kStartDelay = 3.0;     // from learning of the opponent to loading the game
-  static constexpr double kRecheckAfter = 4.0;   // a creator nobody joined asks again after this
-  static constexpr double kRecheckSpread = 4.0;  // plus up to this much
+  static constexpr int kTries = 4;                     // attempts of one request before giving up
+  static constexpr double kFirstBackOff = 0.5;         // seconds before the first retry, doubled each time
+  static constexpr double kJoinPollGap = 1.0;          // between two polls for a joiner
+  static constexpr double kStartDelay = 3.0;           // from learning of the opponent to loading the game
+  static constexpr double kRecheckAfter = 4.0;         // a creator nobody joined asks again after this
+  static constexpr double kRecheckSpread = 4.0;        // plus up to this much
+  static constexpr double kRecordedOfferAfter = 30.0;  // nobody joined: a recorded opponent is offered
+  static constexpr std::string_view kRecordedOffer = "Nobody has joined yet";
 
   ft::Ref<ft::Text> objTextPlayer1, objTextPlayer2;
   ft::Ref<ft::Text> objTextCounty1, objTextCounty2;
   ft::Ref<ft::Text> objTextStatus;
   ft::Ref<ft::GameObject> btnCancel;
+  ft::Ref<ft::GameObject> btnRecordedMatch;  // shown with the offer of a recorded opponent
   int countyInt = 0;
   std::string strCounty;
   std::string strPlayer1or2;
@@ -58,6 +65,8 @@ class StartOrJoinGame : public ft::Component {
   void LoadGameScene();
   // The cancel button: withdraws a game still waiting, stops polling and goes back to game select.
   void CancelGame();
+  // The offer's button: withdraws the waiting game and starts the match against the recording.
+  void PlayRecordedMatch();
 
  private:
   // Sends GET `pathAndQuery` until it is answered (any HTTP status) or kTries attempts have failed in
@@ -68,10 +77,14 @@ class StartOrJoinGame : public ft::Component {
   ft::Routine WaitForPlayer2ToJoin();
   ft::Routine UpdateGame(std::string tag);
   ft::Routine StartAfterDelay();
+  // After kRecordedOfferAfter with nobody found, asks the server for the recording nearest this
+  // player's best timed score and, if there is one, offers it.
+  ft::Routine OfferRecordedOpponent();
   void Fail(std::string_view message);
   void WithdrawWaitingGame();
 
   bool opponentFound_ = false;
+  std::optional<RecordedMatch> offer_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PlanePitchStatics.h"
+#include "game/core/RecordedMatch.h"
 #include "game/frontend/StartOrJoinGame.h"
 #include "game/shot/StrikeAnimationStatics.h"
 #include "game/shot/script_Player.h"
@@ -21,6 +22,7 @@ void ResetClassWideState() {
   StartOrJoinGame::strCurrentGameTag.clear();
   StartOrJoinGame::strOpponentName.clear();
   StartOrJoinGame::strOpponentCounty.clear();
+  RecordedMatch::current.reset();
 }
 
 }  // namespace game

@@ -9,8 +9,8 @@
 
 namespace game {
 
-// The two players facing each other (name over county), the status line and the cancel button; the
-// lobby component starts matchmaking as soon as the scene starts.
+// The two players facing each other (name over county), the status line, the cancel button and the
+// hidden offer of a recorded match; the lobby component starts matchmaking as soon as the scene starts.
 void BuildHeadToHeadLobbyScene(ft::Scene& scene) {
   MenuFrame f = BuildMenuFrame(scene);
   MenuTitle(scene, f.canvas, "HEAD TO HEAD");
@@ -30,6 +30,12 @@ void BuildHeadToHeadLobbyScene(ft::Scene& scene) {
   ft::Button* cancel = MenuButton(scene, f.canvas, names::kButtonCancel, {0, -560}, {600, 160}, "CANCEL");
   BindOperation(cancel, lobby, "CancelGame");
   lobby->btnCancel = cancel->gameObject();
+  // Offered when nobody has joined for a while; the lobby shows it.
+  ft::Button* recorded = MenuButton(scene, f.canvas, names::kButtonRecordedMatch, {0, -400}, {800, 130},
+                                    "PLAY A RECORDED MATCH");
+  BindOperation(recorded, lobby, "PlayRecordedMatch");
+  lobby->btnRecordedMatch = recorded->gameObject();
+  recorded->gameObject()->SetActive(false);
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ void BuildHeadToHeadResultScene(ft::Scene& scene) {
   result->txtOpponentScore = label(names::kTextOpponentScore, 260, 200, 64, true);
   // The verdict spans the screen: "Cannot reach the server" fits on one line.
   result->txtVerdict = label(names::kTextVerdict, 0, 0, 72, true, 1000);
+  result->txtRecorded = label(names::kTextRecordedMatch, 0, -120, 44, false, 1000);
   BindOperation(MenuButton(scene, f.canvas, names::kButtonMainMenu, {0, -380}, {700, 160}, "MAIN MENU"),
                 f.navigation, "LoadMainMenu");
   BindOperation(MenuButton(scene, f.canvas, names::kButtonPlayAgain, {0, -580}, {700, 160}, "PLAY AGAIN"),

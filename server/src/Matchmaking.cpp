@@ -4,6 +4,7 @@
 #include "GameTag.h"
 #include "InputRules.h"
 #include "ReplyFields.h"
+#include "ScoreTimeline.h"
 
 namespace freetaker::server {
 namespace {
@@ -194,16 +195,46 @@ std::optional<Reply> Matchmaking::Finish(const Request& request, Source from) {
   auto goals = goalsText ? InputRules::ParseInt(*goalsText, 0, InputRules::kMaxGoals) : std::nullopt;
   auto points = pointsText ? InputRules::ParseInt(*pointsText, 0, InputRules::kMaxPoints) : std::nullopt;
   if (!goals || !points) return Reply::Refused(400, "bad goals or points");
-  return WithGame(request, from, [&](MatchRecord& m) {
+  // The running score through the match, optional: with it this side of the match is kept as a
+  // recording that later players can meet.
+  auto timeline = request.query.Find("timeline");
+  if (timeline && !ScoreTimeline::Parse(*timeline, static_cast<int>(*goals), static_cast<int>(*points))) {
+    return Reply::Refused(400, "bad timeline");
+  }
+  std::optional<MatchRecording> recording;
+  std::optional<Reply> reply = WithGame(request, from, [&](MatchRecord& m) {
     if (m.state == MatchState::Cancelled) return Reply::Refused(410, "game cancelled");
     if (!SenderHoldsSlot(request, m, *slot)) return NotYourSlot();
     if (!m.finished[*slot]) {
       m.finished[*slot] = true;
       m.goals[*slot] = static_cast<int>(*goals);
       m.points[*slot] = static_cast<int>(*points);
+      if (timeline && m.state == MatchState::Joined) {
+        recording = MatchRecording{m.name[*slot],   m.county[*slot],        m.goals[*slot],
+                                   m.points[*slot], std::string(*timeline), clock_.NowSeconds()};
+      }
     }
     return Reply::Ok("OK");
   });
+  // Kept once the finish itself is stored (a store call cannot run inside another); a finish answered
+  // from memory changed nothing and keeps nothing.
+  if (from == Source::Store && recording && reply && reply->status == 200) store_.AddRecording(*recording);
+  return reply;
+}
+
+Reply Matchmaking::RecordedOpponent(const Request& request) {
+  auto scoreText = request.query.Find("score");
+  auto score = scoreText ? InputRules::ParseInt(*scoreText, 0, InputRules::kMaxScore) : std::nullopt;
+  if (!score) return Reply::Refused(400, "bad score");
+  auto found = store_.RecordingNear(static_cast<int>(*score));
+  if (!found) return Reply::Refused(404, "no recorded match");
+  return Reply::Ok(ReplyFields(ReplyFields::kPairSeparator)
+                       .Add(found->name)
+                       .Add(found->county)
+                       .Add(found->goals)
+                       .Add(found->points)
+                       .Add(found->timeline)
+                       .Take());
 }
 
 std::optional<Reply> Matchmaking::WaitForFinish(const Request& request, Source from) {

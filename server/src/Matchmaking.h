@@ -20,7 +20,7 @@ class Matchmaking {
   static constexpr int64_t kSeenResolution = 5;   // a game's last-seen time is kept to this many seconds
   static constexpr std::string_view kNoGame = "next_game_available";
 
-  Matchmaking(Store& store, const Clock& clock) : games_(store), clock_(clock) {}
+  Matchmaking(Store& store, const Clock& clock) : store_(store), games_(store), clock_(clock) {}
 
   // Where a game's answer may come from: the store, or only the games kept in memory, for the
   // requests that change nothing (nullopt when the answer needs the store).
@@ -38,10 +38,12 @@ class Matchmaking {
   std::optional<Reply> WaitForReady(const Request& request, Source from);
   // 8 get_opponents_score: player, game_tag, and optionally the sender's running goals and points.
   std::optional<Reply> OpponentScore(const Request& request, Source from);
-  // 9 update_status_to_finished: player, game_tag, goals, points
+  // 9 update_status_to_finished: player, game_tag, goals, points, and optionally the sender's timeline.
   std::optional<Reply> Finish(const Request& request, Source from);
   // 10 wait_for_other_player_to_be_finished: game_tag
   std::optional<Reply> WaitForFinish(const Request& request, Source from);
+  // get_recorded_opponent: score; the finished side of a past match nearest that combined score.
+  Reply RecordedOpponent(const Request& request);
 
  private:
   // Runs change() atomically on the game named by the request's game_tag after marking it seen, and
@@ -51,6 +53,7 @@ class Matchmaking {
                                 const std::function<Reply(MatchRecord&)>& change);
   void PurgeNowAndThen(int64_t now);
 
+  Store& store_;  // the recordings; the games go through games_
   MatchCache games_;
   const Clock& clock_;
   std::atomic<int64_t> lastPurge_{0};

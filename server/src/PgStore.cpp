@@ -15,7 +15,7 @@ constexpr const char* kChannel = "freetaker_boards";
 constexpr const char* kMatchChannel = "freetaker_matches";
 
 // Each entry moves the schema up one version; schema_version records how many have run.
-constexpr std::array<const char*, 1> kMigrations = {
+constexpr std::array<const char*, 2> kMigrations = {
     R"sql(
 CREATE TABLE scores(
   id BIGSERIAL PRIMARY KEY,
@@ -51,6 +51,14 @@ CREATE TABLE recent_posts(
   digest TEXT NOT NULL, posted_at BIGINT NOT NULL,
   PRIMARY KEY(mode, name, county, combined, digest));
 CREATE INDEX recent_posts_age ON recent_posts(posted_at);
+)sql",
+    // Each finished side of a head-to-head match, for recorded opponents.
+    R"sql(
+CREATE TABLE recordings(
+  id BIGSERIAL PRIMARY KEY, name TEXT NOT NULL, county TEXT NOT NULL,
+  goals INTEGER NOT NULL, points INTEGER NOT NULL, combined INTEGER NOT NULL,
+  timeline TEXT NOT NULL, recorded_at BIGINT NOT NULL);
+CREATE INDEX recordings_by_score ON recordings(combined, id);
 )sql"};
 
 constexpr const char* kMatchColumns =
@@ -405,6 +413,32 @@ int PgStore::PurgeMatches(int64_t staleBefore) {
     if (purged > 0) c->Exec("SELECT pg_notify($1, $2)", {std::string(kMatchChannel), instance_ + " "});
     return purged;
   });
+}
+
+void PgStore::AddRecording(const MatchRecording& r) {
+  Lease c(*this);
+  c->Exec(
+      "INSERT INTO recordings(name, county, goals, points, combined, timeline, recorded_at) "
+      "VALUES($1, $2, $3, $4, $5, $6, $7)",
+      {r.name, r.county, N(r.goals), N(r.points), N(3 * r.goals + r.points), r.timeline, N(r.recordedAt)});
+}
+
+std::optional<MatchRecording> PgStore::RecordingNear(int combined) {
+  Lease c(*this);
+  // The nearest at or above the score and the nearest below it; NearestRecording picks one.
+  auto q = c->Exec(
+      "(SELECT name, county, goals, points, timeline, recorded_at, combined FROM recordings "
+      "WHERE combined >= $1 ORDER BY combined, id DESC LIMIT 1) "
+      "UNION ALL (SELECT name, county, goals, points, timeline, recorded_at, combined FROM recordings "
+      "WHERE combined < $1 ORDER BY combined DESC, id DESC LIMIT 1)",
+      {N(combined)});
+  std::vector<std::pair<MatchRecording, int64_t>> found;
+  for (int r = 0; r < q.Rows(); ++r) {
+    found.push_back({MatchRecording{q.Text(r, 0), q.Text(r, 1), static_cast<int>(q.Int(r, 2)),
+                                    static_cast<int>(q.Int(r, 3)), q.Text(r, 4), q.Int(r, 5)},
+                     q.Int(r, 6)});
+  }
+  return NearestRecording(found, combined);
 }
 
 }  // namespace freetaker::server

@@ -53,6 +53,8 @@ class PgStore : public Store {
   std::optional<MatchRecord> UpdateMatch(const std::string& tag,
                                          const std::function<bool(MatchRecord&)>& change) override;
   int PurgeMatches(int64_t staleBefore) override;
+  void AddRecording(const MatchRecording& recording) override;
+  std::optional<MatchRecording> RecordingNear(int combined) override;
   int ConcurrentCalls() const override { return kConnections; }
 
   static int SchemaVersion();

@@ -39,6 +39,8 @@ Router::Router(Leaderboard& leaderboard, LiveStats& liveStats, Matchmaking& matc
       {"/multiplayer/get_opponents_score.php", game(&Matchmaking::OpponentScore)},
       {"/multiplayer/update_status_to_finished.php", game(&Matchmaking::Finish)},
       {"/multiplayer/wait_for_other_player_to_be_finished.php", game(&Matchmaking::WaitForFinish)},
+      {"/multiplayer/get_recorded_opponent.php",
+       {"GET", [&](const Request& r) { return mm.RecordedOpponent(r); }}},
       {std::string(kHealthPath),
        {"GET", [=](const Request& r) { return *healthy(r); }, healthy, nullptr, true}},
       {std::string(kMetricsPath),

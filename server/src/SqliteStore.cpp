@@ -13,7 +13,7 @@ namespace freetaker::server {
 namespace {
 
 // Each entry moves the schema up one version; user_version records how many have run.
-constexpr std::array<const char*, 4> kMigrations = {
+constexpr std::array<const char*, 5> kMigrations = {
     R"sql(
 CREATE TABLE scores(
   id INTEGER PRIMARY KEY,
@@ -58,11 +58,26 @@ CREATE INDEX recent_posts_age ON recent_posts(posted_at);
     R"sql(
 CREATE TABLE board_edits(id INTEGER PRIMARY KEY CHECK(id = 1), count INTEGER NOT NULL);
 INSERT INTO board_edits VALUES(1, 0);
+)sql",
+    // Each finished side of a head-to-head match, for recorded opponents.
+    R"sql(
+CREATE TABLE recordings(
+  id INTEGER PRIMARY KEY, name TEXT NOT NULL, county TEXT NOT NULL,
+  goals INTEGER NOT NULL, points INTEGER NOT NULL, combined INTEGER NOT NULL,
+  timeline TEXT NOT NULL, recorded_at INTEGER NOT NULL);
+CREATE INDEX recordings_by_score ON recordings(combined, id);
 )sql"};
 
 constexpr const char* kMatchColumns =
     "tag, state, created_at, last_seen, claimed_at, name1, county1, name2, county2, ready1, ready2, "
     "finished1, finished2, goals1, points1, goals2, points2";
+
+// The nearest recording at or above a score and the nearest below it (RecordingNear picks one).
+constexpr const char* kRecordingNear =
+    "SELECT * FROM (SELECT name, county, goals, points, timeline, recorded_at, combined FROM recordings "
+    "WHERE combined >= ?1 ORDER BY combined, id DESC LIMIT 1) "
+    "UNION ALL SELECT * FROM (SELECT name, county, goals, points, timeline, recorded_at, combined "
+    "FROM recordings WHERE combined < ?1 ORDER BY combined DESC, id DESC LIMIT 1)";
 
 constexpr std::array<Span, 4> kAllSpans = {Span::Today, Span::Week, Span::Month, Span::AllTime};
 
@@ -207,7 +222,7 @@ SqliteStore::~SqliteStore() {
   insertScore_.reset(), upsertBest_.reset(), upsertCounty_.reset(), topPlayers_.reset(), topCounties_.reset();
   addTotals_.reset(), getTotals_.reset();
   insertMatch_.reset(), loadMatch_.reset(), saveMatch_.reset(), findClaimable_.reset(), claim_.reset();
-  purge_.reset();
+  purge_.reset(), addRecording_.reset(), recordingNear_.reset();
   sqlite3_close(db_);
 }
 
@@ -266,6 +281,10 @@ void SqliteStore::PrepareStatements() {
       "(state = 0 OR (state = 1 AND claimed_at < ?2)) ORDER BY created_at, tag LIMIT 1");
   claim_ = make("UPDATE matches SET state = 1, claimed_at = ?2 WHERE tag = ?1");
   purge_ = make("DELETE FROM matches WHERE last_seen < ?1");
+  addRecording_ = make(
+      "INSERT INTO recordings(name, county, goals, points, combined, timeline, recorded_at) "
+      "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+  recordingNear_ = make(kRecordingNear);
 }
 
 std::optional<int64_t> SqliteStore::AddScore(const ScorePost& post, const PeriodKeys& periods,
@@ -517,6 +536,32 @@ int SqliteStore::PurgeMatches(int64_t staleBefore) {
   Call call(*this, Call::kWrites);
   purge_->Reset().Bind(1, staleBefore).Run();
   return sqlite3_changes(db_);
+}
+
+void SqliteStore::AddRecording(const MatchRecording& r) {
+  Call call(*this, Call::kWrites);
+  addRecording_->Reset()
+      .Bind(1, r.name)
+      .Bind(2, r.county)
+      .Bind(3, int64_t{r.goals})
+      .Bind(4, int64_t{r.points})
+      .Bind(5, int64_t{3 * r.goals + r.points})
+      .Bind(6, r.timeline)
+      .Bind(7, r.recordedAt)
+      .Run();
+}
+
+std::optional<MatchRecording> SqliteStore::RecordingNear(int combined) {
+  Call call(*this, Call::kReads);
+  std::vector<std::pair<MatchRecording, int64_t>> found;
+  auto& q = recordingNear_->Reset().Bind(1, int64_t{combined});
+  while (q.Step()) {
+    found.push_back({MatchRecording{q.Text(0), q.Text(1), static_cast<int>(q.Int(2)),
+                                    static_cast<int>(q.Int(3)), q.Text(4), q.Int(5)},
+                     q.Int(6)});
+  }
+  q.Reset();
+  return NearestRecording(found, combined);
 }
 
 }  // namespace freetaker::server

@@ -46,6 +46,8 @@ class SqliteStore : public Store {
   std::optional<MatchRecord> UpdateMatch(const std::string& tag,
                                          const std::function<bool(MatchRecord&)>& change) override;
   int PurgeMatches(int64_t staleBefore) override;
+  void AddRecording(const MatchRecording& recording) override;
+  std::optional<MatchRecording> RecordingNear(int combined) override;
 
   // The schema version the file is at after opening.
   static int SchemaVersion();
@@ -91,6 +93,7 @@ class SqliteStore : public Store {
       topPlayers_, topCounties_;
   std::unique_ptr<SqliteStatement> addTotals_, getTotals_, boardEdits_;
   std::unique_ptr<SqliteStatement> insertMatch_, loadMatch_, saveMatch_, findClaimable_, claim_, purge_;
+  std::unique_ptr<SqliteStatement> addRecording_, recordingNear_;
 };
 
 }  // namespace freetaker::server

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "BoardCatalogue.h"
@@ -63,6 +64,33 @@ struct MatchRecord {
 
   bool operator==(const MatchRecord&) const = default;
 };
+
+// One player's side of a finished head-to-head match, kept so that a later player can meet it as a
+// recorded opponent.
+struct MatchRecording {
+  std::string name;
+  std::string county;
+  int goals = 0;  // the final score
+  int points = 0;
+  std::string timeline;  // the running score through the match (ScoreTimeline)
+  int64_t recordedAt = 0;
+  bool operator==(const MatchRecording&) const = default;
+};
+
+// Of candidate recordings with their combined scores, the one nearest `combined`; of two equally
+// near, the higher. Both stores fetch the nearest above and the nearest below and pick with this.
+inline std::optional<MatchRecording> NearestRecording(
+    const std::vector<std::pair<MatchRecording, int64_t>>& candidates, int64_t combined) {
+  const std::pair<MatchRecording, int64_t>* best = nullptr;
+  for (const auto& c : candidates) {
+    const int64_t off = c.second > combined ? c.second - combined : combined - c.second;
+    const int64_t bestOff =
+        best ? (best->second > combined ? best->second - combined : combined - best->second) : 0;
+    if (!best || off < bestOff || (off == bestOff && c.second > best->second)) best = &c;
+  }
+  if (!best) return std::nullopt;
+  return best->first;
+}
 
 // Thrown by a store call when the database stays locked or unreachable past the store's bounded wait.
 // Nothing of the call was stored; the client may send the request again.
@@ -125,6 +153,11 @@ class Store {
 
   // Deletes games nobody has asked about since before staleBefore. Returns how many.
   virtual int PurgeMatches(int64_t staleBefore) = 0;
+
+  virtual void AddRecording(const MatchRecording& recording) = 0;
+  // The recording whose combined final score (3 x goals + points) is nearest `combined`: of two
+  // equally near, the higher score; of equal scores, the latest recorded. nullopt when there is none.
+  virtual std::optional<MatchRecording> RecordingNear(int combined) = 0;
 };
 
 }  // namespace freetaker::server

@@ -10,8 +10,10 @@
 #include "HttpClient.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/RecordedMatch.h"
 #include "game/core/SceneNames.h"
 #include "game/frontend/MenuNames.h"
 #include "game/frontend/StartOrJoinGame.h"
@@ -122,6 +124,49 @@ TEST_F(LobbyE2e, TwoCreatorsWhoAskedTogetherFindEachOther) {
   EXPECT_EQ(Pref(keys::kCurrentGameTag), theirs);
   EXPECT_EQ(other.Get("/multiplayer/join_game.php?name=Late&county=Cork&game_tag=" + own).status, 410)
       << "the lobby's own game was not withdrawn";
+}
+
+// Nobody joins: after thirty seconds the lobby offers the recording nearest this player's best timed
+// score, exactly as the server kept it, and plays it instead of a live match.
+TEST_F(LobbyE2e, ALonePlayerIsOfferedARecordedOpponentAfterThirtySeconds) {
+  // Two past matches whose first players reported their running scores.
+  const auto pastMatch = [&](const std::string& name, int goals, int points, const std::string& timeline) {
+    const std::string tag = other.Get("/multiplayer/insert_new_game.php?name=" + name + "&county=Kerry").body;
+    ASSERT_EQ(other.Get("/multiplayer/join_game.php?name=Late&county=Cork&game_tag=" + tag).status, 200);
+    ASSERT_EQ(other.Get("/multiplayer/update_status_to_ready.php?player=1&game_tag=" + tag).status, 200);
+    ASSERT_EQ(other.Get("/multiplayer/update_status_to_ready.php?player=2&game_tag=" + tag).status, 200);
+    ASSERT_EQ(other
+                  .Get("/multiplayer/update_status_to_finished.php?player=1&game_tag=" + tag + "&goals=" +
+                       std::to_string(goals) + "&points=" + std::to_string(points) + "&timeline=" + timeline)
+                  .status,
+              200);
+  };
+  pastMatch("Rival", 1, 1, "2:0:1,9:1:1");  // 4, as near as this player's best
+  pastMatch("Star", 9, 9, "1:9:9");         // 36
+  ft::Prefs::SetInt(game::RecordKey(game::RecordFamily::HighScore, game::RecordMode::TimedGame, true), 5);
+
+  OpenLobby();
+  const double opened = ft::Time::timeAsDouble();
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        return g.harness().scene().Find(names::kButtonRecordedMatch) != nullptr &&
+               g.harness().scene().Find(names::kButtonRecordedMatch)->activeInHierarchy();
+      },
+      60.0));
+  EXPECT_GE(ft::Time::timeAsDouble() - opened, Lobby::kRecordedOfferAfter);
+  EXPECT_EQ(Label(names::kTextLobbyStatus), Lobby::kRecordedOffer);
+  EXPECT_EQ(Label(names::kTextPlayer2), Lobby::kSearching) << "the search goes on beside the offer";
+
+  ASSERT_TRUE(g.harness().PressButton(std::string(names::kButtonRecordedMatch)));
+  EXPECT_EQ(Label(names::kTextPlayer2), "Rival");
+  EXPECT_EQ(Label(names::kTextCounty2), "Kerry");
+  ASSERT_TRUE(StepUntil(InMatch, 10.0));
+  ASSERT_TRUE(game::RecordedMatch::current.has_value());
+  const std::vector<game::TimelineEntry> expected{{2, 0, 1}, {9, 1, 1}};
+  EXPECT_EQ(game::RecordedMatch::current->timeline, expected);
+  EXPECT_EQ(Pref(keys::kThisIsMultiplayer), "YES");
+  // The waiting game was withdrawn.
+  EXPECT_EQ(other.Get("/multiplayer/insert_or_update_game.php").body, "next_game_available");
 }
 
 TEST_F(LobbyE2e, FailuresEndInAMessageAndNeverInAMatch) {

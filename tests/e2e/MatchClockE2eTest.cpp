@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <regex>
 #include <thread>
 
 #include "HttpClient.h"
@@ -119,6 +120,12 @@ TEST_F(MatchClockE2e, ReadyCountInOpponentScoreAndFinishAgainstTheServer) {
   EXPECT_TRUE(StepUntil([&] { return Label(names::kTextVerdict) == "You won!"; }, 5.0));
   EXPECT_EQ(Label("TextOwnScore"), "2-3 (9)");
   EXPECT_EQ(Label("TextOpponentScore"), "1-2 (5)");
+  EXPECT_EQ(Label(names::kTextRecordedMatch), "") << "a live match";
+  // The finish carried this player's running score second by second (1-1 and 2-3 may fall in one
+  // second): the server keeps it for later players, ending at the final score.
+  const auto recorded = opponent.Get("/multiplayer/get_recorded_opponent.php?score=9");
+  EXPECT_TRUE(std::regex_match(recorded.body, std::regex(R"(Me\*{10}2\*{5}3\*{5}(\d+:1:1,)?\d+:2:3)")))
+      << recorded.body;
 }
 
 TEST_F(MatchClockE2e, AMatchTheServerNoLongerHasEndsTheWaitAtOnceWithAWayBack) {

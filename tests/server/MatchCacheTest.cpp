@@ -59,6 +59,10 @@ class WatchedStore : public Store {
     return match;
   }
   int PurgeMatches(int64_t staleBefore) override { return inner_->PurgeMatches(staleBefore); }
+  void AddRecording(const MatchRecording& recording) override { inner_->AddRecording(recording); }
+  std::optional<MatchRecording> RecordingNear(int combined) override {
+    return inner_->RecordingNear(combined);
+  }
   uint64_t OutsideMatchChanges(std::string_view) const override { return outside.load(); }
 
   // Changes a game in the database without the cache knowing, as another server would.

@@ -277,4 +277,59 @@ TEST_F(MatchProtocol, GamesSurviveARestart) {
   EXPECT_EQ(WaitReady(tag), "ready");
 }
 
+// A side that finishes with its running score is kept as a recording; a later player asking for an
+// opponent of a score gets the nearest, with its timeline exactly as it was reported.
+TEST_F(MatchProtocol, FinishedSidesAreKeptAsRecordingsAndTheNearestIsServedExactly) {
+  const auto recorded = [&](int score) {
+    return client->Get("/multiplayer/get_recorded_opponent.php?score=" + std::to_string(score));
+  };
+  EXPECT_EQ(recorded(5).status, 404) << "no match has finished yet";
+  const std::string tag = PairedGame();
+  ASSERT_EQ(Ready(1, tag), "OK");
+  ASSERT_EQ(Ready(2, tag), "OK");
+  const auto finish = [&](int slot, int goals, int points, const std::string& timeline) {
+    return client->Get("/multiplayer/update_status_to_finished.php?player=" + std::to_string(slot) +
+                       "&game_tag=" + tag + "&goals=" + std::to_string(goals) +
+                       "&points=" + std::to_string(points) + "&timeline=" + FormCodec::Encode(timeline));
+  };
+  // Malformed timelines are refused and finish nothing: out of order, a trailing comma, a piece short,
+  // not ending at the final score, not a number.
+  for (const char* bad : {"3:0:1,2:0:2", "3:0:1,", "3:0", "3:0:1,17:1:1", "3:x:1", ",3:0:1"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_EQ(finish(1, 1, 2, bad).status, 400);
+  }
+  EXPECT_NE(WaitFinish(tag), "finished");
+  ASSERT_EQ(finish(1, 1, 2, "3:0:1,17:1:1,58:1:2").body, "OK");
+  ASSERT_EQ(finish(2, 0, 3, "10:0:1,40:0:3").body, "OK");
+  EXPECT_EQ(WaitFinish(tag), "finished");
+  EXPECT_EQ(finish(1, 1, 2, "59:1:2").body, "OK") << "a repeated finish is answered";
+
+  const std::string niamh = "Niamh*****Westmeath*****1*****2*****3:0:1,17:1:1,58:1:2";
+  const std::string sean = "Séan*****Cork*****0*****3*****10:0:1,40:0:3";
+  const std::pair<int, std::string> cases[] = {
+      {5, niamh}, {3, sean}, {0, sean}, {4, niamh} /* equally near: the higher */, {2997, niamh}};
+  for (const auto& [score, reply] : cases) {
+    SCOPED_TRACE(score);
+    const auto r = recorded(score);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, reply) << "the repeated finish must not have replaced the recording";
+  }
+  for (const char* bad : {"", "-1", "2998", "x"}) {
+    EXPECT_EQ(client->Get(std::string("/multiplayer/get_recorded_opponent.php?score=") + bad).status, 400)
+        << bad;
+  }
+}
+
+// Without a timeline a finish is what it always was, and keeps nothing: no recording to meet.
+TEST_F(MatchProtocol, AFinishWithoutATimelineKeepsNoRecording) {
+  const std::string tag = PairedGame();
+  ASSERT_EQ(Ready(1, tag), "OK");
+  ASSERT_EQ(Ready(2, tag), "OK");
+  EXPECT_EQ(Finish(1, tag, 1, 2), "OK");
+  EXPECT_EQ(Finish(2, tag, 0, 3), "OK");
+  EXPECT_EQ(WaitFinish(tag), "finished");
+  EXPECT_EQ(Score(1, tag), "0*****3");
+  EXPECT_EQ(client->Get("/multiplayer/get_recorded_opponent.php?score=5").status, 404);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,18 @@
 #include "engine/runtime/Settings.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "game/bot/BotPlayer.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/RecordedMatch.h"
 #include "game/core/SceneNames.h"
 #include "game/core/ServerConfig.h"
 #include "game/flow/CiclularProgress.h"
+#include "game/flow/scriptdisplayTimed.h"
+#include "game/frontend/HeadToHeadResult.h"
+#include "game/frontend/MenuNames.h"
 
 namespace scene_test {
 namespace {
@@ -277,6 +283,54 @@ TEST_F(MatchClockTest, ASinglePlayerClockCountsAtOnceWhateverTheServerDoes) {
   EXPECT_EQ(Prefs::GetString(keys::kGameIsPaused), "NO");
   ft::Settings::Clear();
   close(listener);
+}
+
+// Against a recorded opponent the clock needs no server: it counts in at once, shows at each second of
+// the count exactly the recording's score at that second, its final score once time is up, and the
+// result scene says that the match was a recorded one.
+TEST_F(MatchClockTest, ARecordedOpponentIsReplayedSecondBySecondWithoutTheServer) {
+  game::RecordedMatch::current =
+      game::RecordedMatch{"Ciara", "Cork", 2, 3, {{0, 0, 1}, {4, 1, 1}, {30, 1, 2}, {59, 2, 2}, {63, 2, 3}}};
+  Prefs::SetString(keys::kHurlingOrFootball, "H");
+  Prefs::SetString(keys::kSelectedGameMode, "timed_game");
+  Prefs::SetString(keys::kThisIsMultiplayer, game::flags::kYes);
+  ASSERT_TRUE(h->Load(std::string(names::kGameScene)));
+  h->Frames(1);
+  EXPECT_EQ(h->LabelText(std::string(names::kTextOpponent)), "Opponent\n0-0(0)");
+  const auto opponent = [&] { return h->LabelText(std::string(names::kTextOpponent)); };
+  ASSERT_TRUE(h->RunUntil([&] { return h->LabelText(std::string(names::kTextInfo)) == "3"; }, 1.0));
+  // The opponent's line as each count of the clock comes up, from the count's start (play no longer
+  // paused) to its end (paused again).
+  std::vector<std::pair<std::string, std::string>> shown;
+  bool counting = false;
+  h->RunUntil(
+      [&] {
+        if (ft::SceneManager::ActiveSceneName() != names::kGameScene) return true;
+        const bool paused = Prefs::GetString(keys::kGameIsPaused) == game::flags::kYes;
+        if (!paused) counting = true;
+        if (counting && !paused && (shown.empty() || shown.back().first != Clock()))
+          shown.emplace_back(Clock(), opponent());
+        return false;
+      },
+      80.0);
+  ASSERT_EQ(shown.size(), 61u);
+  const game::RecordedMatch& recording = *game::RecordedMatch::current;
+  for (int count = 60; count >= 0; --count) {
+    SCOPED_TRACE(count);
+    const auto at = std::find_if(shown.begin(), shown.end(),
+                                 [&](const auto& s) { return s.first == std::to_string(count); });
+    ASSERT_NE(at, shown.end());
+    const auto [goals, points] = recording.ScoreAt(60 - count);
+    EXPECT_EQ(at->second, "Opponent\n" + std::to_string(goals) + "-" + std::to_string(points) + "(" +
+                              std::to_string(goals * 3 + points) + ")");
+  }
+  ASSERT_EQ(ft::SceneManager::ActiveSceneName(), game::scriptdisplayTimed::kResultScene);
+  h->Frames(1);
+  EXPECT_EQ(h->LabelText(std::string(names::kTextRecordedMatch)), game::HeadToHeadResult::kRecorded);
+  EXPECT_EQ(h->LabelText(std::string(names::kTextOpponentName)), "Ciara");
+  EXPECT_EQ(h->LabelText(std::string(names::kTextOpponentScore)), "2-3 (9)");
+  EXPECT_EQ(h->LabelText(std::string(names::kTextOwnScore)), "0-0 (0)");
+  EXPECT_EQ(h->LabelText(std::string(names::kTextVerdict)), game::HeadToHeadResult::kLost);
 }
 
 }  // namespace
