@@ -89,7 +89,7 @@ TEST(BotMatchE2e, TwoBotsStartedSideBySidePlayAWholeMatchAndAgreeOnTheResult) {
   };
   BotRun a, b;
   std::thread runA([&] { a.run = programA.Run(args("Aoife", 29, "points", "1"), 200000); });
-  std::thread runB([&] { b.run = programB.Run(args("Ciara", 4, "goals", "2"), 200000); });
+  std::thread runB([&] { b.run = programB.Run(args("Ciara", 4, "mixed", "2"), 200000); });
   runA.join();
   runB.join();
   ASSERT_EQ(a.run.exitStatus, 0) << a.run.err << a.run.out;
