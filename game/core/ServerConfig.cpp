@@ -6,12 +6,20 @@
 
 namespace game {
 
+namespace {
+
+// The setting, else the environment variable, else the default.
+std::string Configured(std::string_view setting, const char* environment, std::string_view fallback) {
+  std::string value = ft::Settings::Get(setting);
+  if (!value.empty()) return value;
+  const char* env = std::getenv(environment);
+  return (env && *env) ? env : std::string(fallback);
+}
+
+}  // namespace
+
 std::string ServerBaseUrl() {
-  std::string url = ft::Settings::Get(kServerSetting);
-  if (url.empty()) {
-    const char* env = std::getenv(kServerEnvironment);
-    url = (env && *env) ? env : std::string(kDefaultServerBaseUrl);
-  }
+  std::string url = Configured(kServerSetting, kServerEnvironment, kDefaultServerBaseUrl);
   while (!url.empty() && url.back() == '/') url.pop_back();
   return url;
 }
@@ -21,7 +29,7 @@ std::string ServerUrl(std::string_view pathAndQuery) {
 }
 
 std::string ReachabilityUrl() {
-  return ft::Settings::Get(kReachabilitySetting, kDefaultReachabilityUrl);
+  return Configured(kReachabilitySetting, kReachabilityEnvironment, kDefaultReachabilityUrl);
 }
 
 }  // namespace game

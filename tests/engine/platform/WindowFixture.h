@@ -1,6 +1,7 @@
 #pragma once
 // A 540 x 960 game window with an engine attached, for tests that build a small scene, step frames
 // and look at the picture.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +52,16 @@ class WindowFixture : public ::testing::Test {
     ec.screenHeight = window_->pixelSize().y;
     engine_ = std::make_unique<ft::Engine>(ec);
     window_->Attach(*engine_);
+    // The window system's first events (shown, exposed, the pointer entering with a motion, the
+    // focus) come when a loaded machine gets to them; taken in here, none lands among the events a
+    // test pushes. Some displays never give the focus: then the wait ends after 3 s.
+    for (int waited = 0;
+         waited < 3000 && !(SDL_GetWindowFlags(window_->window().handle()) & SDL_WINDOW_INPUT_FOCUS);
+         waited += 5) {
+      window_->PumpEvents();
+      SDL_Delay(5);
+    }
+    window_->PumpEvents();
   }
   void TearDown() override {
     // The renderer left no GL error behind.

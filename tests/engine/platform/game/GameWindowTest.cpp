@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManagerStatics.h"
+#include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/scenes/ClassWideState.h"
@@ -115,7 +116,12 @@ TEST_F(GameWindowTest, AMouseTapRaisesTheBallAndASwipeUpStrikesIt) {
   Frames(1);
   Mouse(SDL_MOUSEBUTTONUP, 270, 480);
   ASSERT_TRUE(FramesUntil([&] { return ball->raiseOnlyOnce; }, 30));
-  Frames(45);  // the shot window opens half a second after the raise
+  // The shot window opens about half a second after the raise: risen, and the ball in the air.
+  ASSERT_TRUE(FramesUntil(
+      [&] {
+        return game::PlanePitchStatics::hasBeenRisen && ball->transform().position().y > ball->dblFromGround;
+      },
+      600));
   Mouse(SDL_MOUSEBUTTONDOWN, 270, 800);
   Frames(1);
   Mouse(SDL_MOUSEMOTION, 272, 600);
