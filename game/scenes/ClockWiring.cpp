@@ -92,7 +92,7 @@ void AttachMatchClock(ft::Scene& scene, const GameUi& ui) {
 
   ft::Transform* canvas = &ui.canvas->transform();
   ft::Text* opponent =
-      ft::UiFactory::CreateText(scene, std::string(names::kTextOpponent), canvas, {330, 620}, {380, 130}, "");
+      ft::UiFactory::CreateText(scene, std::string(names::kTextOpponent), canvas, {-330, 570}, {380, 130}, "");
   opponent->fontSize = 40;
   opponent->alignment = ft::TextAnchor::MiddleCenter;
   opponent->raycastTarget = false;
