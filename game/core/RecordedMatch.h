@@ -17,6 +17,10 @@ struct TimelineEntry {
   bool operator==(const TimelineEntry&) const = default;
 };
 
+// The longest timeline the server keeps; a longer one is not sent.
+inline constexpr size_t kMaxTimelineEntries = 300;
+inline constexpr int kMaxTimelineSecond = 3600;
+
 // "SECOND:GOALS:POINTS" entries joined by commas, as the server takes and gives them.
 std::string TimelineText(const std::vector<TimelineEntry>& timeline);
 

@@ -254,6 +254,15 @@ void scriptdisplayTimed::NoteOwnScore() {
   ownTimeline_.push_back(now);
 }
 
+std::string scriptdisplayTimed::TimelineQuery() const {
+  // One the server would refuse (a game kept going for many minutes by bonuses) is left out: the
+  // finish itself must count.
+  if (ownTimeline_.size() > kMaxTimelineEntries ||
+      (!ownTimeline_.empty() && ownTimeline_.back().second > kMaxTimelineSecond))
+    return "";
+  return "&timeline=" + ft::UrlEscape(TimelineText(ownTimeline_));
+}
+
 void scriptdisplayTimed::ShowRecordedScore(int second) {
   const auto [goals, points] = RecordedMatch::current->ScoreAt(second);
   flow::SetText(objTextOpponent, OpponentLine(goals, points));
@@ -283,10 +292,9 @@ ft::Routine scriptdisplayTimed::HeadToHeadFinish() {
   // The running score through the match goes with the final one, ending at it, so that the server
   // can keep this side of the match for later players to meet as a recorded opponent.
   NoteOwnScore();
-  www = ft::Web::Get(ServerUrl("/multiplayer/update_status_to_finished.php" +
-                               PlayerQuery(strPlayer1or2, strCurrentGameTag) +
-                               "&goals=" + std::to_string(goals) + "&points=" + std::to_string(points) +
-                               "&timeline=" + ft::UrlEscape(TimelineText(ownTimeline_))));
+  www = ft::Web::Get(
+      ServerUrl("/multiplayer/update_status_to_finished.php" + PlayerQuery(strPlayer1or2, strCurrentGameTag) +
+                "&goals=" + std::to_string(goals) + "&points=" + std::to_string(points) + TimelineQuery()));
   co_await ft::WaitForRequest(www);
   if (MatchGone(*www)) {
     EndMatch(kMatchGone);

@@ -98,6 +98,8 @@ class scriptdisplayTimed : public ft::Component {
   void LoadResultScene();
   // Adds this player's running score to the match's timeline when it moved since the last entry.
   void NoteOwnScore();
+  // "&timeline=..." for the finish report; empty when the timeline is longer than the server keeps.
+  std::string TimelineQuery() const;
   ft::Routine GameOver();
   // Polls `pathAndQuery` until its reply is `expected`, `pollsBetween` seconds apart; sets
   // matchGone_ when the server says the match no longer exists. Each poll also starts an opponent
