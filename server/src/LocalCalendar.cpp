@@ -88,6 +88,20 @@ std::optional<LocalCalendar> LocalCalendar::Open(const std::string& zoneName, st
 }
 
 PeriodKeys LocalCalendar::Periods(int64_t unixSeconds) const {
+  // Every board read asks for the present moment's periods, and localtime_r takes a lock all
+  // threads share: each thread keeps its last answer.
+  struct Last {
+    std::string zone;
+    int64_t second = 0;
+    std::optional<PeriodKeys> keys;
+  };
+  thread_local Last last;
+  if (last.keys && last.second == unixSeconds && last.zone == zoneName_) return *last.keys;
+  last = Last{zoneName_, unixSeconds, Compute(unixSeconds)};
+  return *last.keys;
+}
+
+PeriodKeys LocalCalendar::Compute(int64_t unixSeconds) {
   std::time_t t = static_cast<std::time_t>(unixSeconds);
   std::tm local{};
   localtime_r(&t, &local);

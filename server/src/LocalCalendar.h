@@ -31,6 +31,7 @@ class LocalCalendar {
 
  private:
   explicit LocalCalendar(std::string zoneName) : zoneName_(std::move(zoneName)) {}
+  static PeriodKeys Compute(int64_t unixSeconds);
   std::string zoneName_;
 };
 
