@@ -17,6 +17,7 @@
 #include "game/assets/Catalogue.h"
 #include "game/core/GameSignals.h"
 #include "game/core/SceneNames.h"
+#include "game/scenes/OfferPanelLayout.h"
 
 namespace game {
 
@@ -81,14 +82,18 @@ std::shared_ptr<ft::Texture> BallIcon() {
 void BuildOfferPanel(ft::Scene& scene, ft::Transform* canvas, GameUi& ui) {
   ui.panelAds = Panel(scene, canvas, names::kPanelAds);
   ft::Transform* p = &ui.panelAds->transform();
-  ui.textAdPanel =
-      Label(scene, p, {names::kTextAdPanel, {-110, 120}, {720, 130}, "", 52, ft::TextAnchor::MiddleRight});
-  ft::RawImage* ball = Picture(scene, p, names::kAdPanelSliotarImage, {300, 120}, {90, 90});
+  // Where the question, the picture and the "?" stand is OfferPanelLayout's to say.
+  ui.textAdPanel = Label(scene, p, {names::kTextAdPanel, {0, 120}, {900, 130}, "", 48, kCentre});
+  ft::RawImage* ball = Picture(scene, p, names::kAdPanelSliotarImage, {0, 120}, {90, 90});
   ball->gameObject()->AddComponent<scriptadsliotar>()->hurlingFootballImageArray = {
       assets::Texture("icon_sliotar"), assets::Texture("icon_football")};
   ui.adPanelSliotarImage = ball->gameObject();
   ui.textAdPanelQuestionMark = Label(
-      scene, p, {names::kTextAdPanelQuestionMark, {390, 120}, {70, 130}, "", 52, ft::TextAnchor::MiddleLeft});
+      scene, p, {names::kTextAdPanelQuestionMark, {0, 120}, {80, 130}, "", 48, ft::TextAnchor::MiddleLeft});
+  auto* layout = ui.panelAds->AddComponent<OfferPanelLayout>();
+  layout->question = ui.textAdPanel;
+  layout->ball = ui.adPanelSliotarImage;
+  layout->questionMark = ui.textAdPanelQuestionMark;
   ui.adButtons[0] =
       UiFactory::CreateButton(scene, std::string(names::kButtonAdAccept), p, {-200, -150}, {340, 140}, "YES");
   ui.adButtons[1] =
