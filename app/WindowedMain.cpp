@@ -12,7 +12,6 @@
 #include "app/SaveCheck.h"
 #include "app/ScriptFile.h"
 #include "app/StartupPrefs.h"
-#include "engine/ads/HouseAdsProvider.h"
 #include "engine/audio/ClipPreparer.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/platform/sdl/FrameClock.h"
@@ -95,9 +94,7 @@ void Play(ft::GameWindow& window, ft::Engine& engine) {
 
 int RunWindowed(const AppOptions& o) {
   RegisterAppScenes();
-  // In the window the house shows its own adverts; headless runs keep the null provider.
-  static ft::HouseAdsProvider houseAds(game::ads::HouseAdverts());
-  ft::AdsPlatform::Install(&houseAds);
+  game::ads::InstallHouseAdverts();
   const std::string scene = StartScene(o);
   if (!ft::SceneManager::Exists(scene)) {
     std::cerr << "freetaker: no scene named \"" << scene << "\"\n";

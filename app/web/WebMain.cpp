@@ -28,6 +28,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/ads/HouseAdverts.h"
 #include "game/core/ServerConfig.h"
 
 namespace {
@@ -182,6 +183,7 @@ int main(int argc, char** argv) {
   }
   LoadSettings();
   RegisterAppScenes();
+  game::ads::InstallHouseAdverts();  // the same adverts as on the desktop, drawn by the game itself
   const std::string scene = StartScene(options);
   if (!ft::SceneManager::Exists(scene)) {
     std::cerr << "freetaker: no scene named \"" << scene << "\"\n";

@@ -105,7 +105,7 @@ void HouseAdsProvider::ShowBanner(const std::string&, BannerPosition position) {
   Canvas* canvas = UiFactory::CreateCanvas(*scene, kBannerName, kBannerOrder);
   banner_ = canvas->gameObject();
   const bool top = position == BannerPosition::Top;
-  Image* strip = UiFactory::CreateImage(*scene, "Strip", &canvas->transform(), Vector2(0.0f),
+  Image* strip = UiFactory::CreateImage(*scene, kBannerStripName, &canvas->transform(), Vector2(0.0f),
                                         Vector2(0.0f, kBannerHeight));
   strip->color = ad.background;
   auto* rect = strip->gameObject()->GetComponent<RectTransform>();

@@ -32,6 +32,7 @@ class HouseAdsProvider : public AdsPlatform {
 
   // Names of the objects drawn, for tests and scripts.
   static constexpr const char* kBannerName = "HouseAdBanner";
+  static constexpr const char* kBannerStripName = "HouseAdStrip";
   static constexpr const char* kFullScreenName = "HouseAdFullScreen";
   static constexpr const char* kCloseName = "HouseAdClose";
 

@@ -27,4 +27,9 @@ std::vector<ft::HouseAdvert> HouseAdverts() {
   };
 }
 
+void InstallHouseAdverts() {
+  static ft::HouseAdsProvider house(HouseAdverts());
+  ft::AdsPlatform::Install(&house);
+}
+
 }  // namespace game::ads

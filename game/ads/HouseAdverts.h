@@ -8,4 +8,8 @@ namespace game::ads {
 
 std::vector<ft::HouseAdvert> HouseAdverts();
 
+// Makes the house provider, with these adverts, the one every advert goes through (in the window and
+// in the browser; headless runs keep the null provider).
+void InstallHouseAdverts();
+
 }  // namespace game::ads

@@ -357,3 +357,18 @@ test('the canvas follows a turn to landscape and a sharper screen, the picture s
   await page.setViewport({width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
   assert.deepEqual(phone.problems, []);
 });
+
+test('the main menu shows the house banner along the bottom, drawn by the game with no network', async () => {
+  const {page} = phone;
+  await page.goto(server.base + '/play/?scene=' + encodeURIComponent('scene main menu'), {waitUntil: 'load'});
+  await page.waitForFunction(() => window.Module && Module.ftFrames > 0 &&
+                                   Module.ccall('ft_web_rect', 'string', ['string'], ['HouseAdBanner']) !== '',
+                             {timeout: 30000, polling: 100});
+  await waitForFrames(page, (await page.evaluate(() => Module.ftFrames)) + 5);
+  await page.screenshot({path: path.join(outDir, 'browser-banner.png')});
+  // Its strip spans the canvas at the bottom edge (canvas pixels from the bottom left).
+  const [x, y, w, h] = (await rectOf(page, 'HouseAdStrip')).split(' ').map(Number);
+  const width = await page.evaluate(() => document.getElementById('canvas').width);
+  assert.ok(x === 0 && y === 0 && w === width && h > 20 && h < 120, 'the banner\'s strip at ' + [x, y, w, h]);
+  assert.deepEqual(phone.problems, []);
+});
