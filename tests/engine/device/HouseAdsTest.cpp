@@ -95,7 +95,7 @@ TEST_F(HouseAdsTest, BannerSitsOnItsEdgeUntilHidden) {
   for (BannerPosition at : {BannerPosition::Bottom, BannerPosition::Top}) {
     house.ShowBanner("b", at);
     ASSERT_TRUE(house.bannerVisible());
-    GameObject* strip = h.scene().Find("Strip");
+    GameObject* strip = h.scene().Find(HouseAdsProvider::kBannerStripName);
     ASSERT_NE(strip, nullptr);
     const float edge = at == BannerPosition::Top ? 1.0f : 0.0f;
     EXPECT_EQ(strip->GetComponent<RectTransform>()->anchorMin.y, edge);
@@ -103,7 +103,7 @@ TEST_F(HouseAdsTest, BannerSitsOnItsEdgeUntilHidden) {
     house.HideBanner();
     h.Frames(1);
     EXPECT_FALSE(house.bannerVisible());
-    EXPECT_EQ(h.scene().Find("Strip"), nullptr);
+    EXPECT_EQ(h.scene().Find(HouseAdsProvider::kBannerStripName), nullptr);
   }
 }
 
