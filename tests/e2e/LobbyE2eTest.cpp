@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "HttpClient.h"
+#include "engine/device/Debug.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +18,7 @@
 #include "game/core/SceneNames.h"
 #include "game/frontend/MenuNames.h"
 #include "game/frontend/StartOrJoinGame.h"
+#include "game/online/HeadToHeadReplies.h"
 #include "support/HeadlessGame.h"
 #include "support/LiveServer.h"
 
@@ -203,6 +205,68 @@ TEST_F(LobbyE2e, ACancelledOrLeftGameEndsTheWait) {
   EXPECT_EQ(other.Get("/multiplayer/join_game.php?name=Late&county=Cork&game_tag=" + left).status, 410);
   EXPECT_EQ(other.Get("/multiplayer/insert_or_update_game.php").body, "next_game_available");
 }
+
+// A join the server refuses because the game changed between the lobby's ask and its join: another
+// joiner took the slot (409) or the creator cancelled (410). The lobby never plays that game: it asks
+// again and joins another waiting game, or, with none, creates its own and searches.
+struct Refusal {
+  const char* name;
+  int status;
+  bool anotherWaiting;
+  friend void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+};
+
+class RefusedJoinE2e : public LobbyE2e, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedJoinE2e, TheLobbyAsksAgainAndNeverPlaysTheRefusedGame) {
+  const Refusal c = GetParam();
+  const std::string first = other.Get("/multiplayer/insert_new_game.php?name=Rival&county=Kerry").body;
+  ASSERT_TRUE(game::online::IsWellFormedTag(first));
+  OpenLobby();
+  // The ask is answered and the join queued in one frame; requests go out at the next frame's start,
+  // so the game changes on the server before the join reaches it.
+  ASSERT_TRUE(StepUntil([&] { return Label(names::kTextPlayer2) == "Aoife"; }, 5.0));
+  if (c.status == 409)
+    ASSERT_EQ(other.Get("/multiplayer/join_game.php?name=Thief&county=Cork&game_tag=" + first).status, 200);
+  else
+    ASSERT_EQ(other.Get("/multiplayer/cancel_game.php?game_tag=" + first).body, "OK");
+  std::string second;
+  if (c.anotherWaiting) second = other.Get("/multiplayer/insert_new_game.php?name=Second&county=Mayo").body;
+  const size_t logFrom = ft::Debug::Lines().size();
+  const std::string refused = "join refused (" + std::to_string(c.status) + ")";
+  EXPECT_TRUE(StepUntil([&] { return !HeadlessGame::LogContaining(refused, logFrom).empty(); }, 5.0))
+      << ::testing::PrintToString(HeadlessGame::LogContaining("lobby", logFrom));
+
+  if (c.anotherWaiting) {
+    ASSERT_TRUE(StepUntil(InMatch, 10.0));
+    EXPECT_EQ(Pref(keys::kCurrentGameTag), second);
+    EXPECT_EQ(Pref(keys::kMultiplayer1Or2), "2");
+    EXPECT_EQ(Lobby::strOpponentName, "Second");
+    EXPECT_EQ(other.Get("/multiplayer/wait_for_player_2_to_join.php?game_tag=" + second).body,
+              "Aoife*****Westmeath");
+  } else {
+    ASSERT_TRUE(StepUntil([&] { return Label(names::kTextPlayer2) == Lobby::kSearching; }, 5.0));
+    EXPECT_EQ(Label(names::kTextPlayer1), "Aoife");
+    EXPECT_FALSE(StepUntil(InMatch, 3.0));
+    const std::string own = Pref(keys::kCurrentGameTag);
+    EXPECT_TRUE(game::online::IsWellFormedTag(own)) << own;
+    EXPECT_NE(own, first);
+    EXPECT_EQ(Pref(keys::kMultiplayer1Or2), "1");
+  }
+  // The refused game is as the other side left it.
+  if (c.status == 409)
+    EXPECT_EQ(other.Get("/multiplayer/wait_for_player_2_to_join.php?game_tag=" + first).body,
+              "Thief*****Cork");
+  else
+    EXPECT_EQ(other.Get("/multiplayer/wait_for_player_2_to_join.php?game_tag=" + first).status, 410);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedJoinE2e,
+                         ::testing::Values(Refusal{"TakenThenAnotherGame", 409, true},
+                                           Refusal{"TakenThenNone", 409, false},
+                                           Refusal{"CancelledThenAnotherGame", 410, true},
+                                           Refusal{"CancelledThenNone", 410, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace e2e
