@@ -227,7 +227,7 @@ ft::Routine scriptdisplayTimed::HeadToHeadStart() {
     EndMatch(kMatchGone);
     co_return;
   }
-  flow::SetText(objPointWideGameOver, kWaitingForOpponent);
+  ShowCentre(kWaitingForOpponent, true);
   strReady.clear();
   co_await WaitForOpponent(
       "/multiplayer/wait_for_other_player_to_be_ready.php?&game_tag=" + ft::UrlEscape(strCurrentGameTag),
@@ -239,10 +239,10 @@ ft::Routine scriptdisplayTimed::HeadToHeadStart() {
 
 ft::Routine scriptdisplayTimed::CountIn() {
   for (std::string_view step : kCountIn) {
-    flow::SetText(objPointWideGameOver, step);
+    ShowCentre(step, false);
     co_await ft::WaitForSeconds(1.0);
   }
-  flow::SetText(objPointWideGameOver, "");
+  ShowCentre("", false);
 }
 
 void scriptdisplayTimed::NoteOwnScore() {
@@ -331,8 +331,15 @@ ft::Routine scriptdisplayTimed::WaitForOpponent(std::string pathAndQuery, std::s
   }
 }
 
+void scriptdisplayTimed::ShowCentre(std::string_view text, bool sentence) {
+  if (!objPointWideGameOver) return;
+  if (centreFontSize_ == 0) centreFontSize_ = objPointWideGameOver->fontSize;
+  objPointWideGameOver->fontSize = sentence ? kSentenceFontSize : centreFontSize_;
+  objPointWideGameOver->text = std::string(text);
+}
+
 void scriptdisplayTimed::ShowLeaveMatch(std::string_view message) {
-  flow::SetText(objPointWideGameOver, message);
+  ShowCentre(message, true);
   flow::SetActive(objLeaveMatch, true);
 }
 

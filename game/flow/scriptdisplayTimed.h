@@ -70,6 +70,9 @@ class scriptdisplayTimed : public ft::Component {
   static constexpr std::string_view kOpponentSilent = "The opponent is not answering";
   static constexpr std::string_view kMatchGone = "This match has ended";
   static constexpr std::string_view kResultScene = "scene head to head game over";
+  // The clock's sentences on the centre label ("Waiting For Opponent" on one line); the count-in and
+  // the shot verdicts keep the label's own, larger size.
+  static constexpr int kSentenceFontSize = 72;
 
   void Awake() override;
   void Start() override { StartFunction(); }
@@ -108,6 +111,8 @@ class scriptdisplayTimed : public ft::Component {
                               bool pollOpponent, std::string* reply);
   void StartOpponentPoll();
   void ShowLeaveMatch(std::string_view message);
+  // Shows `text` on the centre label, at kSentenceFontSize for a sentence, else at the label's own size.
+  void ShowCentre(std::string_view text, bool sentence);
   void EndMatch(std::string_view message);
   void StopMatch();
 
@@ -116,6 +121,7 @@ class scriptdisplayTimed : public ft::Component {
   uint64_t newestShown_ = 0;
   bool bonusCounted_ = false;   // the "EXTRA TIME!" now stored has been added
   bool matchGone_ = false;      // the server said the match is over; the routine ends
+  int centreFontSize_ = 0;      // the centre label's own size, noted before the first sentence
   bool countingMatch_ = false;  // a match's regulation count runs: a changed own score is polled at once
   int sentGoals_ = 0, sentPoints_ = 0;      // the running score the last poll carried
   bool recorded_ = false;                   // the opponent is a recording (RecordedMatch::current)

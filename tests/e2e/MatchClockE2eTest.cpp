@@ -11,8 +11,10 @@
 #include "HttpClient.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/flow/scriptdisplayTimed.h"
@@ -65,6 +67,11 @@ class MatchClockE2e : public ::testing::Test {
     return o && o->activeInHierarchy();
   }
   static double Now() { return ft::Time::timeAsDouble(); }
+  int InfoFontSize() {
+    ft::GameObject* o = g.harness().scene().Find(names::kTextInfo, true);
+    const ft::Text* t = o ? o->GetComponent<ft::Text>() : nullptr;
+    return t ? t->fontSize : 0;
+  }
 
   LiveServer server;
   HttpClient opponent{server.Base()};
@@ -75,6 +82,8 @@ TEST_F(MatchClockE2e, ReadyCountInOpponentScoreAndFinishAgainstTheServer) {
   const std::string tag = OpenMatch();
   LoadMatch(tag);
   ASSERT_TRUE(StepUntil([&] { return Label(names::kTextInfo) == Clock::kWaitingForOpponent; }, 3.0));
+  EXPECT_EQ(InfoFontSize(), Clock::kSentenceFontSize)
+      << "the sentence is drawn at the size that keeps it on one line";
   EXPECT_EQ(Label(names::kTextTimed), "60");
   EXPECT_EQ(ft::Prefs::GetString(keys::kGameIsPaused), "YES");
   EXPECT_FALSE(Shown(names::kButtonPause)) << "a match cannot be paused";
@@ -82,8 +91,11 @@ TEST_F(MatchClockE2e, ReadyCountInOpponentScoreAndFinishAgainstTheServer) {
   EXPECT_EQ(Label(names::kTextTimed), "60") << "the clock ran before the opponent was ready";
 
   ASSERT_EQ(opponent.Get("/multiplayer/update_status_to_ready.php?player=1&game_tag=" + tag).status, 200);
-  for (std::string_view step : {"3", "2", "1", "GO!"})
+  for (std::string_view step : {"3", "2", "1", "GO!"}) {
     ASSERT_TRUE(StepUntil([&] { return Label(names::kTextInfo) == step; }, 2.0)) << step;
+    EXPECT_GT(InfoFontSize(), Clock::kSentenceFontSize)
+        << "the count-in keeps the label's own size: " << step;
+  }
   ASSERT_TRUE(StepUntil([&] { return Label(names::kTextTimed) == "59"; }, 2.5));
   EXPECT_EQ(Label(names::kTextInfo), "");
   EXPECT_EQ(ft::Prefs::GetString(keys::kGameIsPaused), "NO");
