@@ -7,8 +7,9 @@
 #
 #   bench/server/run-reads.sh [BUILD_DIR] [OTHER_BUILD_DIR]
 #
-# OTHER_BUILD_DIR, when given, is a second build (an older commit, say) whose server is measured in
-# the same rounds on a copy of the same database, so the two can be compared in one run.
+# OTHER_BUILD_DIR, when given, is a second build of an older commit whose server is measured in the
+# same rounds on a copy of the same database, so the two can be compared in one run; its seeder
+# makes the database (this build's server migrates it forward).
 # Environment: DURATION (s a wrk run, 10), ROUNDS (3), THREADS (server threads and nginx workers, 4),
 # POLLS (10), SCORES (seeded over 90 days, 100000), TODAY (further scores seeded at the start, so that today's
 # board is about 20 KB at any hour: 1000), BOARD_CONNECTIONS (64), STATUS_CONNECTIONS (2000). Needs wrk, nginx and
@@ -28,6 +29,7 @@ status_connections=${STATUS_CONNECTIONS:-2000}
 polls=${POLLS:-10}
 
 seed_exe=$build/bench/server/freetaker-server-seed
+[[ -n $other && -x $other/bench/server/freetaker-server-seed ]] && seed_exe=$other/bench/server/freetaker-server-seed
 pollers_exe=$build/bench/server/freetaker-server-pollers
 servers=("this:$build/server/freetaker-server")
 [[ -n $other ]] && servers+=("other:$other/server/freetaker-server")
@@ -49,9 +51,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wait_for() {  # url
-  for _ in $(seq 100); do curl -sf "$1" >/dev/null && return 0; sleep 0.1; done
+wait_for() {  # url [log]: up to 30 s, since a loaded machine can be slow to start a server
+  for _ in $(seq 300); do curl -sf "$1" >/dev/null && return 0; sleep 0.1; done
   echo "nothing answers $1" >&2
+  [[ -n ${2:-} ]] && cat "$2" >&2
   return 1
 }
 
@@ -71,7 +74,7 @@ for entry in "${servers[@]}"; do
   pids+=($!)
   base[$name]=http://127.0.0.1:$port
   ports[$name]=$port
-  wait_for "${base[$name]}/health"
+  wait_for "${base[$name]}/health" "$work/$name.log"
   # A joined game whose players are both ready: every poll of the status path answers "ready".
   url=${base[$name]}/multiplayer
   tag=$(curl -sf "$url/insert_new_game.php?name=Load&county=Cork")
