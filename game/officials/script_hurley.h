@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "game/shot/script_Player.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ class script_hurley : public ft::Component {
 
   static constexpr ft::Vector3 kOffsetFromCamera{-0.2f, -0.4f, 0.0f};  // in the rig's own axes
   // The goalkeeper's spot during a penalty: on its line in the goal mouth, feet on the ground.
-  static constexpr ft::Vector3 kPenaltyKeeperSpot{-3.25f, 0.0f, 0.54f};
+  static constexpr ft::Vector3 kPenaltyKeeperSpot{-3.25f, 0.0f, script_Player::kGoalkeeperPenaltyZ};
   static constexpr ft::Vector3 kPenaltyRigPosition{-3.41f, -0.06f, -14.09f};
   static constexpr ft::Vector3 kPenaltyRigEuler{-11.557f, -1.053f, 0.0f};
   static constexpr float kPenaltyCameraRiseHurling = 0.5f;

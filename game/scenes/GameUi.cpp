@@ -47,7 +47,9 @@ constexpr LabelSpec kTextDist{names::kTextDist, {-360, 680}, {320, 70}, "", 44, 
 constexpr LabelSpec kTextSD{names::kTextSD, {0, 580}, {520, 70}, "", 48, kCentre};
 constexpr LabelSpec kTextLongRange{names::kTextLongRange, {0, 580}, {520, 70}, "", 48, kCentre};
 constexpr LabelSpec kTextTimed{names::kTextTimed, {0, 490}, {320, 100}, "60", 72, kCentre};
-constexpr LabelSpec kTextTopScore{names::kTextTopScore, {0, 390}, {820, 100}, "", 56, kCentre};
+// The top-score notice keeps even its longest text ("Cannot Connect To Leaderboard") on one line, so
+// it never runs down onto the verdict below it.
+constexpr LabelSpec kTextTopScore{names::kTextTopScore, {0, 390}, {960, 100}, "", 48, kCentre};
 constexpr LabelSpec kTextInfo{names::kTextInfo, {0, 250}, {960, 180}, "", 96, kCentre};
 constexpr LabelSpec kTextWindSpeed{names::kTextWindSpeed, {430, 580}, {200, 60}, "", 36, kCentre};
 constexpr LabelSpec kTextBonus{names::kTextBonus, {250, 680}, {520, 70}, "", 44, kCentre};

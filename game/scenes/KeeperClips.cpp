@@ -16,8 +16,8 @@ using ft::Vector3;
 constexpr float kDegrees = 3.14159265f / 180.0f;
 constexpr std::string_view kStanding = "standing";
 
-// Per column: the body's middle across the goal, and its lean. Per row: its height; the centre
-// column stands upright and jumps for a high ball.
+// Per column: the body's middle across the goal, and its lean. Per row: its height (the low row has
+// poses of its own, below); the centre column stands upright and jumps for a high ball.
 struct ColumnPose {
   float across;
   float lean;
@@ -25,6 +25,15 @@ struct ColumnPose {
 constexpr ColumnPose kColumnPoses[scriptGoalkeeper::kColumns] = {
     {-1.85f, -70.0f}, {-1.37f, -40.0f}, {0.2f, 0.0f}, {1.57f, 40.0f}, {1.85f, 70.0f}};
 constexpr float kRowHeights[scriptGoalkeeper::kRows] = {0.3f, 1.05f, 1.95f};
+// The low dives lie along the grass, the far ones head down into the corner, each just high enough
+// that nothing of the keeper (boxes, limbs, hurley) goes into the ground: a ball lying there is
+// struck by the boxes rather than pinned beneath them. The left dives lie higher, over the hurling
+// keeper's hurley, which is then underneath. (The centre column stands upright in every row.)
+constexpr SavePose kLowPoses[scriptGoalkeeper::kColumns] = {{-1.85f, 0.65f, -100.0f},
+                                                            {-1.37f, 0.672f, -70.0f},
+                                                            {0.2f, 0.0f, 0.0f},
+                                                            {1.57f, 0.577f, 70.0f},
+                                                            {1.85f, 0.59f, 100.0f}};
 constexpr float kCentreJump = 0.45f;  // the upright keeper's rise for a high ball
 
 std::shared_ptr<ft::AnimationClip> PoseClip(std::string name, Vector3 position, float roll, float length) {
@@ -44,6 +53,7 @@ SavePose SavePoseFor(Column column, Row row) {
   const ColumnPose& c = kColumnPoses[static_cast<int>(column)];
   const float body = layout::kKeeperBodyCentre.y;
   if (c.lean == 0.0f) return {c.across, row == Row::High ? body + kCentreJump : body, 0.0f};
+  if (row == Row::Low) return kLowPoses[static_cast<int>(column)];
   return {c.across, kRowHeights[static_cast<int>(row)], c.lean};
 }
 

@@ -48,7 +48,8 @@ class script_Player : public ft::Component {
 
   // Where the goalkeeper stands (world z) and where the net collider rests.
   static constexpr float kGoalkeeperZ = 0.54f;
-  static constexpr float kGoalkeeperPenaltyZ = 2.8f;
+  // For a penalty it stands on its line too, in front of the net, where the rig placement pins it.
+  static constexpr float kGoalkeeperPenaltyZ = kGoalkeeperZ;
   static constexpr float kGoalkeeperLookHeight = 1.7f;
   static constexpr ft::Vector3 kClothColliderRest{-2.639f, 1.16f, 0.96f};
 

@@ -3,14 +3,21 @@
 // the keeper's furthest reach scores.
 #include <string>
 
+#include <algorithm>
+#include <limits>
 #include "ScoringSceneFixture.h"
+
 #include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
 #include "game/officials/scriptGoalkeeper.h"
+#include "game/scenes/KeeperClips.h"
 
 namespace scoring_test {
 namespace {
@@ -117,6 +124,62 @@ TEST_F(GoalkeeperTest, AShotIntoEachZoneIsChosenForItAndSaved) {
         // Saved: back off the keeper's body, never over the line.
         EXPECT_LT(run.deepestZ, 0.0f);
         EXPECT_EQ(run.verdict, "");
+      }
+    }
+  }
+}
+
+// The lowest point of everything that dives with the keeper: the corners of its solid boxes and the
+// vertices of its figure (and hurley), in world height.
+float LowestPointUnder(const ft::Transform& pivot) {
+  float lowest = std::numeric_limits<float>::max();
+  for (const ft::BoxCollider* box : pivot.gameObject()->GetComponentsInChildren<ft::BoxCollider>()) {
+    if (box->isTrigger) continue;
+    for (int corner = 0; corner < 8; ++corner) {
+      const ft::Vector3 sign((corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                             (corner & 4) ? 1.0f : -1.0f);
+      lowest = std::min(lowest, box->transform().TransformPoint(box->center + 0.5f * sign * box->size).y);
+    }
+  }
+  for (const ft::MeshRenderer* r : pivot.gameObject()->GetComponentsInChildren<ft::MeshRenderer>()) {
+    const glm::mat4& world = r->transform().localToWorldMatrix();
+    for (const glm::vec3& v : r->mesh->positions) lowest = std::min(lowest, (world * glm::vec4(v, 1.0f)).y);
+  }
+  return lowest;
+}
+
+// How far the boots may sink into the grass standing, as their mesh rests on it.
+constexpr float kOnTheGrass = 0.005f;
+
+// A dive lands the keeper on the grass, never in it: a ball lying on the ground is struck by the
+// keeper's boxes, not pinned beneath them. Standing, the boots rest on the grass.
+TEST_F(GoalkeeperTest, NoSavePoseReachesBelowTheGrass) {
+  for (std::string_view sport : {"H", "F"}) {
+    Load(sport);
+    const std::string_view keeperName =
+        sport == "H" ? game::names::kGoalkeeperHurling : game::names::kGoalkeeperFootball;
+    ft::GameObject* keeper = Find(keeperName);
+    ASSERT_NE(keeper, nullptr);
+    const ft::Transform* pivot = keeper->transform().Find(game::kKeeperDivePivot);
+    ASSERT_NE(pivot, nullptr);
+    auto* anim = keeper->GetComponent<ft::Animator>();
+    EXPECT_NEAR(LowestPointUnder(*pivot), 0.0f, kOnTheGrass) << sport << " standing";
+    for (int c = 0; c < Keeper::kColumns; ++c) {
+      for (int r = 0; r < Keeper::kRows; ++r) {
+        const std::string zone(Keeper::ZoneParameter(static_cast<Column>(c), static_cast<Row>(r)));
+        anim->SetBool(zone, true);
+        anim->SetInteger("AnimParam2", 1);
+        h->Seconds(0.3);
+        const float lowest = LowestPointUnder(*pivot);
+        EXPECT_GE(lowest, -kOnTheGrass) << sport << " " << zone;
+        // Low dives lie on the grass (the football keeper's left dives lie a hurley's width higher),
+        // not above a low ball.
+        if (r == static_cast<int>(Row::Low)) {
+          EXPECT_LT(lowest, 0.12f) << sport << " " << zone;
+        }
+        anim->SetBool(zone, false);
+        anim->SetInteger("AnimParam2", 0);
+        h->Seconds(0.1);
       }
     }
   }

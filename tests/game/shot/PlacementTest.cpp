@@ -16,6 +16,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PrefKeys.h"
+#include "game/officials/script_hurley.h"
+#include "game/scenes/GameSceneLayout.h"
 #include "game/shot/script_Player.h"
 
 namespace {
@@ -369,17 +371,21 @@ TEST_F(PlacementTest, FollowUpShowsTheDistanceAndTurnsTheGoalkeeperOnce) {
   EXPECT_EQ(h->LabelText("TextDist"), "DIST: 42m");
 }
 
-TEST_F(PlacementTest, GoalkeeperStandsDeeperForAPenalty) {
+// For a penalty the placement puts the keeper where the rig placement then pins it, on its line in
+// front of the net, so no frame shows it anywhere else.
+TEST_F(PlacementTest, ForAPenaltyTheGoalkeeperStandsWhereTheRigPinsIt) {
   Start("H");
   Prefs::SetString(game::keys::kBonusAchieved, game::values::kBonusPenalty);
   NextBall();
   // The ball's own set-up clears the bonus before this frame's follow-up; the penalty still counts.
   Prefs::SetString(game::keys::kBonusAchieved, "");
   h->Frames(1);
-  EXPECT_FLOAT_EQ(h->scene().Find("goalkeeper")->transform().position().z, 2.8f);
+  const ft::Transform& keeper = h->scene().Find("goalkeeper")->transform();
+  EXPECT_FLOAT_EQ(keeper.position().z, game::script_hurley::kPenaltyKeeperSpot.z);
+  EXPECT_LT(keeper.position().z, game::layout::kNetBackCentre.z - game::layout::kNetBackSize.z / 2.0f);
   NextBall();
   h->Frames(1);
-  EXPECT_FLOAT_EQ(h->scene().Find("goalkeeper")->transform().position().z, 0.54f);
+  EXPECT_FLOAT_EQ(keeper.position().z, 0.54f);
 }
 
 TEST_F(PlacementTest, NoGoalkeeperBonusRemovesTheKeeperForOneBall) {
