@@ -24,7 +24,7 @@ add_library(Threads::Threads INTERFACE IMPORTED)  # the page runs on one thread
 
 add_library(web_bullet INTERFACE)
 target_include_directories(web_bullet INTERFACE ${FREETAKER_WEB_BULLET}/src)
-foreach(lib BulletSoftBody BulletDynamics BulletCollision LinearMath)
+foreach(lib BulletDynamics BulletCollision LinearMath)
   target_link_libraries(web_bullet INTERFACE ${FREETAKER_WEB_BULLET}/build/src/${lib}/lib${lib}.a)
 endforeach()
 

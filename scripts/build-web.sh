@@ -28,7 +28,8 @@ if [ ! -f "$bullet/build/src/LinearMath/libLinearMath.a" ]; then
   emcmake cmake -S "$bullet" -B "$bullet/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
     -DBUILD_BULLET2_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_EXTRAS=OFF -DBUILD_CPU_DEMOS=OFF \
     -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_PYBULLET=OFF -DBUILD_BULLET3=OFF >/dev/null
-  cmake --build "$bullet/build" --parallel "$jobs" --target BulletSoftBody BulletDynamics BulletCollision LinearMath
+  # The game uses rigid bodies only: no soft bodies.
+  cmake --build "$bullet/build" --parallel "$jobs" --target BulletDynamics BulletCollision LinearMath
 fi
 
 sqlite="$deps/sqlite-amalgamation"
