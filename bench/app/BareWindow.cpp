@@ -1,5 +1,5 @@
 // The reference for the launch benchmark: a bare SDL program that opens a window with the game's
-// kind of GL context (3.3 core), clears it, shows that one frame and exits.
+// kind of GL context (3.3 core), clears it, shows that one frame, says so on standard output and exits.
 #include <SDL.h>
 
 #include <cstdio>
@@ -33,6 +33,8 @@ int main() {
   clear(0x00004000);  // GL_COLOR_BUFFER_BIT
   SDL_GL_SwapWindow(window);
   finish();
+  std::puts("shown");
+  std::fflush(stdout);
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -1,7 +1,8 @@
-// Whole-process launch times: the windowed game from exec to its first frame shown (it exits after
-// it), beside a bare SDL program that opens a window and shows one cleared frame; the headless game
-// through one frame; and a whole main game played by the bot headless, with its game time over its
-// wall time ("x_real_time"). Windowed cases need a display: run under Xvfb with software GL, e.g.
+// Whole-process launch times: the windowed game from exec to its first frame shown (a script prints a
+// line once it is), beside a bare SDL program that opens a window, shows one cleared frame and says
+// so; each also reports its time to exit ("exit_ms"). The headless game through one frame; and a whole
+// main game played by the bot headless, with its game time over its wall time ("x_real_time"). Windowed cases
+// need a display: run under Xvfb with software GL, e.g.
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1080x1920x24" build/.../bench/app/bench_launch
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -22,6 +23,7 @@ namespace {
 
 struct Run {
   double seconds = 0.0;
+  double firstOutput = -1.0;  // seconds from exec to the first byte on standard output
   std::string output;
   bool ok = false;
 };
@@ -49,7 +51,11 @@ Run Launch(const std::vector<std::string>& args) {
     return run;
   }
   char buffer[4096];
-  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, size_t(n));
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+    if (run.firstOutput < 0.0)
+      run.firstOutput = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.output.append(buffer, size_t(n));
+  }
   close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
@@ -63,18 +69,26 @@ bool HasDisplay() {
   return d && *d;
 }
 
-// Times one command per iteration; `check` may read the output and set counters.
+enum class Until { Exit, FirstOutput };
+
+// Times one command per iteration, to its exit or to its first output; `check` may read the output
+// and set counters.
 template <class Check>
-void TimeProcess(benchmark::State& state, const std::vector<std::string>& args, Check check) {
+void TimeProcess(benchmark::State& state, const std::vector<std::string>& args, Check check,
+                 Until until = Until::Exit) {
+  double exitSeconds = 0.0;
   for (auto _ : state) {
     Run run = Launch(args);
-    if (!run.ok) {
+    if (!run.ok || (until == Until::FirstOutput && run.firstOutput < 0.0)) {
       state.SkipWithError(("failed: " + args[0]).c_str());
       return;
     }
-    state.SetIterationTime(run.seconds);
+    state.SetIterationTime(until == Until::Exit ? run.seconds : run.firstOutput);
+    exitSeconds += run.seconds;
     check(state, run);
   }
+  if (until == Until::FirstOutput && state.iterations() > 0)
+    state.counters["exit_ms"] = 1000.0 * exitSeconds / double(state.iterations());
 }
 void NoCheck(benchmark::State&, const Run&) {}
 
@@ -82,17 +96,17 @@ std::string PrefsFile() {
   return "/tmp/freetaker-launch-bench-" + std::to_string(getpid()) + ".sqlite";
 }
 
-// The game's first frame: a one-frame script, played in the window, exits once that frame is shown
-// (the window paces script frames at 60 a second, so up to 1/60 s of that pacing is included).
+// The game's first frame: a script played in the window prints a line once that frame is shown (after
+// the second frame's step, which the window paces at 60 a second: up to 1/60 s of that is included).
 void BM_WindowedGameToFirstFrame(benchmark::State& state) {
   if (!HasDisplay()) return state.SkipWithError("no display (run under xvfb-run)");
   const std::string prefs = PrefsFile(), script = prefs + ".script";
   if (FILE* f = std::fopen(script.c_str(), "w")) {
-    std::fputs("wait 1f\n", f);
+    std::fputs("wait 2f\nprint-pref first frame shown\n", f);
     std::fclose(f);
   }
-  TimeProcess(state, {FREETAKER_GAME, "--scene", "game scene", "--script", script, "--prefs", prefs},
-              NoCheck);
+  TimeProcess(state, {FREETAKER_GAME, "--scene", "game scene", "--script", script, "--prefs", prefs}, NoCheck,
+              Until::FirstOutput);
   std::remove(prefs.c_str());
   std::remove(script.c_str());
 }
@@ -100,7 +114,7 @@ BENCHMARK(BM_WindowedGameToFirstFrame)->UseManualTime()->Unit(benchmark::kMillis
 
 void BM_BareSdlWindowOneFrame(benchmark::State& state) {
   if (!HasDisplay()) return state.SkipWithError("no display (run under xvfb-run)");
-  TimeProcess(state, {FREETAKER_BARE_WINDOW}, NoCheck);
+  TimeProcess(state, {FREETAKER_BARE_WINDOW}, NoCheck, Until::FirstOutput);
 }
 BENCHMARK(BM_BareSdlWindowOneFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
 

@@ -2,8 +2,11 @@
 // drawing, buffer swap). Run under Xvfb with software GL on two cores:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1080x1920x24"
 //     taskset -c 0,1 build/.../bench/window/bench_window --benchmark_repetitions=5
-// and read the median's "fps".
+// and read the median's "fps" (and "cpu_ms", the CPU time of all threads a frame).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <memory>
@@ -19,6 +22,13 @@
 #endif
 
 namespace {
+
+double ProcessCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         1e-6 * double(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
 
 // One window for the whole program (SDL allows one GL window comfortably per process).
 ft::Result<ft::GameWindow*> Window() {
@@ -61,13 +71,19 @@ void RunScene(benchmark::State& state, const std::string& scene) {
     engine.Step(1.0 / 60.0);
     window->Present();
   }
+  const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
     window->PumpEvents();
     engine.Step(1.0 / 60.0);
     window->Present();
   }
+  const double cpuSeconds = ProcessCpuSeconds() - cpuBefore;
   window->Detach();
   state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  // The CPU time of every thread (the game's and the software rasteriser's) a frame: steadier than
+  // the frame rate on a loaded machine, where the rasteriser's threads wait for a core.
+  state.counters["cpu_ms"] =
+      1000.0 * cpuSeconds / double(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["draws"] = window->lastStats().drawCalls;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/device/Application.h"
@@ -21,6 +22,7 @@ GameWindow::GameWindow() = default;
 GameWindow::~GameWindow() {
   Detach();
   if (window_.isOpen()) Application::SetUrlOpener(nullptr);
+  if (audioOpening_.valid()) audioOpening_.wait();
   audio_.Close();
   // GL objects go before their context.
   renderers_.Close();
@@ -35,7 +37,8 @@ Result<void> GameWindow::Open(const WindowConfig& config) {
     return built;
   }
   UpdateScreenSize();
-  if (config.audio) audio_.Open();  // no device: silent, not an error
+  // No device: silent, not an error. Opened beside the first frame, which needs no sound.
+  if (config.audio) audioOpening_ = std::async(std::launch::async, [this] { return audio_.Open(); });
   vsyncAllowed_ = config.vsync;
   appliedVSyncCount_ = config.vsync ? 1 : 0;
   Application::isFocused = true;
@@ -56,6 +59,13 @@ void GameWindow::Detach() {
     engine_->renderHook = nullptr;
   }
   engine_ = nullptr;
+}
+
+void GameWindow::Present() {
+  window_.Present();
+  if (audioOpening_.valid() && audioOpening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+      audioOpening_.get())
+    audio_.Start();
 }
 
 void GameWindow::UpdateScreenSize() {

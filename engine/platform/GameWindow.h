@@ -3,6 +3,7 @@
 // the SDL input backend, the scene and interface renderers and the sound device. The windowed main,
 // the window tests and the frame-rate benchmark drive an engine through it.
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +37,8 @@ class GameWindow {
   bool PumpEvents();
   // Draws the scene, 3D then interface, into the back buffer.
   void Draw(Scene& scene);
-  void Present() { window_.Present(); }
+  // Shows the back buffer; once the sound device (opened beside the first frames) is ready, starts it.
+  void Present();
   // The back buffer's pixels, rows bottom to top (call after Draw, before Present).
   std::vector<uint8_t> ReadPixels(int& width, int& height) const;
   // Writes the back buffer as a PNG (call after Draw, before Present).
@@ -64,6 +66,7 @@ class GameWindow {
   SdlWindow window_;
   SdlInput input_;
   SdlAudioDevice audio_;
+  std::future<bool> audioOpening_;  // the device's Open() on a worker, until Present() starts it
   GlRenderers renderers_;
   Engine* engine_ = nullptr;
   RenderStats stats_;

@@ -146,9 +146,9 @@ Result<void> InputScript::RunLine(const std::string& raw) {
     } else if (cmd == "scene") {
       if (!harness_.Load(a)) return fail("no scene named \"" + a + "\"");
     } else if (cmd == "print-pref") {
-      out_ << DescribePref(a) << "\n";
+      out_ << DescribePref(a) << "\n" << std::flush;  // each line seen as it is printed
     } else if (cmd == "print-label") {
-      out_ << DescribeLabel(a, harness_.LabelText(a)) << "\n";
+      out_ << DescribeLabel(a, harness_.LabelText(a)) << "\n" << std::flush;
     } else {
       if (a.empty()) return fail("screenshot takes a FILE");
       return harness_.Screenshot(a);

@@ -4,6 +4,7 @@
 
 #include "engine/platform/gl/GlApi.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MipChain.h"
 #include "engine/render/Texture.h"
 
 namespace ft {
@@ -53,7 +54,10 @@ void Upload(const Texture& t, unsigned& name) {
   const GLint mag = point ? GL_NEAREST : GL_LINEAR;
   GLint min = mag;
   if (t.mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    int level = 1;
+    for (const MipLevel& m : MipChain(t.pixels().data(), t.width(), t.height()))
+      glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, m.width, m.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   m.rgba.data());
     min = point ? GL_NEAREST_MIPMAP_NEAREST
                 : GL_LINEAR_MIPMAP_NEAREST;  // one mip level a pixel: cheaper in software
   }

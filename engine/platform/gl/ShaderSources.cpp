@@ -16,10 +16,14 @@ uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;
 uniform vec4 uCloth;
 uniform vec4 uClothParams;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec2 vUv;
 out vec2 vRawUv;
 out vec3 vWorld;
+out vec3 vLight;
+out vec3 vLightBack;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 n = normalize(uNormalMatrix * aNormal);
@@ -31,7 +35,16 @@ void main() {
   vec3 offset = uCloth.xyz * 0.015 + n * wave * (0.02 + 0.004 * strength + 0.02 * uClothParams.y);
   world.xyz += offset * freedom / max(uClothParams.z, 0.05);
 #endif
-  vNormal = n;
+#ifdef LIT
+  // Lit at the vertices: one sun and no highlights vary too slowly across a face to show the
+  // difference, and the rasteriser then only multiplies. Both faces' light, for two-sided meshes.
+  float facing = dot(n, uLightDir);
+  vLight = uAmbient + uLightColor * max(facing, 0.0);
+  vLightBack = uAmbient + uLightColor * max(-facing, 0.0);
+#else
+  vLight = vec3(1.0);
+  vLightBack = vec3(1.0);
+#endif
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vRawUv = aUv;
   vWorld = world.xyz;
@@ -40,16 +53,14 @@ void main() {
 )";
 
 const char* const kMeshFragment = R"(
-in vec3 vNormal;
 in vec2 vUv;
 in vec2 vRawUv;
 in vec3 vWorld;
+in vec3 vLight;
+in vec3 vLightBack;
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 uniform float uProgress;
 uniform float uAlphaClip;
 uniform vec4 uFog;
@@ -69,10 +80,7 @@ void main() {
   if (c.a < uAlphaClip) discard;
 #endif
 #ifdef LIT
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
-  float diffuse = max(dot(n, uLightDir), 0.0);
-  c.rgb *= uAmbient + uLightColor * diffuse;
+  c.rgb *= gl_FrontFacing ? vLight : vLightBack;
 #endif
 #ifdef FOG
   float f = 1.0 - exp(-uFog.a * length(vWorld - uEye));
@@ -82,29 +90,36 @@ void main() {
 }
 )";
 
-// The sky: one triangle over the viewport, coloured by the height of the view direction.
+// The sky: a grid over the viewport, on the far plane, coloured at its vertices by the height of the
+// view direction there. The gradient is smooth, so the grid's interpolation matches it to the eye, and
+// the rasteriser only copies a colour to the pixels that no mesh covered.
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vNdc = p * 2.0 - 1.0;
-  gl_Position = vec4(vNdc, 1.0, 1.0);  // on the far plane: drawn only where nothing else is
-}
-)";
-
-const char* const kSkyFragment = R"(
-in vec2 vNdc;
-out vec4 fragColor;
 uniform mat4 uInvViewProj;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
+uniform ivec2 uGrid;
+out vec3 vColor;
 void main() {
-  vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  int cell = gl_VertexID / 6, corner = gl_VertexID - cell * 6;
+  // Two triangles a cell, corners (0 0) (1 0) (1 1) and (0 0) (1 1) (0 1).
+  int dx = (corner == 1 || corner == 2 || corner == 4) ? 1 : 0;
+  int dy = (corner == 2 || corner == 4 || corner == 5) ? 1 : 0;
+  int column = cell - (cell / uGrid.x) * uGrid.x, row = cell / uGrid.x;
+  vec2 ndc = vec2(float(column + dx) / float(uGrid.x), float(row + dy) / float(uGrid.y)) * 2.0 - 1.0;
+  vec4 p = uInvViewProj * vec4(ndc, 1.0, 1.0);
   vec3 dir = normalize(p.xyz / p.w);
   float h = dir.y;
-  vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.55)) : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
-  fragColor = vec4(c, 1.0);
+  vColor = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.55)) : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
+  gl_Position = vec4(ndc, 1.0, 1.0);  // on the far plane: drawn only where nothing else is
+}
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(vColor, 1.0);
 }
 )";
 

@@ -36,10 +36,15 @@ bool SdlAudioDevice::Open(int sampleRate) {
   }
   floatSamples_ = have.format == AUDIO_F32SYS;
   channels_ = have.channels;
-  AudioMixer::Get().SetFormat(have.freq, have.channels);
+  rate_ = have.freq;
+  return true;
+}
+
+void SdlAudioDevice::Start() {
+  if (!device_) return;
+  AudioMixer::Get().SetFormat(rate_, channels_);
   AudioBackend::Install(this);
   SDL_PauseAudioDevice(device_, 0);
-  return true;
 }
 
 void SdlAudioDevice::Close() {

@@ -16,8 +16,12 @@ class SdlAudioDevice : public AudioBackend {
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
   ~SdlAudioDevice() override;
 
-  // Opens the default output and installs this backend; false (and silence) when there is none.
+  // Opens the default output, paused; false (and silence) when there is none. Opening can take a
+  // good part of a second (the system's sound servers and cards are probed), so it may run on a
+  // worker thread; Start() then follows on the game's thread.
   bool Open(int sampleRate = 44100);
+  // Installs this backend for the mixer and lets the device pull samples (after a successful Open).
+  void Start();
   void Close();
   bool isOpen() const { return device_ != 0; }
   const std::string& problem() const { return problem_; }
@@ -30,6 +34,7 @@ class SdlAudioDevice : public AudioBackend {
   uint32_t device_ = 0;
   bool floatSamples_ = true;
   int channels_ = 2;
+  int rate_ = 44100;
   std::string problem_;
 };
 

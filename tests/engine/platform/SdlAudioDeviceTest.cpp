@@ -49,6 +49,9 @@ float PeakWritten(bool paused) {
   {
     ft::SdlAudioDevice device;
     if (!device.Open()) return peak;
+    // Opened (perhaps on a worker) but not started: the mixer keeps the null backend.
+    EXPECT_NE(&ft::AudioBackend::Current(), &device);
+    device.Start();
     EXPECT_TRUE(device.pullsSamples());
     EXPECT_EQ(&ft::AudioBackend::Current(), &device);
     ft::AudioMixer::Get().Play(Tone(1.0f, 0.5f), ft::VoiceParams{}, 77);

@@ -1,8 +1,14 @@
 // The window itself: the screen size the game reads follows the window when it is resized, and the
 // picture is drawn at the new size; frame pacing follows the game's frame-rate wish.
 #include <SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "WindowFixture.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "engine/platform/sdl/FrameClock.h"
@@ -113,6 +119,34 @@ TEST_F(WindowFixture, ClosingTheWindowOrQuittingEndsThePumping) {
   quit.type = SDL_QUIT;
   ASSERT_EQ(SDL_PushEvent(&quit), 1);
   EXPECT_FALSE(window_->PumpEvents());
+}
+
+// The sound device opens beside the first frames: the window shows before it, and the mixer plays
+// through it once a frame after it opened is shown.
+TEST(WindowSound, TheDeviceStartsAfterTheFirstFrameIsShown) {
+  std::string why;
+  if (!testing_display::EnsureDisplay(why)) GTEST_SKIP() << why;
+  const std::string path =
+      ::testing::TempDir() + "/freetaker-window-audio-" + std::to_string(getpid()) + ".raw";
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
+  {
+    ft::WindowConfig config;
+    config.vsync = false;
+    ft::GameWindow window;
+    if (const ft::Result<void> opened = window.Open(config); !opened)
+      GTEST_SKIP() << "no GL window: " << opened.error().message;
+    EXPECT_FALSE(ft::AudioBackend::Current().pullsSamples());  // nothing pulls before a frame is shown
+    for (int i = 0; i < 500 && !ft::AudioBackend::Current().pullsSamples(); ++i) {
+      SDL_Delay(10);
+      window.Present();
+    }
+    EXPECT_EQ(&ft::AudioBackend::Current(), &window.audio());
+  }
+  EXPECT_FALSE(ft::AudioBackend::Current().pullsSamples());  // closing the window closed the device
+  unsetenv("SDL_AUDIODRIVER");
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::remove(path.c_str());
 }
 
 }  // namespace
