@@ -8,7 +8,7 @@ packages=(
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsqlite3-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libboost-system-dev
   fonts-dejavu-core xvfb xauth mesa-utils libgl1-mesa-dri glslang-tools curl wrk nginx-light
-  emscripten chromium dpkg-dev tcl
+  emscripten chromium dpkg-dev tcl fonttools
   postgresql libpq-dev
   clang libclang-rt-14-dev
 )

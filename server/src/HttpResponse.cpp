@@ -12,6 +12,8 @@ http::response<http::string_body> HttpResponseOf(Reply reply, std::string_view a
                reply.contentType.empty() ? "text/plain; charset=utf-8" : reply.contentType);
   if (!reply.cacheControl.empty()) response.set(http::field::cache_control, reply.cacheControl);
   if (!reply.location.empty()) response.set(http::field::location, reply.location);
+  if (!reply.contentEncoding.empty()) response.set(http::field::content_encoding, reply.contentEncoding);
+  if (!reply.vary.empty()) response.set(http::field::vary, reply.vary);
   if (!reply.error.empty()) response.set("X-Error", reply.error);
   if (!allow.empty()) response.set(http::field::allow, allow);
   if (reply.retryAfter > 0) response.set(http::field::retry_after, std::to_string(reply.retryAfter));
@@ -28,7 +30,8 @@ http::response<http::string_body> HttpResponseOf(Reply reply, std::string_view a
 
 bool IsPlainOk(const Reply& reply) {
   return reply.status == 200 && reply.error.empty() && reply.retryAfter == 0 && reply.contentType.empty() &&
-         reply.cacheControl.empty() && reply.location.empty();
+         reply.cacheControl.empty() && reply.location.empty() && reply.contentEncoding.empty() &&
+         reply.vary.empty();
 }
 
 void AppendPlainOk(std::string& out, std::string_view body) {

@@ -9,6 +9,7 @@
 
 #include "HttpResponse.h"
 #include "SessionRegistry.h"
+#include "StaticFiles.h"
 #include "Store.h"
 
 namespace freetaker::server {
@@ -113,6 +114,7 @@ void HttpSession::Dispatch(const http::request<http::string_body>& raw) {
       Request::FromWire(raw.method_string(), raw.target(), raw[http::field::user_agent], current_.client);
   if (!decoded) return Respond(Reply::Refused(400, "broken escape in address"), "", version, keepAlive);
   Request request = std::move(*decoded);
+  request.acceptsGzip = StaticFiles::AcceptsGzip(raw[http::field::accept_encoding]);
   current_.path = context_.router.MetricsLabel(request.path);
   std::string allow;
   if (auto quick = Guarded(request, [&] { return context_.router.HandleWithoutStore(request, allow); }))

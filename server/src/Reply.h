@@ -21,6 +21,8 @@ struct Reply {
   std::string location = {};  // sent as Location (a redirect)
   // The whole message made once for many requests (a cached board); body is then empty.
   std::shared_ptr<const WireReply> wire = {};
+  std::string contentEncoding = {};  // sent as Content-Encoding ("gzip": the body is compressed)
+  std::string vary = {};             // sent as Vary (the request headers the reply depends on)
 
   std::string_view Body() const { return wire ? wire->Body() : std::string_view(body); }
 

@@ -14,7 +14,8 @@ struct Request {
   std::string path;    // percent-decoded
   QueryParams query;
   std::string userAgent;
-  std::string client;  // the client's address (behind a trusted proxy, the forwarded one)
+  std::string client;        // the client's address (behind a trusted proxy, the forwarded one)
+  bool acceptsGzip = false;  // its Accept-Encoding takes gzip
 
   // The request as received: target is the path with its query ("/a/b.php?x=1"). nullopt when the
   // path or the query carries a broken %XX escape.

@@ -51,7 +51,7 @@ Router::Router(Leaderboard& leaderboard, LiveStats& liveStats, Matchmaking& matc
 void Router::ServeFiles(const StaticFiles* files) {
   files_ = files && files->enabled() ? files : nullptr;
   // Reading a file needs no store: both paths give the same reply.
-  auto serve = [this](const Request& r) { return files_->Serve(r.path); };
+  auto serve = [this](const Request& r) { return files_->Serve(r.path, r.acceptsGzip); };
   filesRoute_ = {"GET", serve, [serve](const Request& r) { return std::optional<Reply>(serve(r)); }};
 }
 

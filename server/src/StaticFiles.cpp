@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -49,6 +50,36 @@ Reply NotFound() {
   return Reply::Refused(404, "unknown path");
 }
 
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == y; });
+}
+
+// A weight of zero ("q=0", "q=0.0", "q=0.000") refuses the coding.
+bool ZeroWeight(std::string_view parameters) {
+  for (size_t at = 0; at < parameters.size();) {
+    const size_t semicolon = std::min(parameters.find(';', at), parameters.size());
+    const std::string_view p = Trim(parameters.substr(at, semicolon - at));
+    at = semicolon + 1;
+    if (p.size() < 2 || std::tolower(static_cast<unsigned char>(p[0])) != 'q' || p[1] != '=') continue;
+    const std::string_view weight = Trim(p.substr(2));
+    return !weight.empty() && weight.find_first_not_of("0.") == std::string_view::npos;
+  }
+  return false;
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 }  // namespace
 
 StaticFiles::StaticFiles(std::string root) {
@@ -68,6 +99,18 @@ std::string_view StaticFiles::ContentType(std::string_view name) {
     if (name.size() > t.extension.size() && name.substr(name.size() - t.extension.size()) == t.extension)
       return t.type;
   return "application/octet-stream";
+}
+
+bool StaticFiles::AcceptsGzip(std::string_view acceptEncoding) {
+  for (size_t at = 0; at < acceptEncoding.size();) {
+    const size_t comma = std::min(acceptEncoding.find(',', at), acceptEncoding.size());
+    const std::string_view item = acceptEncoding.substr(at, comma - at);
+    at = comma + 1;
+    const size_t semicolon = std::min(item.find(';'), item.size());
+    const std::string_view coding = Trim(item.substr(0, semicolon));
+    if ((SameLetters(coding, "gzip") || coding == "*") && !ZeroWeight(item.substr(semicolon))) return true;
+  }
+  return false;
 }
 
 std::optional<fs::path> StaticFiles::Resolve(std::string_view relative) const {
@@ -91,7 +134,7 @@ std::optional<fs::path> StaticFiles::Resolve(std::string_view relative) const {
   return real;
 }
 
-Reply StaticFiles::Serve(std::string_view path) const {
+Reply StaticFiles::Serve(std::string_view path, bool acceptsGzip) const {
   if (!Claims(path)) return NotFound();
   if (path.size() == kPrefix.size()) {
     Reply moved{301, {}, {}};
@@ -102,9 +145,19 @@ Reply StaticFiles::Serve(std::string_view path) const {
   if (relative.empty()) relative = "index.html";
   const std::optional<fs::path> file = Resolve(relative);
   if (!file) return NotFound();
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) return NotFound();
-  Reply reply = Reply::Ok(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  // The compressed copy is used only while it is as new as the file (a rebuilt file without a new
+  // copy is sent as it is).
+  const std::optional<fs::path> packed = Resolve(std::string(relative) + ".gz");
+  std::error_code packedError, fileError;
+  const bool fresh = packed &&
+                     fs::last_write_time(*packed, packedError) >= fs::last_write_time(*file, fileError) &&
+                     !packedError && !fileError;
+  const bool compressed = fresh && acceptsGzip;
+  const std::optional<std::string> body = ReadFile(compressed ? *packed : *file);
+  if (!body) return NotFound();
+  Reply reply = Reply::Ok(*body);
+  if (compressed) reply.contentEncoding = "gzip";
+  if (fresh) reply.vary = "Accept-Encoding";
   const std::string name = file->filename().string();
   reply.contentType = std::string(ContentType(name));
   const bool page = name == "index.html" || name == "settings.json";

@@ -1,8 +1,9 @@
 // The browser game's folder served under /play/: only plain files inside the folder, with their
-// content types and caching rules.
+// content types and caching rules, compressed for clients that take gzip.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -68,6 +69,56 @@ TEST_F(StaticFilesTest, ServesTheFolderWithTypesAndCaching) {
   EXPECT_EQ(wasm.contentType, "application/wasm");
 }
 
+TEST_F(StaticFilesTest, TheCompressedCopyGoesToClientsThatTakeGzipWhileItIsAsNewAsTheFile) {
+  Write("web/freetaker.wasm.gz", "gz-of-wasm");
+  Write("web/freetaker.js.gz", "old-gz-of-js");
+  fs::last_write_time(base_ / "web" / "freetaker.js.gz",
+                      fs::last_write_time(base_ / "web" / "freetaker.js") - std::chrono::seconds(10));
+  const StaticFiles files((base_ / "web").string());
+  struct Case {
+    const char* path;
+    bool gzip;
+    std::string body;
+    const char* encoding;
+    const char* vary;
+  } cases[] = {
+      {"/play/freetaker.wasm", true, "gz-of-wasm", "gzip", "Accept-Encoding"},
+      {"/play/freetaker.wasm", false, "\0asm"s, "", "Accept-Encoding"},
+      {"/play/freetaker.js", true, "var Module;", "", ""},  // the copy is older: not used
+      {"/play/index.html", true, "<!doctype html>", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + (c.gzip ? " gzip" : ""));
+    const Reply r = files.Serve(c.path, c.gzip);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, c.body);
+    EXPECT_EQ(r.contentEncoding, c.encoding);
+    EXPECT_EQ(r.vary, c.vary);
+  }
+  EXPECT_EQ(files.Serve("/play/freetaker.wasm", true).contentType, "application/wasm");
+}
+
+TEST(StaticFilesHeaders, AcceptEncodingTakesGzip) {
+  struct Case {
+    const char* header;
+    bool gzip;
+  } cases[] = {
+      {"gzip, deflate, br", true},
+      {"br;q=1.0, GZIP;q=0.5", true},
+      {"*", true},
+      {" gzip ", true},
+      {"", false},
+      {"deflate, br", false},
+      {"gzip;q=0", false},
+      {"gzip; q=0.000", false},
+      {"x-gzip", false},
+      {"gzipped", false},
+      {"*;q=0", false},
+      {"gzip;q=0.001", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StaticFiles::AcceptsGzip(c.header), c.gzip) << c.header;
+}
+
 TEST_F(StaticFilesTest, RefusesPathsOutOfTheFolderHiddenFilesAndFolders) {
   const StaticFiles files((base_ / "web").string());
   for (std::string_view path :
@@ -92,8 +143,10 @@ TEST_F(StaticFilesTest, ThePrefixAloneRedirectsAndOtherPathsAreNotClaimed) {
   EXPECT_FALSE(StaticFiles((base_ / "missing").string()).enabled());
 }
 
-// The real program with --web-root: the headers on the wire, a request line with "..", a post.
+// The real program with --web-root: the headers on the wire (the compressed copy to a client that takes
+// gzip), a request line with "..", a post.
 TEST_F(StaticFilesTest, TheServerSendsThemAtPlayWithTheirHeaders) {
+  Write("web/freetaker.js.gz", "gz-of-js");
   ServerProcess server(
       {"--port", "0", "--db", (base_ / "scores.db").string(), "--web-root", (base_ / "web").string()},
       {"FREETAKER_SECRET=s"});
@@ -107,8 +160,20 @@ TEST_F(StaticFilesTest, TheServerSendsThemAtPlayWithTheirHeaders) {
   const auto page = client.Get("/play/");
   EXPECT_EQ(page.body, "<!doctype html>");
   EXPECT_EQ(page.headers.at("cache-control"), "no-cache");
+  EXPECT_EQ(wasm.headers.count("content-encoding"), 0u);
   EXPECT_EQ(client.Post("/play/index.html").status, 405);
   EXPECT_EQ(client.Get("/health").body, "ok\n");
+  HttpClient gzipClient("http://127.0.0.1:" + std::to_string(*port));
+  gzipClient.AddHeader("Accept-Encoding: gzip, deflate");
+  for (HttpClient* c : {&client, &gzipClient}) {
+    const auto js = c->Get("/play/freetaker.js");
+    const bool gzip = c == &gzipClient;
+    EXPECT_EQ(js.body, gzip ? "gz-of-js" : "var Module;");
+    EXPECT_EQ(js.headers.count("content-encoding") ? js.headers.at("content-encoding") : "",
+              gzip ? "gzip" : "");
+    EXPECT_EQ(js.headers.at("vary"), "Accept-Encoding");
+    EXPECT_EQ(js.headers.at("content-type"), "text/javascript; charset=utf-8");
+  }
   for (const char* target : {"/play/../outside.txt", "/play/%2e%2e/outside.txt", "/play/..%2foutside.txt"}) {
     RawConnection raw(*port);
     raw.Send(std::string("GET ") + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");

@@ -159,8 +159,14 @@ async function liveBoard() {
 
 test('the game scene draws from the server at /play/: grass, posts and the score', async () => {
   const {page} = phone;
+  // The game's code comes compressed (the browser takes gzip), its type still WebAssembly's.
+  const wasm = page.waitForResponse((r) => r.url().endsWith('/freetaker.wasm'));
   await openGame(page, 90);
-  const png = await page.screenshot({path: path.join(outDir, 'browser-game.png'), encoding: 'base64'});
+  const headers = (await wasm).headers();
+  assert.equal(headers['content-encoding'], 'gzip');
+  assert.equal(headers['content-type'], 'application/wasm');
+  const png = await page.screenshot({encoding: 'base64'});
+  fs.writeFileSync(path.join(outDir, 'browser-game.png'), Buffer.from(png, 'base64'));
   const s = await pictureStats(page, png);
   assert.equal(s.width, 540);
   assert.equal(s.height, 960);
@@ -244,23 +250,23 @@ test('a preference changed just before the page is hidden is in the browser\'s s
   await tapUntil(page, 'ButtonMute', async () => (await pref(page, 'game is muted')) !== muted, 'a change of sound');
   const changed = await pref(page, 'game is muted');
   // Another tab in front hides the page: it draws no more frames, so only the hidden page's own
-  // flush can write the change (the write-behind runs in frames).
-  const saves = await page.evaluate(() => {
+  // flush can write the change (the write-behind runs in frames). The page is left while still
+  // hidden, once the browser's storage has taken what was sent to it (a copy may have been under way).
+  await page.evaluate(() => {
     document.addEventListener('visibilitychange', () => { window.framesWhenHidden = Module.ftFrames; }, {once: true});
-    return Module.ftSaves || 0;
   });
   const other = await browser.newPage();
   try {
     await other.bringToFront();
     assert.equal(await page.evaluate(() => document.visibilityState), 'hidden');
-    await page.waitForFunction((n) => Module.ftSaves > n && !Module.ftSaving, {timeout: 10000, polling: 20}, saves);
+    await page.waitForFunction(() => !Module.ftSaving, {timeout: 10000, polling: 20});
     assert.equal(await page.evaluate(() => Module.ftFrames - window.framesWhenHidden), 0, 'no frame ran while hidden');
+    await page.goto('about:blank');
   } finally {
     await other.close();
     await page.bringToFront();
   }
-  await page.reload({waitUntil: 'load'});
-  await waitForFrames(page, 30);
+  await openGame(page);
   assert.equal(await pref(page, 'game is muted'), changed);
   assert.notEqual(changed, muted);
   assert.deepEqual(phone.problems, []);
