@@ -3,7 +3,6 @@
 // animation frames. Preferences are written behind as on the desktop (within a second), then copied
 // to the browser's storage; a hidden page writes them at once.
 #include <emscripten/emscripten.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -72,26 +71,17 @@ struct Game {
   ft::Engine* engine = nullptr;
   double lastTime = 0;
   int frames = 0;
-  long long savedStamp = -1;  // the preference files' change stamp last copied
+  uint64_t savedCommits = 0;  // the store's transactions when it was last copied
 };
 
 Game* gGame = nullptr;
 
-// The preference files' sizes and change times, summed: changes when SQLite wrote to any of them.
-long long PrefsStamp() {
-  long long stamp = 0;
-  for (const char* suffix : {"", "-journal", "-wal"}) {
-    struct stat st {};
-    if (stat((std::string(kPrefsFile) + suffix).c_str(), &st) == 0)
-      stamp += (long long)st.st_mtime * 1000003 + st.st_size + (long long)st.st_mtim.tv_nsec;
-  }
-  return stamp;
-}
-
+// Copies the store to the browser's storage when it has written to its file since the last copy
+// (the file system's change times are whole seconds: two writes in one second look alike).
 void SavePrefsIfChanged(Game& g) {
-  const long long stamp = PrefsStamp();
-  if (stamp == g.savedStamp) return;
-  g.savedStamp = stamp;
+  const uint64_t commits = g.engine->prefs().commits();
+  if (commits == g.savedCommits) return;
+  g.savedCommits = commits;
   JsSavePrefs();
 }
 
@@ -213,7 +203,7 @@ int main(int argc, char** argv) {
       std::cerr << "freetaker: " << saved.error().message << "\n";
     SavePrefsIfChanged(*g);
   };
-  g->savedStamp = PrefsStamp();
+  g->savedCommits = g->engine->prefs().commits();
   ApplyStartupPrefs(options);
   g->engine->LoadScene(scene);
   gGame = g;

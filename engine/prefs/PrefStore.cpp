@@ -360,6 +360,7 @@ Result<void> PrefStore::Flush() {
       // The keys stay dirty.
       return Error{"Preference store " + path_ + " could not be saved (" + error + "); will retry."};
     }
+    ++commits_;
   }
   for (Map::value_type* entry : dirty_) {
     if (std::holds_alternative<std::monostate>(entry->second.value)) {

@@ -48,6 +48,8 @@ class PrefStore {
   Result<void> Flush();
   // Called every frame with real time; flushes when at least 1 s has passed since the last flush.
   void Tick(double realSeconds);
+  // Transactions written to the file so far: a copy of the file taken at an earlier count is stale.
+  uint64_t commits() const { return commits_; }
 
   // How opening the file went: an Error (for the player to read) when a corrupt file was moved aside
   // or the file could not be used.
@@ -83,6 +85,7 @@ class PrefStore {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* erase_ = nullptr;
   Result<void> opened_;
+  uint64_t commits_ = 0;
   bool memoryOnly_ = false;  // the file could not be used: nothing reaches it
 };
 

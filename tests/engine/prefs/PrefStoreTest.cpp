@@ -192,11 +192,33 @@ TEST(PrefStore, FailedFlushKeepsTheKeysAndRetries) {
   ASSERT_FALSE(failed);
   EXPECT_NE(failed.error().message.find("could not be saved"), std::string::npos) << failed.error().message;
   EXPECT_EQ(store.GetString("name"), "Player1");
+  EXPECT_EQ(store.commits(), 0u) << "nothing reached the file";
 
   ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(other);
   EXPECT_TRUE(store.Flush());
   EXPECT_TRUE(OnDisk(path, "name"));
+  EXPECT_EQ(store.commits(), 1u);
+}
+
+// The count of writes to the file tells a copy of it is stale, however close together the writes are.
+TEST(PrefStore, EveryFlushThatWritesCountsOnceAndNoOtherDoes) {
+  TempDir dir;
+  PrefStore store(dir.File("prefs.db"));
+  EXPECT_EQ(store.commits(), 0u);
+  EXPECT_TRUE(store.Flush());  // nothing changed
+  EXPECT_EQ(store.commits(), 0u);
+  store.SetString("a", "1");
+  store.SetInt("b", 2);
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(store.commits(), 1u);
+  store.SetString("a", "3");  // same size, same second
+  EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(store.commits(), 2u);
+  PrefStore memory("");
+  memory.SetString("a", "1");
+  (void)memory.Flush();
+  EXPECT_EQ(memory.commits(), 0u);
 }
 
 }  // namespace
