@@ -38,7 +38,14 @@ Result<void> GameWindow::Open(const WindowConfig& config) {
   }
   UpdateScreenSize();
   // No device: silent, not an error. Opened beside the first frame, which needs no sound.
-  if (config.audio) audioOpening_ = std::async(std::launch::async, [this] { return audio_.Open(); });
+  // SDL keeps per-thread data (its error text) for any thread that calls it; a thread SDL did not make
+  // must hand that back itself before it ends.
+  if (config.audio)
+    audioOpening_ = std::async(std::launch::async, [this] {
+      const bool opened = audio_.Open();
+      SDL_TLSCleanup();
+      return opened;
+    });
   vsyncAllowed_ = config.vsync;
   appliedVSyncCount_ = config.vsync ? 1 : 0;
   Application::isFocused = true;
