@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace ft {
 
@@ -29,13 +30,40 @@ std::shared_ptr<Texture> Texture::Solid(const glm::vec4& color) {
   return t;
 }
 
+std::shared_ptr<Texture> Texture::Deferred(std::string name,
+                                           std::function<std::shared_ptr<Texture>()> paint) {
+  auto t = std::make_shared<Texture>(1, 1);
+  t->name = std::move(name);
+  t->paint_ = std::move(paint);
+  return t;
+}
+
+Texture& Texture::Painted() const {
+  // Textures are only made and read on the game's thread; a const reader may paint a deferred one.
+  auto& self = const_cast<Texture&>(*this);
+  if (!paint_) return self;
+  const std::shared_ptr<Texture> made = std::exchange(self.paint_, nullptr)();
+  assert(made && "a deferred texture's painter made nothing");
+  if (!made) return self;
+  Texture& m = made->Painted();
+  self.width_ = m.width_;
+  self.height_ = m.height_;
+  self.pixels_ = std::move(made->Painted().pixels_);
+  self.filterMode = m.filterMode;
+  self.wrapMode = m.wrapMode;
+  self.mipmaps = m.mipmaps;
+  return self;
+}
+
 glm::vec4 Texture::GetPixel(int x, int y) const {
+  Painted();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return glm::vec4(0.0f);
   const uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
   return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
 }
 
 void Texture::SetPixel(int x, int y, const glm::vec4& c) {
+  Painted();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   uint8_t* p = &pixels_[(size_t(y) * width_ + x) * 4];
   p[0] = ToByte(c.r);
@@ -45,6 +73,7 @@ void Texture::SetPixel(int x, int y, const glm::vec4& c) {
 }
 
 void Texture::Fill(const glm::vec4& c) {
+  Painted();
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) SetPixel(x, y, c);
 }

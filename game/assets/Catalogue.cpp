@@ -217,10 +217,23 @@ std::vector<std::string> Names(const Makers<T>& makers) {
   return out;
 }
 
+// The catalogue's textures are painted when first drawn (or read): headless runs paint none.
+const Makers<ft::Texture>& DeferredTextureMakers() {
+  static const Makers<ft::Texture> makers = [] {
+    Makers<ft::Texture> m;
+    for (const auto& entry : TextureMakers())
+      m[entry.first] = [name = entry.first, paint = entry.second] {
+        return ft::Texture::Deferred(name, paint);
+      };
+    return m;
+  }();
+  return makers;
+}
+
 }  // namespace
 
 std::shared_ptr<ft::Texture> Texture(std::string_view name) {
-  return Cached(TextureMakers(), name, "texture");
+  return Cached(DeferredTextureMakers(), name, "texture");
 }
 std::shared_ptr<ft::Mesh> Mesh(std::string_view name) {
   return Cached(MeshMakers(), name, "mesh");

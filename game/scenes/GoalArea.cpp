@@ -238,8 +238,8 @@ void BuildCountyFlag(ft::Scene& scene, GoalArea& area) {
   ft::Transform* cloth = visual->transform().Find("cloth");
   if (!cloth) return;
   auto* flag = cloth->gameObject()->AddComponent<script_flag>();
-  for (int county = 0; county < assets::kCountyCount; ++county)
-    flag->flagTextureArray.push_back(assets::CountyFlagTexture(county));
+  for (const assets::County& county : assets::Counties())
+    flag->flagTextureArray.push_back(assets::Texture("flag_" + std::string(county.id)));
   area.countyFlag = flag;
 }
 

@@ -137,6 +137,9 @@ TEST(BotGameSounds, AHeadlessGamePlaysItsSoundsWithoutSynthesisingThem) {
   EXPECT_GT(ft::AudioLog::Count("puck"), 0);
   EXPECT_GT(ft::AudioLog::Count("goal_cheer"), 0);
   for (const auto& clip : game::assets::AllSounds()) EXPECT_EQ(clip->ReadySamples(), nullptr) << clip->name;
+  // Nor paints a texture: they are painted when first drawn.
+  for (const char* name : {"grass", "crowd", "net", "flag_antrim", "hoarding_0_hurling"})
+    EXPECT_FALSE(game::assets::Texture(name)->painted()) << name;
 }
 
 TEST(BotTimedGameTest, PlaysTheClockOutDecliningTheExtraSecondsAndKeepsTheTimedRecords) {
