@@ -10,10 +10,9 @@ work=$(mktemp -d /tmp/freetaker-failover-XXXXXX)
 chmod a+rx "$work"  # PostgreSQL runs as nobody when this runs as root
 secret=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
 base=http://127.0.0.1:18490
-pids=()
+. "$root/deploy/background-jobs.sh"
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  stop_background_jobs
   rm -rf "$work"
 }
 trap cleanup EXIT

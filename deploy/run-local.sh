@@ -25,13 +25,12 @@ chmod a+rx "$work"  # nginx's workers read their files here
 secret=${FREETAKER_SECRET:-$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')}
 [[ -n ${FREETAKER_SECRET:-} ]] || echo "secret: $secret"
 
-pids=()
+. "$root/deploy/background-jobs.sh"
 own_pg=""
 cleanup() {
   touch "$work/stopping"
   for i in $(seq "$count"); do [[ -f $work/server-$i.pid ]] && kill "$(cat "$work/server-$i.pid")" 2>/dev/null; done
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  stop_background_jobs
   [[ -n $own_pg ]] && "$root/deploy/pg-local.sh" stop "$own_pg" || true
 }
 trap cleanup EXIT

@@ -1,6 +1,12 @@
-// freetaker-server-pollers: many keep-alive clients that each send one GET a second, the way
-// head-to-head players poll (or more often, as a steady load), and report how the server kept up.
+// freetaker-server-pollers: many keep-alive clients that each poll one path at a fixed rate (once a
+// second by default, as head-to-head players do), and report how the server kept up.
 //   freetaker-server-pollers PORT CLIENTS SECONDS PATH [POLLS_A_SECOND]
+//
+// The load is open: every client's polls are due on a fixed schedule whatever the answers do, and
+// each latency is counted from the time its poll was due, not from the time it went out. A client
+// still waiting for an answer when its next poll falls due sends it as soon as the answer is in, and
+// that poll's wait counts too, so a stall of the server shows in full instead of holding back the
+// polls it would have delayed. The time from sending to the answer is reported beside it.
 #include <utility>  // before Asio: its awaitable header needs std::exchange
 
 #include <boost/asio.hpp>
@@ -9,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -22,13 +29,20 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
+constexpr auto kAnswerTimeout = std::chrono::seconds(10);  // an answer later than this is a failure
+
 struct Totals {
-  std::vector<double> latenciesMs;
+  std::vector<double> latenciesMs;  // from the time each poll was due
+  std::vector<double> serviceMs;    // from the time each poll was sent
   int failures = 0;
   int connected = 0;
 };
 
-// One client: connect, then poll once a period on the same connection until the end.
+double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// One client: connect, then poll on its schedule on the same connection until the end.
 class Poller : public std::enable_shared_from_this<Poller> {
  public:
   Poller(asio::io_context& io, asio::ip::tcp::endpoint endpoint, std::string path, Clock::duration period,
@@ -41,25 +55,31 @@ class Poller : public std::enable_shared_from_this<Poller> {
         end_(end),
         totals_(totals) {}
 
-  void Start(Clock::duration delay) {
-    stream_.async_connect(endpoint_, [self = shared_from_this(), delay](beast::error_code ec) {
+  // The first poll is due at `first`; the rest follow every period.
+  void Start(Clock::time_point first) {
+    due_ = first;
+    stream_.expires_after(kAnswerTimeout);
+    stream_.async_connect(endpoint_, [self = shared_from_this()](beast::error_code ec) {
       if (ec) return self->Fail();
       ++self->totals_.connected;
-      self->Wait(delay);
+      self->stream_.socket().set_option(asio::ip::tcp::no_delay(true));
+      self->WaitForDue();
     });
   }
 
  private:
-  void Wait(Clock::duration delay) {
-    timer_.expires_after(delay);
+  void WaitForDue() {
+    if (due_ >= end_) return;
+    if (Clock::now() >= due_) return Send();  // behind: no waiting, the lateness is counted
+    timer_.expires_at(due_);
     timer_.async_wait([self = shared_from_this()](beast::error_code) { self->Send(); });
   }
   void Send() {
-    if (Clock::now() >= end_) return;
     request_ = {http::verb::get, path_, 11};
     request_.set(http::field::host, "127.0.0.1");
     request_.keep_alive(true);
     sentAt_ = Clock::now();
+    stream_.expires_after(kAnswerTimeout);
     http::async_write(stream_, request_, [self = shared_from_this()](beast::error_code ec, size_t) {
       if (ec) return self->Fail();
       self->response_ = {};
@@ -69,9 +89,11 @@ class Poller : public std::enable_shared_from_this<Poller> {
   }
   void OnResponse(beast::error_code ec) {
     if (ec || response_.result() != http::status::ok) return Fail();
-    auto took = Clock::now() - sentAt_;
-    totals_.latenciesMs.push_back(std::chrono::duration<double, std::milli>(took).count());
-    Wait(period_ - took);
+    const auto now = Clock::now();
+    totals_.latenciesMs.push_back(Ms(now - due_));
+    totals_.serviceMs.push_back(Ms(now - sentAt_));
+    due_ += period_;
+    WaitForDue();
   }
   void Fail() { ++totals_.failures; }
 
@@ -85,8 +107,14 @@ class Poller : public std::enable_shared_from_this<Poller> {
   beast::flat_buffer buffer_;
   http::request<http::empty_body> request_;
   http::response<http::string_body> response_;
+  Clock::time_point due_;
   Clock::time_point sentAt_;
 };
+
+// The q quantile of sorted values.
+double At(const std::vector<double>& sorted, double q) {
+  return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, static_cast<size_t>(q * sorted.size()))];
+}
 
 }  // namespace
 
@@ -105,31 +133,39 @@ int main(int argc, char** argv) {
   constexpr int kThreads = 4;
   std::vector<asio::io_context> loops(kThreads);
   std::vector<Totals> shares(kThreads);
-  const auto end = Clock::now() + std::chrono::seconds(seconds);
+  // The clients connect during the first period; the schedule starts after it, so that the
+  // figures are of polling, not of connecting.
+  const auto begin = Clock::now() + std::max<Clock::duration>(period, std::chrono::milliseconds(500));
+  const auto end = begin + std::chrono::seconds(seconds);
   std::mt19937 rng(7);
   asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
   for (int i = 0; i < clients; ++i) {
-    // Spread the clients over the period, as real players are.
+    // Spread the clients' schedules over the period, as real players are.
     std::make_shared<Poller>(loops[i % kThreads], endpoint, argv[4], period, end, shares[i % kThreads])
-        ->Start(period * (rng() % 1000) / 1000);
+        ->Start(begin + period * (rng() % 1000) / 1000);
   }
   std::vector<std::thread> threads;
   for (auto& loop : loops) threads.emplace_back([&loop] { loop.run(); });
   for (auto& thread : threads) thread.join();
+  const double took = std::chrono::duration<double>(Clock::now() - begin).count();
   Totals totals;
   for (const Totals& share : shares) {
     totals.latenciesMs.insert(totals.latenciesMs.end(), share.latenciesMs.begin(), share.latenciesMs.end());
+    totals.serviceMs.insert(totals.serviceMs.end(), share.serviceMs.begin(), share.serviceMs.end());
     totals.failures += share.failures;
     totals.connected += share.connected;
   }
   auto& l = totals.latenciesMs;
+  auto& s = totals.serviceMs;
   std::sort(l.begin(), l.end());
-  auto at = [&](double q) {
-    return l.empty() ? 0.0 : l[std::min(l.size() - 1, static_cast<size_t>(q * l.size()))];
-  };
-  std::cout << "pollers: " << clients << " clients, " << totals.connected << " connected, " << l.size()
-            << " answers in " << seconds << " s (" << l.size() / std::max(1, seconds) << "/s), "
-            << totals.failures << " failures; latency ms p50 " << at(0.5) << " p99 " << at(0.99) << " max "
-            << (l.empty() ? 0 : l.back()) << "\n";
+  std::sort(s.begin(), s.end());
+  // Answers a second over the whole run, the answers late after the end included: below the
+  // offered rate when the server fell behind.
+  std::printf(
+      "pollers: %d clients, %d connected, %zu answers in %.1f s (%.0f/s, offered %d/s), %d failures; "
+      "latency ms from due p50 %.3f p99 %.3f p99.9 %.3f max %.3f; from sent p50 %.3f p99 %.3f\n",
+      clients, totals.connected, l.size(), took, l.size() / std::max(took, 1e-9), clients * pollsASecond,
+      totals.failures, At(l, 0.5), At(l, 0.99), At(l, 0.999), l.empty() ? 0.0 : l.back(), At(s, 0.5),
+      At(s, 0.99));
   return totals.failures == 0 && totals.connected == clients ? 0 : 1;
 }

@@ -24,10 +24,9 @@ ulimit -n "$(ulimit -Hn)"
 
 work=$(mktemp -d /tmp/freetaker-cluster-bench-XXXXXX)
 chmod a+rx "$work"
-pids=()
+. "$root/deploy/background-jobs.sh"
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  stop_background_jobs
   "$root/deploy/pg-local.sh" stop "$work/pg" 2>/dev/null || true
   rm -rf "$work"
 }

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Today's board and the head-to-head status path, each beside nginx serving the same bytes as a
-# static file, in one run: ROUNDS rounds of wrk against every target (each connection sends its next
-# request as soon as the last is answered), and of STATUS_CONNECTIONS clients polling the status
-# path POLLS times a second each (a steady load), then the median of each figure and the ratio to
-# nginx. The machine's load average is printed before every round.
+# static file, in one run: ROUNDS rounds of
+#  - wrk against every target, a closed loop: each connection sends its next request as soon as the
+#    last is answered, so its latency is about connections / throughput whatever serves it;
+#  - STATUS_CONNECTIONS clients polling the status path at each rate of POLLS a second each, an open
+#    loop (freetaker-server-pollers): polls fall due on a fixed schedule and each latency is counted
+#    from the time its poll was due, so a stall is not hidden by the polls it held back;
+# then the median of each figure and the ratio to nginx. The machine's load average is printed
+# before every round.
 #
 #   bench/server/run-reads.sh [BUILD_DIR] [OTHER_BUILD_DIR]
 #
@@ -11,7 +15,7 @@
 # same rounds on a copy of the same database, so the two can be compared in one run; its seeder
 # makes the database (this build's server migrates it forward).
 # Environment: DURATION (s a wrk run, 10), ROUNDS (3), THREADS (server threads and nginx workers, 4),
-# POLLS (10), SCORES (seeded over 90 days, 100000), TODAY (further scores seeded at the start, so that today's
+# POLLS (rates a second per poller, "1 10": the game's match clock polls once a second), SCORES (seeded over 90 days, 100000), TODAY (further scores seeded at the start, so that today's
 # board is about 20 KB at any hour: 1000), BOARD_CONNECTIONS (64), STATUS_CONNECTIONS (2000). Needs wrk, nginx and
 # curl (scripts/install-deps.sh installs them). Access logs and rate limits are off.
 set -euo pipefail
@@ -26,7 +30,7 @@ scores=${SCORES:-100000}
 today=${TODAY:-1000}
 board_connections=${BOARD_CONNECTIONS:-64}
 status_connections=${STATUS_CONNECTIONS:-2000}
-polls=${POLLS:-10}
+polls=${POLLS:-1 10}
 
 seed_exe=$build/bench/server/freetaker-server-seed
 [[ -n $other && -x $other/bench/server/freetaker-server-seed ]] && seed_exe=$other/bench/server/freetaker-server-seed
@@ -43,10 +47,9 @@ ulimit -n "$(ulimit -Hn)"
 
 work=$(mktemp -d /tmp/freetaker-reads-XXXXXX)
 chmod a+rx "$work"
-pids=()
+. "$root/deploy/background-jobs.sh"
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  stop_background_jobs
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -123,14 +126,15 @@ run() {  # figure, connections, url
     "$(grep -E "Non-2xx|Socket errors" <<<"$out" | tr '\n' ' ' || true)"
 }
 
-poll() {  # figure, port, path
+poll() {  # figure, port, path, polls a second each
   local out rate tail
-  out=$("$pollers_exe" "$2" "$status_connections" "$duration" "$3" "$polls" || true)
-  rate=$(sed -n 's/.* answers in [0-9]* s (\([0-9]*\)\/s).*/\1/p' <<<"$out")
-  tail=$(sed -n 's/.* p99 \([0-9.]*\) .*/\1/p' <<<"$out")
+  out=$("$pollers_exe" "$2" "$status_connections" "$duration" "$3" "$4" || true)
+  rate=$(sed -n 's/.* answers in [0-9.]* s (\([0-9]*\)\/s.*/\1/p' <<<"$out")
+  tail=$(sed -n 's/.* from due p50 [0-9.]* p99 \([0-9.]*\) .*/\1/p' <<<"$out")
   rps[$1]+="$rate "
   p99[$1]+="$tail "
-  printf '   %-36s %12s req/s   p99 %8s ms   %s\n' "$1" "$rate" "$tail" "$(sed -n 's/.*s), \([0-9]* failures\).*/\1/p' <<<"$out")"
+  printf '   %-36s %12s req/s   p99 %8s ms   %s\n' "$1" "$rate" "$tail" \
+    "$(sed -n 's/.*(\([0-9]*\/s, offered [0-9]*\/s\)), \([0-9]* failures\).*p99.9 \([0-9.]*\) max \([0-9.]*\).*/\1, \2, p99.9 \3 max \4 ms/p' <<<"$out")"
 }
 
 for ((round = 1; round <= rounds; ++round)); do
@@ -144,10 +148,12 @@ for ((round = 1; round <= rounds; ++round)); do
     name=${entry%%:*}
     run "$name: status, $status_connections conns" "$status_connections" "${base[$name]}${status[$name]}"
   done
-  poll "nginx: status, $polls polls/s each" "$port" /status.txt
-  for entry in "${servers[@]}"; do
-    name=${entry%%:*}
-    poll "$name: status, $polls polls/s each" "${ports[$name]}" "${status[$name]}"
+  for rate in $polls; do
+    poll "nginx: status, $rate polls/s each" "$port" /status.txt "$rate"
+    for entry in "${servers[@]}"; do
+      name=${entry%%:*}
+      poll "$name: status, $rate polls/s each" "${ports[$name]}" "${status[$name]}" "$rate"
+    done
   done
 done
 echo "== load average after the rounds $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -155,7 +161,9 @@ echo "== load average after the rounds $(cut -d' ' -f1-3 /proc/loadavg)"
 median() { tr ' ' '\n' <<<"$1" | grep -v '^$' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
 echo "== medians of $rounds (board: $(stat -c %s "$work/www/today.txt") bytes, $board_connections connections)"
-for kind in "today's board" "status, $status_connections conns" "status, $polls polls/s each"; do
+kinds=("today's board" "status, $status_connections conns")
+for rate in $polls; do kinds+=("status, $rate polls/s each"); done
+for kind in "${kinds[@]}"; do
   reference=$(median "${rps["nginx: $kind"]}")
   printf '   %-36s %12s req/s   p99 %8s ms\n' "nginx: $kind" "$reference" "$(median "${p99["nginx: $kind"]}")"
   for entry in "${servers[@]}"; do

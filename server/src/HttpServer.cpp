@@ -4,8 +4,6 @@
 
 #include <iostream>
 
-#include "HttpSession.h"
-
 namespace freetaker::server {
 
 namespace asio = boost::asio;
@@ -84,7 +82,7 @@ void HttpServer::StopOnSignals() {
 }
 
 void HttpServer::Accept() {
-  acceptor_.async_accept(NextLoop(), [this](boost::system::error_code ec, tcp::socket socket) {
+  acceptor_.async_accept(NextLoop(), [this](boost::system::error_code ec, HttpSession::Socket socket) {
     if (stopping_) return;
     if (ec) {
       // Out of descriptors and the like: pause briefly instead of spinning.
@@ -100,7 +98,7 @@ void HttpServer::Accept() {
     // wait behind every queued request, and a burst of new clients would sit
     // unaccepted for seconds.
     for (int i = 0; i < kAcceptBurst; ++i) {
-      tcp::socket next(NextLoop());
+      HttpSession::Socket next(NextLoop());
       boost::system::error_code burstError;
       acceptor_.accept(next, burstError);
       if (burstError) break;  // would_block: nobody else is waiting
@@ -110,7 +108,7 @@ void HttpServer::Accept() {
   });
 }
 
-void HttpServer::StartSession(tcp::socket socket) {
+void HttpServer::StartSession(HttpSession::Socket socket) {
   boost::system::error_code ec;
   const auto peer = socket.remote_endpoint(ec);
   const bool proxy = !ec && proxies_.Contains(peer.address());

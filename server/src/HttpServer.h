@@ -16,6 +16,7 @@
 
 #include "AccessLog.h"
 #include "ClientConnections.h"
+#include "HttpSession.h"
 #include "Router.h"
 #include "ServerMetrics.h"
 #include "SessionRegistry.h"
@@ -53,7 +54,7 @@ class HttpServer {
   static constexpr int kAcceptBurst = 256;
 
   void Accept();
-  void StartSession(boost::asio::ip::tcp::socket socket);
+  void StartSession(HttpSession::Socket socket);
   // The loop the next connection goes to, in turn.
   boost::asio::io_context& NextLoop();
 

@@ -38,7 +38,7 @@ std::optional<Reply> Guarded(const Request& request, Handler handler) {
 
 }  // namespace
 
-HttpSession::HttpSession(boost::asio::ip::tcp::socket socket, std::optional<ClientConnections::Slot> slot,
+HttpSession::HttpSession(Socket socket, std::optional<ClientConnections::Slot> slot,
                          const SessionContext& context)
     : slot_(std::move(slot)), stream_(std::move(socket)), context_(context) {
   beast::error_code ignored;

@@ -38,14 +38,20 @@ struct SessionContext {
 // all asynchronously on the one event loop the connection belongs to.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
  public:
+  // A connection's socket and stream are bound to their loop's own executor type rather than a
+  // type-erased one, so that no operation on them copies or destroys a polymorphic executor.
+  using Executor = boost::asio::io_context::executor_type;
+  using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, Executor>;
+  using Stream =
+      boost::beast::basic_stream<boost::asio::ip::tcp, Executor, boost::beast::unlimited_rate_policy>;
+
   static constexpr std::chrono::seconds kIdleTimeout{60};
   static constexpr std::chrono::seconds kShutdownGrace{5};  // for a request half-received at shutdown
   static constexpr size_t kHeaderLimit = 8 * 1024;
   static constexpr size_t kBodyLimit = 4 * 1024;  // posts carry an empty form body
 
   // slot: the connection's place in its client's count; none for a trusted proxy's connection.
-  HttpSession(boost::asio::ip::tcp::socket socket, std::optional<ClientConnections::Slot> slot,
-              const SessionContext& context);
+  HttpSession(Socket socket, std::optional<ClientConnections::Slot> slot, const SessionContext& context);
   ~HttpSession();
 
   void Start();
@@ -77,7 +83,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   };
 
   std::optional<ClientConnections::Slot> slot_;  // given back when the connection is gone
-  boost::beast::tcp_stream stream_;
+  Stream stream_;
   boost::beast::flat_buffer buffer_;
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
   std::shared_ptr<const void> pendingResponse_;  // kept until written
