@@ -34,8 +34,14 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->owner_ = this;
   components_.push_back(std::move(c));
+  found_.clear();
   scene_->Register(raw);
   raw->Awake();
+}
+
+void GameObject::Detach(const Component* c) {
+  std::erase_if(components_, [c](auto& p) { return p.get() == c; });
+  found_.clear();
 }
 
 bool GameObject::SendMessage(std::string_view operation) {

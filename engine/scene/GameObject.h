@@ -48,11 +48,18 @@ class GameObject : public Object {
     return raw;
   }
 
+  // The first component that is a T. The answer per type is remembered until a component is added to
+  // or removed from this object (the physics asks every collider's chain of objects every step).
   template <class T>
   T* GetComponent() const {
+    const void* key = &kTypeKey<T>;
+    for (const Found& f : found_)
+      if (f.type == key) return static_cast<T*>(f.component);
+    T* first = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((first = dynamic_cast<T*>(c.get()))) break;
+    found_.push_back({key, first});
+    return first;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
@@ -88,6 +95,15 @@ class GameObject : public Object {
   // Marks the cached active state of this object and its descendants stale.
   void InvalidateActiveInHierarchy();
   void Attach(std::unique_ptr<Component> c);
+  void Detach(const Component* c);
+
+  // One address per component type, naming it in found_.
+  template <class T>
+  static constexpr char kTypeKey = 0;
+  struct Found {
+    const void* type;
+    void* component;  // the T* for that type, or null
+  };
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -103,6 +119,7 @@ class GameObject : public Object {
   mutable bool activeStale_ = true;
   bool destroying_ = false;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Found> found_;  // GetComponent's answers since components_ last changed
 };
 
 }  // namespace ft

@@ -172,8 +172,7 @@ bool Scene::DestroyDue(double gameTime) {
       scheduler_->CancelInvocations(c);
       std::erase(components_, c);
       std::erase(unstarted_, c);
-      auto& comps = c->owner_->components_;
-      std::erase_if(comps, [c](auto& p) { return p.get() == c; });
+      c->owner_->Detach(c);
     }
   }
   if (pendingDestroys_.empty()) return any;
