@@ -261,6 +261,12 @@ std::string PrefStore::GetString(std::string_view key, std::string_view fallback
   return s ? *s : std::string(fallback);
 }
 
+bool PrefStore::StringEquals(std::string_view key, std::string_view text) const {
+  const Value* v = Find(key);
+  const auto* s = v ? std::get_if<std::string>(v) : nullptr;
+  return s ? *s == text : text.empty();
+}
+
 int32_t PrefStore::GetInt(std::string_view key, int32_t fallback) const {
   const Value* v = Find(key);
   const auto* i = v ? std::get_if<int32_t>(v) : nullptr;

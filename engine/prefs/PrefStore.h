@@ -33,6 +33,8 @@ class PrefStore {
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
   int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  // GetString(key) == text, without copying the stored text.
+  bool StringEquals(std::string_view key, std::string_view text) const;
   // Writes are visible to the next read at once; a write of another kind replaces the key's kind.
   void SetString(std::string_view key, std::string_view value);
   void SetInt(std::string_view key, int32_t value);

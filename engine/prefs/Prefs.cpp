@@ -21,6 +21,9 @@ PrefStore& Prefs::Store() {
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
   return Store().GetString(key, fallback);
 }
+bool Prefs::StringEquals(std::string_view key, std::string_view text) {
+  return Store().StringEquals(key, text);
+}
 int32_t Prefs::GetInt(std::string_view key, int32_t fallback) {
   return Store().GetInt(key, fallback);
 }

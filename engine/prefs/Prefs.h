@@ -16,6 +16,8 @@ struct Prefs {
   static PrefStore& Store();
 
   static std::string GetString(std::string_view key, std::string_view fallback = "");
+  // GetString(key) == text, without copying the stored text.
+  static bool StringEquals(std::string_view key, std::string_view text);
   static int32_t GetInt(std::string_view key, int32_t fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0.0f);
   static void SetString(std::string_view key, std::string_view value);

@@ -35,12 +35,12 @@ class Flag {
   constexpr explicit Flag(std::string_view key) : key_(key) {}
   constexpr std::string_view Key() const { return key_; }
 
-  bool Get() const { return ft::Prefs::GetString(key_) == TrueText(S); }
+  bool Get() const { return ft::Prefs::StringEquals(key_, TrueText(S)); }
   void Set(bool value) const { ft::Prefs::SetString(key_, value ? TrueText(S) : FalseText(S)); }
   // Writes the empty text, which some flags use as their cleared state (it reads false).
   void Clear() const { ft::Prefs::SetString(key_, flags::kEmpty); }
   // True when the stored text is exactly the false spelling (not merely "not true").
-  bool IsExplicitlyFalse() const { return ft::Prefs::GetString(key_) == FalseText(S); }
+  bool IsExplicitlyFalse() const { return ft::Prefs::StringEquals(key_, FalseText(S)); }
   // The signal pattern on a flag: when it reads true, writes the false text and returns true.
   bool Take() const {
     if (!Get()) return false;
@@ -65,11 +65,11 @@ class RestartRequest {
 
   void Raise() const { ft::Prefs::SetString(key_, flags::kYes); }
   bool Take() const {
-    if (ft::Prefs::GetString(key_) != flags::kYes) return false;
+    if (!ft::Prefs::StringEquals(key_, flags::kYes)) return false;
     ft::Prefs::SetString(key_, flags::kNo);
     return true;
   }
-  bool Pending() const { return ft::Prefs::GetString(key_) == flags::kYes; }
+  bool Pending() const { return ft::Prefs::StringEquals(key_, flags::kYes); }
 
  private:
   std::string_view key_;
@@ -106,7 +106,7 @@ class TextKey {
   constexpr std::string_view Key() const { return key_; }
   std::string Get(std::string_view fallback = "") const { return ft::Prefs::GetString(key_, fallback); }
   void Set(std::string_view value) const { ft::Prefs::SetString(key_, value); }
-  bool Is(std::string_view value) const { return ft::Prefs::GetString(key_) == value; }
+  bool Is(std::string_view value) const { return ft::Prefs::StringEquals(key_, value); }
   bool Exists() const { return ft::Prefs::HasKey(key_); }
 
  private:

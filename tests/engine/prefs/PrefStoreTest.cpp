@@ -60,6 +60,23 @@ TEST(PrefStore, EachKeyHasOneKindAndOtherKindsReadTheFallback) {
   EXPECT_EQ(store.Keys(), (std::vector<std::string>{"f", "t"}));
 }
 
+// StringEquals answers exactly GetString(key) == text for every kind of key, absent and deleted ones too.
+TEST(PrefStore, StringEqualsAgreesWithReadingTheText) {
+  PrefStore store;
+  store.SetString("yes", "YES");
+  store.SetString("empty", "");
+  store.SetInt("int", 1);
+  store.SetFloat("float", 1.0f);
+  store.SetString("gone", "YES");
+  store.DeleteKey("gone");
+  for (const char* key : {"yes", "empty", "int", "float", "gone", "absent"})
+    for (const char* text : {"YES", "yes", "YES ", "", "1"})
+      EXPECT_EQ(store.StringEquals(key, text), store.GetString(key) == text) << key << " vs '" << text << "'";
+  EXPECT_TRUE(store.StringEquals("yes", "YES"));
+  EXPECT_TRUE(store.StringEquals("absent", ""));
+  EXPECT_FALSE(store.StringEquals("int", "1"));
+}
+
 struct Stored {
   std::string key;
   enum { Text, Int, Float } kind;
