@@ -1,6 +1,8 @@
 #include "engine/physics/ContactQueries.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/physics/ColliderShapes.h"
 
@@ -33,22 +35,57 @@ void AddUnique(std::vector<TriggerTracker::Pair>& out, Collider* a, Collider* b)
   if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
 }
 
+// Bit for bit: equal poses give equal contacts.
+bool SamePose(const btTransform& a, const btTransform& b) {
+  auto same = [](const btVector3& u, const btVector3& v) {
+    return std::bit_cast<uint32_t>(u.x()) == std::bit_cast<uint32_t>(v.x()) &&
+           std::bit_cast<uint32_t>(u.y()) == std::bit_cast<uint32_t>(v.y()) &&
+           std::bit_cast<uint32_t>(u.z()) == std::bit_cast<uint32_t>(v.z());
+  };
+  return same(a.getOrigin(), b.getOrigin()) && same(a.getBasis()[0], b.getBasis()[0]) &&
+         same(a.getBasis()[1], b.getBasis()[1]) && same(a.getBasis()[2], b.getBasis()[2]);
+}
+
+// Bullet tests each object the trigger's box meets: needsCollision, then (when it says yes) the contacts
+// with that object through addSingleResult. An object already in `before` at the same pose gives its
+// remembered pairs and is not tested again; every object met is written to `now`.
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   const ColliderEntry& self;
   std::vector<TriggerTracker::Pair>& out;
-  OverlapCallback(const ColliderEntry& s, std::vector<TriggerTracker::Pair>& o) : self(s), out(o) {}
+  const std::vector<OverlapMemo::Met>* before;  // null: nothing to reuse
+  mutable std::vector<OverlapMemo::Met> now;
+  mutable bool complete = true;  // every contact reported was for the object being tested
+  OverlapCallback(const ColliderEntry& s, std::vector<TriggerTracker::Pair>& o,
+                  const std::vector<OverlapMemo::Met>* b)
+      : self(s), out(o), before(b) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return o != self.object.get() && TriggerPairAllowed(self.owner, o);
+    if (o == self.object.get() || !TriggerPairAllowed(self.owner, o)) return false;
+    if (before)
+      for (const OverlapMemo::Met& m : *before)
+        if (m.other == o && SamePose(m.otherPose, o->getWorldTransform())) {
+          for (const auto& [a, b] : m.pairs) AddUnique(out, a, b);
+          now.push_back(m);
+          return false;
+        }
+    now.push_back({o, o->getWorldTransform(), {}});
+    return true;
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
                            const btCollisionObjectWrapper* w1, int, int i1) override {
     if (cp.getDistance() > 0.0f) return 0;
     const bool selfFirst = w0->getCollisionObject() == self.object.get();
     const btCollisionObjectWrapper* other = selfFirst ? w1 : w0;
-    AddUnique(out, self.collider,
-              ColliderOf(other->getCollisionObject(), other->getCollisionShape(), selfFirst ? i1 : i0));
+    Collider* hit = ColliderOf(other->getCollisionObject(), other->getCollisionShape(), selfFirst ? i1 : i0);
+    AddUnique(out, self.collider, hit);
+    if (now.empty() || now.back().other != other->getCollisionObject()) {
+      complete = false;
+    } else {
+      auto& pairs = now.back().pairs;
+      const TriggerTracker::Pair p(self.collider, hit);
+      if (std::find(pairs.begin(), pairs.end(), p) == pairs.end()) pairs.push_back(p);
+    }
     return 0;
   }
 };
@@ -212,10 +249,17 @@ void ClampFastMotion(btCollisionWorld& world, BodyEntry& b, const std::vector<co
   }
 }
 
-void FindTriggerOverlaps(btCollisionWorld& world, const ColliderEntry& t,
+void FindTriggerOverlaps(btCollisionWorld& world, ColliderEntry& t, uint64_t layout,
                          std::vector<TriggerTracker::Pair>& out) {
-  OverlapCallback cb(t, out);
+  OverlapMemo& memo = t.overlaps;
+  const btTransform& pose = t.object->getWorldTransform();
+  const bool reuse = memo.valid && memo.layout == layout && SamePose(memo.pose, pose);
+  OverlapCallback cb(t, out, reuse ? &memo.met : nullptr);
   world.contactTest(t.object.get(), cb);
+  memo.valid = cb.complete;
+  memo.layout = layout;
+  memo.pose = pose;
+  memo.met = std::move(cb.now);
 }
 
 void SweepForTriggers(btCollisionWorld& world, const BodyEntry& b, std::vector<TriggerTracker::Pair>& out) {

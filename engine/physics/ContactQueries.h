@@ -21,8 +21,10 @@ inline constexpr float kBounceThreshold = 1.0f;
 void ClampFastMotion(btCollisionWorld& world, BodyEntry& b, const std::vector<const BodyEntry*>& moving);
 
 // Colliders overlapping the trigger `t` now (trigger first in each pair). Pairs of two colliders without
-// a rigid body and pairs within one body are left out.
-void FindTriggerOverlaps(btCollisionWorld& world, const ColliderEntry& t,
+// a rigid body and pairs within one body are left out. `layout` counts the changes to the world's objects
+// and shapes (any object added, removed or reshaped); while it stays the same, an object found beside the
+// trigger at the same poses as in the last query gives the pairs it gave then, in the same order.
+void FindTriggerOverlaps(btCollisionWorld& world, ColliderEntry& t, uint64_t layout,
                          std::vector<TriggerTracker::Pair>& out);
 
 // Trigger pairs crossed by `b`'s colliders on the way from the step's start to its end, so that a thin

@@ -1,11 +1,13 @@
 #pragma once
 // What the physics world keeps per registered rigid body and collider (internal to the module).
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TriggerTracker.h"
 
 namespace ft {
 
@@ -29,6 +31,21 @@ struct RigidbodyAccess {
 
 struct BodyEntry;
 
+// What a trigger's last overlap query found against each object it tested, and the layout and poses it
+// found it under: an object met again with the layout and both poses unchanged gives the same contacts,
+// so its pairs are taken from here instead of being worked out again (see FindTriggerOverlaps).
+struct OverlapMemo {
+  struct Met {
+    const btCollisionObject* other = nullptr;
+    btTransform otherPose;
+    std::vector<TriggerTracker::Pair> pairs;  // in the order found
+  };
+  bool valid = false;
+  uint64_t layout = 0;  // PhysicsWorld's count of changes to the objects and shapes in the world
+  btTransform pose;     // the trigger's own
+  std::vector<Met> met;
+};
+
 struct ColliderEntry {
   enum class Role {
     None,     // inactive or disabled
@@ -44,6 +61,7 @@ struct ColliderEntry {
   Pose world;                                 // pose of the own object (Static, Trigger)
   std::unique_ptr<btConvexShape> shape;       // own object's shape
   std::unique_ptr<btCollisionObject> object;  // Static, Trigger
+  OverlapMemo overlaps;                       // Trigger
 };
 
 struct BodyEntry {

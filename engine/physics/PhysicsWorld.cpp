@@ -55,6 +55,9 @@ struct PhysicsWorld::Impl {
   std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex;
   std::vector<ConstantForce*> forces;
   TriggerTracker triggers;
+  // Counts every change to which collision objects are in the world and what their shapes are (what
+  // the triggers' remembered overlaps depend on besides poses).
+  uint64_t layout = 0;
 
   Impl() {
     gContactAddedCallback = &CombineMaterials;
@@ -77,12 +80,14 @@ struct PhysicsWorld::Impl {
   }
 
   void DropObject(ColliderEntry& e) {
+    ++layout;
     if (e.object) world->removeCollisionObject(e.object.get());
     e.object.reset();
     e.shape.reset();
   }
 
   void CreateObject(ColliderEntry& e) {
+    ++layout;
     const bool trigger = e.role == ColliderEntry::Role::Trigger;
     e.shape = MakeShape(e.dims, e.collider);
     e.object = std::make_unique<btCollisionObject>();
@@ -168,19 +173,24 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  void RemoveBody(BodyEntry& b) {
+    ++layout;
+    world->removeRigidBody(b.body.get());
+  }
+
   void SyncBodies(float dt) {
     const Vector3 g = Physics::gravity();
     for (auto& up : bodies) {
       BodyEntry& b = *up;
       Rigidbody& rb = *b.rb;
       if (!rb.gameObject()->activeInHierarchy()) {
-        if (b.inWorld) world->removeRigidBody(b.body.get());
+        if (b.inWorld) RemoveBody(b);
         b.inWorld = false;
         RigidbodyAccess::pending(rb) = {};
         continue;
       }
       if (b.shapeDirty || rb.isKinematic != b.kinematic) {
-        if (b.inWorld) world->removeRigidBody(b.body.get());
+        if (b.inWorld) RemoveBody(b);
         b.inWorld = false;
         if (b.shapeDirty) RebuildShape(b);
         SetKinematic(b, rb.isKinematic);
@@ -193,6 +203,7 @@ struct PhysicsWorld::Impl {
         const int group = b.parts.empty() ? kGroupNone : (kin ? kGroupKinematic : kGroupDynamic);
         const int mask =
             b.parts.empty() ? 0 : (kin ? kGroupDynamic : kGroupDynamic | kGroupStatic | kGroupKinematic);
+        ++layout;
         world->addRigidBody(b.body.get(), group, mask);
         b.body->forceActivationState(DISABLE_DEACTIVATION);
         b.inWorld = true;
@@ -221,7 +232,8 @@ struct PhysicsWorld::Impl {
       for (ColliderEntry* t : b.triggers) PlaceObject(*t, Compose(pose, t->local));
     }
     for (auto& c : colliders)
-      if (c->role == ColliderEntry::Role::Trigger && c->object) FindTriggerOverlaps(*world, *c, touching);
+      if (c->role == ColliderEntry::Role::Trigger && c->object)
+        FindTriggerOverlaps(*world, *c, layout, touching);
     for (auto& b : bodies)
       if (b->inWorld) SweepForTriggers(*world, *b, touching);
     triggers.Update(touching);
@@ -276,6 +288,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
 void PhysicsWorld::Remove(Rigidbody* rb) {
   BodyEntry* b = impl_->BodyFor(rb);
   if (!b) return;
+  ++impl_->layout;
   if (b->inWorld) impl_->world->removeRigidBody(b->body.get());
   // Its colliders become static (or drop their body) at the next step.
   for (auto& c : impl_->colliders)
@@ -301,7 +314,7 @@ void PhysicsWorld::Remove(Collider* c) {
                          [c](auto& e) { return e->collider == c; });
   if (it == impl_->colliders.end()) return;
   ColliderEntry& e = **it;
-  impl_->DropObject(e);
+  impl_->DropObject(e);  // counts as a change of layout even without an object of its own
   if (e.role == ColliderEntry::Role::Part && e.owner) {
     // The body's shape still holds this collider's part until the next step rebuilds it: unhook it.
     for (auto& part : e.owner->parts)
