@@ -1,5 +1,7 @@
 // Trigger volumes: no push, one entry event per entry on both objects, re-entry, thin triggers crossed
 // between steps, colliders on children of bodies, and destruction around events.
+#include <functional>
+
 #include "PhysicsTestSupport.h"
 #include "engine/runtime/Time.h"
 
@@ -152,6 +154,70 @@ TEST_F(Triggers, DisabledColliderNeitherEntersNorIsFound) {
   Step(100);
   EXPECT_TRUE(gate->others.empty());
   EXPECT_TRUE(probe->others.empty());
+}
+
+// Nothing moves, but something changes what touches the trigger: each change must be seen even though
+// both poses stay exactly as they were (overlaps found at unchanged poses are taken from the last step).
+// Beside the gate, the ball stands off its corner at (2, 2, 0.75): their boxes overlap, their shapes do not.
+TEST_F(Triggers, ChangesAtRestAreEntriesToo) {
+  const Vector3 beside{2.3f, 2.3f, 0.45f}, inside{0, 0, 1};
+  const Vector3 intoTheGate = inside - beside;  // a part of the ball placed here is inside the gate
+  struct Case {
+    const char* what;
+    Vector3 ballAt;
+    const char* entering;
+    std::function<void(Rigidbody& ball, BoxCollider& gate, Scene& scene)> change;
+    std::function<void(Rigidbody& ball)> stepLater = {};  // after one more step
+  };
+  const Case cases[] = {
+      {"the ball grows into the gate", beside, "ball",
+       [](Rigidbody& ball, BoxCollider&, Scene&) {
+         ball.gameObject()->GetComponent<SphereCollider>()->radius = 0.6f;
+       }},
+      {"the gate grows round the ball", beside, "ball",
+       [](Rigidbody&, BoxCollider& gate, Scene&) {
+         gate.size = {4.4f, 4.4f, 0.5f};
+       }},
+      {"a part added to the ball reaches in", beside, "hand",
+       [&](Rigidbody& ball, BoxCollider&, Scene& scene) {
+         GameObject* hand = scene.CreateObject("hand", &ball.transform());
+         hand->transform().SetLocalPosition(intoTheGate);
+         hand->AddComponent<SphereCollider>()->radius = 0.1f;
+       }},
+      {"a part of the ball moved in", beside, "arm",
+       [&](Rigidbody& ball, BoxCollider&, Scene&) {
+         ball.transform().Find("arm")->SetLocalPosition(intoTheGate);
+       }},
+      {"the ball's collider replaced inside the gate", inside, "ball",
+       [](Rigidbody& ball, BoxCollider&, Scene& scene) {
+         scene.DestroyComponent(ball.gameObject()->GetComponent<SphereCollider>());
+         ball.gameObject()->AddComponent<SphereCollider>()->radius = 0.1f;
+       }},
+      {"the ball's collider disabled and enabled inside the gate", inside, "ball",
+       [](Rigidbody& ball, BoxCollider&, Scene&) {
+         ball.gameObject()->GetComponent<SphereCollider>()->enabled = false;
+       },
+       [](Rigidbody& ball) { ball.gameObject()->GetComponent<SphereCollider>()->enabled = true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(h.Load("physics test"));
+    Physics::SetGravity({0, 0, 0});
+    BoxCollider* gate = Box("gate", {0, 0, 1}, {4, 4, 0.5f}, true);
+    auto* gateProbe = gate->gameObject()->AddComponent<TriggerProbe>();
+    Rigidbody* ball = Ball("ball", c.ballAt, c.ballAt == inside ? 0.1f : 0.5f);
+    GameObject* arm = scene().CreateObject("arm", &ball->transform());
+    arm->transform().SetLocalPosition({0, 0, -1});
+    arm->AddComponent<SphereCollider>()->radius = 0.1f;
+    Step(3);
+    const int before = gateProbe->count(c.entering);
+    EXPECT_EQ(before, c.ballAt == inside && std::string(c.entering) == "ball" ? 1 : 0);
+    c.change(*ball, *gate, scene());
+    Step();
+    if (c.stepLater) c.stepLater(*ball);
+    Step(3);
+    EXPECT_EQ(gateProbe->count(c.entering), before + 1);
+  }
 }
 
 // Destroys its own object, and the other one, when something enters.
