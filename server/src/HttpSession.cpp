@@ -40,9 +40,9 @@ std::optional<Reply> Guarded(const Request& request, Handler handler) {
 
 HttpSession::HttpSession(Socket socket, std::optional<ClientConnections::Slot> slot,
                          const SessionContext& context)
-    : slot_(std::move(slot)), stream_(std::move(socket)), context_(context) {
+    : slot_(std::move(slot)), socket_(std::move(socket)), timer_(socket_.get_executor()), context_(context) {
   beast::error_code ignored;
-  peer_ = TrustedProxies::Plain(stream_.socket().remote_endpoint(ignored).address());
+  peer_ = TrustedProxies::Plain(socket_.remote_endpoint(ignored).address());
   peerText_ = peer_.to_string();
   context_.metrics.ConnectionOpened();
 }
@@ -54,18 +54,19 @@ HttpSession::~HttpSession() {
 
 void HttpSession::Start() {
   context_.registry.Add(this, weak_from_this());
-  boost::asio::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->Read(); });
+  boost::asio::dispatch(socket_.get_executor(), [self = shared_from_this()] { self->Read(); });
 }
 
 void HttpSession::Stop() {
-  boost::asio::post(stream_.get_executor(), [self = shared_from_this()] {
+  boost::asio::post(socket_.get_executor(), [self = shared_from_this()] {
     // An idle connection (no byte of a next request yet) is closed at once. A request under way is
     // answered first and OnWrite then closes; one still arriving gets a short grace to finish.
     if (!self->reading_) return;
     if (self->parser_ && self->parser_->got_some()) {
-      self->stream_.expires_after(kShutdownGrace);
+      self->SetDeadline(kShutdownGrace);
     } else {
-      self->stream_.socket().cancel();
+      beast::error_code ignored;
+      self->socket_.cancel(ignored);
     }
   });
 }
@@ -75,14 +76,15 @@ void HttpSession::Read() {
   parser_.emplace();
   parser_->header_limit(kHeaderLimit);
   parser_->body_limit(kBodyLimit);
-  stream_.expires_after(kIdleTimeout);
+  SetDeadline(kIdleTimeout);
   reading_ = true;
-  http::async_read(stream_, buffer_, *parser_,
+  http::async_read(socket_, buffer_, *parser_,
                    [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
 }
 
 void HttpSession::OnRead(beast::error_code ec) {
   reading_ = false;
+  deadline_ = std::chrono::steady_clock::time_point::max();  // a store call may take its time
   current_ = Current{};
   current_.start = std::chrono::steady_clock::now();
   current_.client = peerText_;
@@ -121,7 +123,7 @@ void HttpSession::Dispatch(const http::request<http::string_body>& raw) {
     return Respond(std::move(*quick), allow, version, keepAlive);
   // The connection's executor is kept busy (tracked) until the answer is back on it, so that a
   // shutdown waits for store calls under way.
-  auto home = boost::asio::prefer(stream_.get_executor(), boost::asio::execution::outstanding_work.tracked);
+  auto home = boost::asio::prefer(socket_.get_executor(), boost::asio::execution::outstanding_work.tracked);
   const auto queued = std::chrono::steady_clock::now();
   boost::asio::post(context_.storeExecutor, [self = shared_from_this(), request = std::move(request), version,
                                              keepAlive, home, queued]() mutable {
@@ -156,8 +158,8 @@ void HttpSession::Write(Response response) {
   auto held = std::make_shared<Response>(std::move(response));
   pendingResponse_ = held;
   const bool close = held->need_eof();
-  stream_.expires_after(kIdleTimeout);
-  http::async_write(stream_, *held, [self = shared_from_this(), close](beast::error_code ec, size_t) {
+  SetDeadline(kIdleTimeout);
+  http::async_write(socket_, *held, [self = shared_from_this(), close](beast::error_code ec, size_t) {
     self->OnWrite(ec, close);
   });
 }
@@ -175,9 +177,9 @@ void HttpSession::WritePlain(std::string_view body) {
 }
 
 void HttpSession::WriteBytes(std::string_view bytes) {
-  stream_.expires_after(kIdleTimeout);
+  SetDeadline(kIdleTimeout);
   boost::asio::async_write(
-      stream_, boost::asio::buffer(bytes.data(), bytes.size()),
+      socket_, boost::asio::buffer(bytes.data(), bytes.size()),
       [self = shared_from_this()](beast::error_code ec, size_t) { self->OnWrite(ec, false); });
 }
 
@@ -198,8 +200,34 @@ void HttpSession::OnWrite(beast::error_code ec, bool close) {
 
 void HttpSession::Close() {
   beast::error_code ignored;
-  stream_.socket().shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
-  stream_.socket().close(ignored);
+  socket_.shutdown(boost::asio::ip::tcp::socket::shutdown_send, ignored);
+  socket_.close(ignored);
+  timer_.cancel();
+}
+
+void HttpSession::SetDeadline(std::chrono::steady_clock::duration after) {
+  deadline_ = std::chrono::steady_clock::now() + after;
+  if (watching_ && timer_.expiry() <= deadline_) return;  // it fires first and looks again then
+  timer_.expires_at(deadline_);  // ends a wait under way, whose handler then does nothing
+  WatchDeadline();
+}
+
+void HttpSession::WatchDeadline() {
+  watching_ = true;
+  timer_.async_wait([weak = weak_from_this(), expiry = timer_.expiry()](beast::error_code ec) {
+    auto self = weak.lock();
+    // Replaced by a wait for a nearer deadline, or the connection has gone.
+    if (!self || ec || self->timer_.expiry() != expiry) return;
+    self->watching_ = false;
+    if (self->deadline_ == std::chrono::steady_clock::time_point::max()) return;  // nothing under way
+    if (std::chrono::steady_clock::now() < self->deadline_) {
+      self->timer_.expires_at(self->deadline_);
+      return self->WatchDeadline();
+    }
+    // Past the deadline: the read or write under way ends with an error and the connection closes.
+    beast::error_code ignored;
+    self->socket_.close(ignored);
+  });
 }
 
 }  // namespace freetaker::server

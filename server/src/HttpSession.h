@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -38,12 +39,10 @@ struct SessionContext {
 // all asynchronously on the one event loop the connection belongs to.
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
  public:
-  // A connection's socket and stream are bound to their loop's own executor type rather than a
-  // type-erased one, so that no operation on them copies or destroys a polymorphic executor.
+  // A connection's socket is bound to its loop's own executor type rather than a type-erased one,
+  // so that no operation on it copies or destroys a polymorphic executor.
   using Executor = boost::asio::io_context::executor_type;
   using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, Executor>;
-  using Stream =
-      boost::beast::basic_stream<boost::asio::ip::tcp, Executor, boost::beast::unlimited_rate_policy>;
 
   static constexpr std::chrono::seconds kIdleTimeout{60};
   static constexpr std::chrono::seconds kShutdownGrace{5};  // for a request half-received at shutdown
@@ -69,6 +68,9 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   void WriteBytes(std::string_view bytes);  // bytes stay alive until OnWrite
   void OnWrite(boost::beast::error_code ec, bool close);
   void Close();
+  // The read or write about to start must end within `after`, or the connection is closed.
+  void SetDeadline(std::chrono::steady_clock::duration after);
+  void WatchDeadline();
 
   // The request being answered, for the access log and the metrics.
   struct Current {
@@ -83,7 +85,14 @@ class HttpSession : public std::enable_shared_from_this<HttpSession> {
   };
 
   std::optional<ClientConnections::Slot> slot_;  // given back when the connection is gone
-  Stream stream_;
+  Socket socket_;
+  // One timer a connection, set again only when it fires before the deadline (once a timeout while
+  // the connection is busy) or when a nearer deadline is set, so that requests cost no timer work.
+  boost::asio::basic_waitable_timer<std::chrono::steady_clock,
+                                    boost::asio::wait_traits<std::chrono::steady_clock>, Executor>
+      timer_;
+  std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max();
+  bool watching_ = false;  // a wait on timer_ is under way
   boost::beast::flat_buffer buffer_;
   std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser_;
   std::shared_ptr<const void> pendingResponse_;  // kept until written

@@ -79,6 +79,21 @@ TEST(ServerProcess, AnswersInFlightRequestsAndClosesIdleOnesWhenSignalled) {
   }
 }
 
+TEST(ServerProcess, ARequestStillArrivingAtShutdownHasAShortGraceNotTheIdleTimeout) {
+  ServerProcess server({"--port", "0", "--threads", "2"}, {"FREETAKER_SECRET=env-secret"});
+  auto port = server.WaitForPort();
+  ASSERT_TRUE(port) << server.Stderr();
+  RawConnection halfSent(*port);
+  ASSERT_TRUE(halfSent.Connected());
+  halfSent.Send("GET /health HTTP/1.1\r\nHost: test\r\n");      // the rest never comes
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the server reads the first part
+  server.Signal(SIGTERM);
+  // Closed unanswered after the grace of 5 s, and the server exits: long before the 60 s an idle
+  // connection is given.
+  EXPECT_EQ(halfSent.ReadUntilClosed(20000), "");
+  EXPECT_EQ(server.WaitForExit(20000), 0) << server.Stderr();
+}
+
 TEST(ServerProcess, KeepsScoresAcrossARestartAndNeverPrintsTheSecret) {
   const std::string folder =
       std::filesystem::temp_directory_path() / ("freetaker-restart-" + std::to_string(getpid()));
