@@ -175,6 +175,7 @@ int PrefStore::OpenDb(std::string& error) {
     if (error.empty()) error = sqlite3_errmsg(db_);
     CloseDb();
     entries_.clear();
+    ForgetFound();
     dirty_.clear();
   }
   return rc;
@@ -250,9 +251,19 @@ void PrefStore::CloseDb() {
   db_ = nullptr;
 }
 
+PrefStore::Map::value_type* PrefStore::FindEntry(std::string_view key) const {
+  const auto address = reinterpret_cast<uintptr_t>(key.data());
+  Found& f = found_[(address ^ (address >> 7)) % found_.size()];
+  if (f.text == key.data() && f.entry && f.entry->first == key) return f.entry;
+  auto it = const_cast<Map&>(entries_).find(key);
+  if (it == entries_.end()) return nullptr;
+  f = {key.data(), &*it};
+  return f.entry;
+}
+
 const PrefStore::Value* PrefStore::Find(std::string_view key) const {
-  auto it = entries_.find(key);
-  return it == entries_.end() ? nullptr : &it->second.value;
+  const Map::value_type* e = FindEntry(key);
+  return e ? &e->second.value : nullptr;
 }
 
 std::string PrefStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -285,16 +296,16 @@ bool PrefStore::HasKey(std::string_view key) const {
 }
 
 void PrefStore::Set(std::string_view key, Value value) {
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
-    it = entries_.emplace(std::string(key), Entry{}).first;
-  } else if (SameValue(it->second.value, value)) {
+  Map::value_type* e = FindEntry(key);
+  if (!e) {
+    e = &*entries_.emplace(std::string(key), Entry{}).first;
+  } else if (SameValue(e->second.value, value)) {
     return;
   }
-  it->second.value = std::move(value);
-  if (!it->second.dirty) {
-    it->second.dirty = true;
-    dirty_.push_back(&*it);
+  e->second.value = std::move(value);
+  if (!e->second.dirty) {
+    e->second.dirty = true;
+    dirty_.push_back(e);
   }
 }
 
@@ -370,6 +381,7 @@ Result<void> PrefStore::Flush() {
   }
   for (Map::value_type* entry : dirty_) {
     if (std::holds_alternative<std::monostate>(entry->second.value)) {
+      ForgetFound();
       entries_.erase(entries_.find(entry->first));
     } else {
       entry->second.dirty = false;

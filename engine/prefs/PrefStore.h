@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -82,6 +83,15 @@ class PrefStore {
   using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
   Map entries_;
   std::vector<Map::value_type*> dirty_;  // entries changed since the last flush, each once (nodes stay put)
+  // Entries found lately, by the address of the key's text (the game reads the same constant keys
+  // every frame); each is checked against its key before use and all are forgotten when an entry goes.
+  struct Found {
+    const char* text = nullptr;
+    Map::value_type* entry = nullptr;
+  };
+  mutable std::array<Found, 64> found_{};
+  Map::value_type* FindEntry(std::string_view key) const;
+  void ForgetFound() const { found_.fill({}); }
   double sinceFlush_ = 0.0;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;

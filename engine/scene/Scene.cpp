@@ -69,11 +69,14 @@ GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
 
 void Scene::Register(Component* c) {
   components_.push_back(c);
+  updaters_.push_back(c);
+  fixedUpdaters_.push_back(c);
   unstarted_.push_back(c);
 }
 
+// Component::isActiveAndEnabled, here where the frame loop can have it inline.
 bool Scene::IsActive(const Component* c) {
-  return c->isActiveAndEnabled();
+  return c->enabled && c->owner_ && c->owner_->activeInHierarchy();
 }
 bool Scene::ComponentGone(const Component* c) {
   return c->destroyed_;
@@ -84,37 +87,43 @@ void Scene::RunStarts() {
   bool startedAny = true;
   while (startedAny && !unstarted_.empty()) {
     startedAny = false;
-    std::vector<Component*> batch;
-    batch.swap(unstarted_);
-    std::vector<Component*> waiting;
-    for (Component* c : batch) {
+    startBatch_.clear();
+    startBatch_.swap(unstarted_);
+    startWaiting_.clear();
+    for (Component* c : startBatch_) {
       if (c->destroyed_) continue;
       if (!IsActive(c)) {
-        waiting.push_back(c);  // starts once its object is active and it is enabled
+        startWaiting_.push_back(c);  // starts once its object is active and it is enabled
         continue;
       }
       c->started_ = true;
       c->Start();
       startedAny = true;
     }
-    unstarted_.insert(unstarted_.begin(), waiting.begin(), waiting.end());
+    unstarted_.insert(unstarted_.begin(), startWaiting_.begin(), startWaiting_.end());
   }
 }
 
 void Scene::RunFixedUpdates() {
-  const size_t n = components_.size();
+  const size_t n = fixedUpdaters_.size();
+  bool without = false;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = fixedUpdaters_[i];
     if (c->hasFixedUpdate_ && c->started_ && !c->destroyed_ && IsActive(c)) c->FixedUpdate();
+    without = without || !c->hasFixedUpdate_;
   }
+  if (without) std::erase_if(fixedUpdaters_, [](const Component* c) { return !c->hasFixedUpdate_; });
 }
 
 void Scene::RunUpdates() {
-  const size_t n = components_.size();
+  const size_t n = updaters_.size();
+  bool without = false;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = updaters_[i];
     if (c->hasUpdate_ && c->started_ && !c->destroyed_ && IsActive(c)) c->Update();
+    without = without || !c->hasUpdate_;
   }
+  if (without) std::erase_if(updaters_, [](const Component* c) { return !c->hasUpdate_; });
 }
 
 void Scene::CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
@@ -141,6 +150,8 @@ void Scene::DestroyNow(GameObject* object) {
   }
   auto isGone = [&](Component* c) { return std::find(gone.begin(), gone.end(), c) != gone.end(); };
   std::erase_if(components_, isGone);
+  std::erase_if(updaters_, isGone);
+  std::erase_if(fixedUpdaters_, isGone);
   std::erase_if(unstarted_, isGone);
   // Free the deepest objects first so that each detaches from a parent that still exists.
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
@@ -171,6 +182,8 @@ bool Scene::DestroyDue(double gameTime) {
       scheduler_->StopOwner(c);
       scheduler_->CancelInvocations(c);
       std::erase(components_, c);
+      std::erase(updaters_, c);
+      std::erase(fixedUpdaters_, c);
       std::erase(unstarted_, c);
       c->owner_->Detach(c);
     }

@@ -87,7 +87,12 @@ class Scene {
   std::unique_ptr<PhysicsWorld> physics_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order
+  // The components that may still have a frame update (or physics step) of their own, in creation
+  // order: those whose class turned out to have none are dropped after the pass that found it.
+  std::vector<Component*> updaters_;
+  std::vector<Component*> fixedUpdaters_;
   std::vector<Component*> unstarted_;
+  std::vector<Component*> startBatch_, startWaiting_;  // RunStarts' buffers, kept between frames
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<Ref<Component>> pendingComponentDestroys_;
   double now_ = 0.0;

@@ -77,6 +77,33 @@ TEST(PrefStore, StringEqualsAgreesWithReadingTheText) {
   EXPECT_FALSE(store.StringEquals("int", "1"));
 }
 
+// Lookups are remembered by where the key's text lies; a key read from the same buffer holding another
+// text, and a key deleted and flushed away, must still read what the store holds.
+TEST(PrefStore, ReadsFollowTheKeyTextNotWhereItLies) {
+  TempDir dir;
+  PrefStore store(dir.File("prefs.db"));
+  store.SetInt("alpha", 1);
+  store.SetInt("bravo", 2);
+  std::string key = "alpha";
+  EXPECT_EQ(store.GetInt(key), 1);
+  key = "bravo";  // the same buffer
+  EXPECT_EQ(store.GetInt(key), 2);
+  key = "delta";
+  EXPECT_FALSE(store.HasKey(key));
+  store.SetInt(key, 4);
+  EXPECT_EQ(store.GetInt(key), 4);
+
+  key = "alpha";
+  store.DeleteKey(key);
+  EXPECT_FALSE(store.HasKey(key));
+  ASSERT_TRUE(store.Flush());  // the deleted entry leaves the map
+  EXPECT_FALSE(store.HasKey(key));
+  EXPECT_EQ(store.GetInt(key, -1), -1);
+  store.SetString(key, "back");
+  EXPECT_TRUE(store.StringEquals(key, "back"));
+  EXPECT_EQ(store.GetInt("bravo"), 2);
+}
+
 struct Stored {
   std::string key;
   enum { Text, Int, Float } kind;
