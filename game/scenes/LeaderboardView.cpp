@@ -14,8 +14,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/assets/Catalogue.h"
 #include "game/assets/Counties.h"
-#include "game/assets/CountyTextures.h"
 #include "game/online/HSController_master.h"
 #include "game/online/Load_Data.h"
 #include "game/scenes/MenuLook.h"
@@ -173,8 +173,9 @@ LeaderboardView BuildLeaderboardView(ft::Scene& scene, ft::Transform* parent, st
   v.list->RowObjTemplate = RowTemplate();
   v.list->Row_Panel = content;
   v.list->m_ScrollView = scroll;
+  // The catalogue's flags: painted when a row first shows one, never in a headless game.
   for (const assets::County& county : assets::Counties())
-    v.list->arrCountyColours.push_back(assets::CountyFlagTexture(county.index));
+    v.list->arrCountyColours.push_back(assets::Texture("flag_" + std::string(county.id)));
   c.loadDataScript = check.Need(v.list, "the leaderboard's list view");
 
   v.back = MenuButton(scene, p, "ButtonLeaderboardBack", {0, -860}, {520, 130}, "BACK", ButtonStyle::Quiet);
