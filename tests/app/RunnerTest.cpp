@@ -10,6 +10,7 @@
 
 #include "app/HeadlessMain.h"
 #include "app/demo/DemoScene.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -21,14 +22,14 @@ struct RunOutcome {
 };
 
 RunOutcome RunScript(const std::string& script, AppOptions o = {}) {
-  const fs::path p = fs::temp_directory_path() / ("ft-runner-" + std::to_string(::getpid()) + ".txt");
+  const ft::test::TempDir dir("ft-runner");
+  const fs::path p = dir.File("script.txt");
   std::ofstream(p) << script;
   o.headless = true;
   o.scene = kDemoSceneName;
   o.scriptPath = p.string();
   std::ostringstream out, err;
   const int status = RunHeadless(o, out, err);
-  fs::remove(p);
   return {status, out.str(), err.str()};
 }
 
@@ -101,8 +102,7 @@ TEST(Runner, FailuresNameTheLineAndExitNonZero) {
 // When the last save fails (here the file may not grow: a full disk), the player is told and the
 // program does not report success.
 TEST(Runner, AFailedLastSaveIsReportedAndFailsTheRun) {
-  const fs::path dir = fs::temp_directory_path() / ("ft-save-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const ft::test::TempDir dir("ft-save");
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
@@ -110,7 +110,7 @@ TEST(Runner, AFailedLastSaveIsReportedAndFailsTheRun) {
     rlimit limit{256 * 1024, 256 * 1024};
     ::setrlimit(RLIMIT_FSIZE, &limit);
     AppOptions o;
-    o.prefsPath = (dir / "prefs.sqlite").string();
+    o.prefsPath = dir.File("prefs.sqlite");
     o.prefs["big"] = std::string(1024 * 1024, 'x');
     RunOutcome r = RunScript("wait 1f\n", o);
     const bool told = r.err.find("progress not saved") != std::string::npos;
@@ -118,7 +118,6 @@ TEST(Runner, AFailedLastSaveIsReportedAndFailsTheRun) {
   }
   int status = 0;
   ::waitpid(pid, &status, 0);
-  fs::remove_all(dir);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 11);  // exit status 1, and the message was written
 }

@@ -6,6 +6,7 @@
 
 #include "app/SettingsLoader.h"
 #include "engine/runtime/Settings.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -14,23 +15,19 @@ namespace fs = std::filesystem;
 class SettingsLoading : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("ft-settings-" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
     ft::Settings::Clear();
     for (const char* v : {"FREETAKER_SERVER", "FREETAKER_SECRET", "FREETAKER_SECRET_FILE", "FREETAKER_FONT"})
       ::unsetenv(v);
     ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);  // no stray user settings file
   }
-  void TearDown() override {
-    ft::Settings::Clear();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { ft::Settings::Clear(); }
   std::string Write(const std::string& name, const std::string& text) {
     const fs::path p = dir_ / name;
     std::ofstream(p) << text;
     return p.string();
   }
-  fs::path dir_;
+  const ft::test::TempDir temp_{"ft-settings"};
+  const fs::path& dir_ = temp_.path();
 };
 
 TEST_F(SettingsLoading, FileThenEnvironmentThenFlags) {

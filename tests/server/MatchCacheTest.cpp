@@ -9,6 +9,7 @@
 
 #include "MatchCache.h"
 #include "SqliteStore.h"
+#include "tests/support/TempDir.h"
 
 using namespace freetaker::server;
 
@@ -85,15 +86,12 @@ class WatchedStore : public Store {
 class MatchCacheTest : public ::testing::Test {
  protected:
   MatchCacheTest() {
-    dir_ = std::filesystem::temp_directory_path() / ("freetaker-match-cache-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
     store_.emplace((dir_ / "games.db").string());
     games_.emplace(*store_);
   }
   ~MatchCacheTest() override {
     games_.reset();
     store_.reset();
-    std::filesystem::remove_all(dir_);
   }
 
   static MatchRecord Game(const std::string& tag, int64_t seen = 100) {
@@ -111,7 +109,8 @@ class MatchCacheTest : public ::testing::Test {
     });
   }
 
-  std::filesystem::path dir_;
+  const ft::test::TempDir temp_{"freetaker-match-cache"};
+  const std::filesystem::path& dir_ = temp_.path();
   std::optional<WatchedStore> store_;
   std::optional<MatchCache> games_;
 };

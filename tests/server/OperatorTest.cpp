@@ -14,6 +14,7 @@
 #include "TrustedProxies.h"
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -126,9 +127,8 @@ TEST(Operator, MetricsCountRequestsAndRefusalsAndHealthAnswersHead) {
 }
 
 TEST(Operator, TheAccessLogHasALinePerRequestWithoutTheDigestOrTheGameTag) {
-  const std::string log =
-      (std::filesystem::temp_directory_path() / ("freetaker-access-" + std::to_string(getpid()) + ".log"))
-          .string();
+  const ft::test::TempDir folder("freetaker-access");
+  const std::string log = folder.File("access.log");
   const std::string post = TestServer::PostQuery("Aoife", 1, 2, "Cork", "main_game_free");
   const std::string digest = post.substr(post.find("hash=") + 5, 32);
   {
@@ -143,7 +143,6 @@ TEST(Operator, TheAccessLogHasALinePerRequestWithoutTheDigestOrTheGameTag) {
   std::ifstream in(log);
   std::stringstream text;
   text << in.rdbuf();
-  std::filesystem::remove(log);
   std::string first, second;
   std::getline(text, first);
   std::getline(text, second);
@@ -178,10 +177,8 @@ std::pair<int, std::string> Command(const std::vector<std::string>& args) {
 }
 
 TEST(Operator, BackupCopiesTheLiveDatabaseAndRemoveScoreTakesACheatOffTheBoards) {
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("freetaker-operator-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string db = (folder / "scores.db").string(), copy = (folder / "copy.db").string();
+  const ft::test::TempDir folder("freetaker-operator");
+  const std::string db = folder.File("scores.db"), copy = folder.File("copy.db");
   ServerProcess server({"--port", "0", "--db", db}, {std::string("FREETAKER_SECRET=") + TestServer::kSecret});
   auto port = server.WaitForPort();
   ASSERT_TRUE(port) << server.Stderr();
@@ -230,7 +227,6 @@ TEST(Operator, BackupCopiesTheLiveDatabaseAndRemoveScoreTakesACheatOffTheBoards)
   EXPECT_NE(againSays.find("no score " + stored[1].str()), std::string::npos) << againSays;
   server.Signal(SIGTERM);
   EXPECT_EQ(server.WaitForExit(), 0);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "support/ServerProcess.h"
 #include "support/TestServer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -95,11 +96,9 @@ TEST(ServerProcess, ARequestStillArrivingAtShutdownHasAShortGraceNotTheIdleTimeo
 }
 
 TEST(ServerProcess, KeepsScoresAcrossARestartAndNeverPrintsTheSecret) {
-  const std::string folder =
-      std::filesystem::temp_directory_path() / ("freetaker-restart-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string db = folder + "/scores.db";
-  const std::string secretFile = folder + "/secret";
+  const ft::test::TempDir folder("freetaker-restart");
+  const std::string db = folder.File("scores.db");
+  const std::string secretFile = folder.File("secret");
   std::ofstream(secretFile) << "file-secret\n";
   {
     ServerProcess server({"--port", "0", "--db", db}, {"FREETAKER_SECRET=env-secret"});
@@ -126,7 +125,6 @@ TEST(ServerProcess, KeepsScoresAcrossARestartAndNeverPrintsTheSecret) {
               200);
     EXPECT_EQ((server.Stdout() + server.Stderr()).find("file-secret"), std::string::npos);
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "Settings.h"
+#include "tests/support/TempDir.h"
 
 using namespace freetaker::server;
 
@@ -14,12 +15,6 @@ namespace {
 
 class SettingsTest : public ::testing::Test {
  protected:
-  SettingsTest() {
-    dir_ = std::filesystem::temp_directory_path() / ("freetaker-settings-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  ~SettingsTest() override { std::filesystem::remove_all(dir_); }
-
   std::string Write(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name, std::ios::binary) << text;
     return (dir_ / name).string();
@@ -37,7 +32,8 @@ class SettingsTest : public ::testing::Test {
         error, help);
   }
 
-  std::filesystem::path dir_;
+  const ft::test::TempDir temp_{"freetaker-settings"};
+  const std::filesystem::path& dir_ = temp_.path();
   std::string error;
   bool help = false;
 };

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "SqliteStore.h"
+#include "tests/support/TempDir.h"
 
 using namespace freetaker::server;
 
@@ -15,12 +16,6 @@ namespace {
 
 class SqliteStoreTest : public ::testing::Test {
  protected:
-  SqliteStoreTest() {
-    dir_ = std::filesystem::temp_directory_path() / ("freetaker-store-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
-  }
-  ~SqliteStoreTest() override { std::filesystem::remove_all(dir_); }
-
   // Runs one statement on the file with a connection of its own; returns a column of its first row.
   std::string Query(const std::string& path, const std::string& sql, int column = 0) {
     sqlite3* db = nullptr;
@@ -35,7 +30,8 @@ class SqliteStoreTest : public ::testing::Test {
     return out;
   }
 
-  std::filesystem::path dir_;
+  const ft::test::TempDir temp_{"freetaker-store"};
+  const std::filesystem::path& dir_ = temp_.path();
   std::string error;
 };
 

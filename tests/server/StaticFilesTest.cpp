@@ -10,6 +10,7 @@
 #include "StaticFiles.h"
 #include "support/HttpClient.h"
 #include "support/ServerProcess.h"
+#include "tests/support/TempDir.h"
 
 using namespace freetaker::server;
 using namespace std::literals;
@@ -21,7 +22,6 @@ namespace fs = std::filesystem;
 class StaticFilesTest : public ::testing::Test {
  protected:
   StaticFilesTest() {
-    base_ = fs::temp_directory_path() / ("freetaker-static-" + std::to_string(getpid()));
     fs::create_directories(base_ / "web" / "assets");
     Write("web/index.html", "<!doctype html>");
     Write("web/freetaker.wasm", std::string("\0asm", 4));
@@ -33,13 +33,13 @@ class StaticFilesTest : public ::testing::Test {
     fs::create_symlink(base_ / "web" / "freetaker.js", base_ / "web" / "alias.js");
     fs::create_directories(base_ / "web" / "folder.js");
   }
-  ~StaticFilesTest() override { fs::remove_all(base_); }
 
   void Write(const std::string& name, const std::string& text) {
     std::ofstream(base_ / name, std::ios::binary) << text;
   }
 
-  fs::path base_;
+  const ft::test::TempDir temp_{"freetaker-static"};
+  const fs::path& base_ = temp_.path();
 };
 
 TEST_F(StaticFilesTest, ServesTheFolderWithTypesAndCaching) {

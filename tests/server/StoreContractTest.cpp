@@ -9,6 +9,7 @@
 #include "StoreFactory.h"
 #include "support/PgCluster.h"
 #include "support/TestServer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -17,18 +18,14 @@ using namespace freetaker::server;
 class StoreContract : public ::testing::Test {
  protected:
   StoreContract() {
-    dir_ = std::filesystem::temp_directory_path() / ("freetaker-contract-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir_);
     std::string error;
     store_ = OpenStore(PgCluster::NewTestDatabase(dir_), error);
     EXPECT_TRUE(store_) << error;
   }
-  ~StoreContract() override {
-    store_.reset();
-    std::filesystem::remove_all(dir_);
-  }
+  ~StoreContract() override { store_.reset(); }
 
-  std::filesystem::path dir_;
+  const ft::test::TempDir temp_{"freetaker-contract"};
+  const std::filesystem::path& dir_ = temp_.path();
   std::unique_ptr<Store> store_;
 };
 

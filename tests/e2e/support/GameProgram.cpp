@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -33,18 +32,6 @@ bool Inherited(std::string_view entry) {
 }
 
 }  // namespace
-
-GameProgram::GameProgram() {
-  static std::atomic<int> counter{0};
-  dir_ = std::filesystem::temp_directory_path() /
-         ("freetaker-e2e-game-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(dir_);
-}
-
-GameProgram::~GameProgram() {
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
-}
 
 std::filesystem::path GameProgram::WriteFile(const std::string& name, const std::string& text) const {
   const std::filesystem::path path = dir_ / name;

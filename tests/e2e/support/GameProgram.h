@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDir.h"
+
 namespace e2e {
 
 struct ProgramRun {
@@ -17,8 +19,7 @@ struct ProgramRun {
 
 class GameProgram {
  public:
-  GameProgram();
-  ~GameProgram();
+  GameProgram() = default;
   GameProgram(const GameProgram&) = delete;
   GameProgram& operator=(const GameProgram&) = delete;
 
@@ -27,7 +28,8 @@ class GameProgram {
   ProgramRun Run(const std::vector<std::string>& args, int timeoutMs = 60000) const;
 
  private:
-  std::filesystem::path dir_;
+  const ft::test::TempDir temp_{"freetaker-e2e-game"};
+  const std::filesystem::path& dir_ = temp_.path();
 };
 
 }  // namespace e2e

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -43,10 +42,6 @@ std::string Describe(const std::optional<RunningTotals>& t) {
 }
 
 LiveServer::LiveServer() {
-  static std::atomic<int> counter{0};
-  dir_ = std::filesystem::temp_directory_path() /
-         ("freetaker-e2e-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(dir_);
   std::ofstream(SecretFile()) << kSecret << "\n";
   process_ = std::make_unique<ServerProcess>(
       std::vector<std::string>{"--bind", "127.0.0.1", "--port", "0", "--db", (dir_ / "e2e.db").string(),
@@ -58,8 +53,6 @@ LiveServer::LiveServer() {
 LiveServer::~LiveServer() {
   Stop();
   process_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
 }
 
 std::string LiveServer::Output() const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ServerProcess.h"
+#include "tests/support/TempDir.h"
 
 namespace e2e {
 
@@ -48,7 +49,8 @@ class LiveServer {
   std::optional<int> Stop();
 
  private:
-  std::filesystem::path dir_;
+  const ft::test::TempDir temp_{"freetaker-e2e"};
+  const std::filesystem::path& dir_ = temp_.path();
   std::unique_ptr<ServerProcess> process_;
   int port_ = 0;  // kept after Stop(), so a test can look for it
   bool stopped_ = false;

@@ -19,6 +19,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/sdl/SdlAudioDevice.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ std::shared_ptr<ft::AudioClip> Tone(float seconds, float amplitude) {
 
 // Runs the device for a while with SDL's disk driver and returns the peak of what it wrote.
 float PeakWritten(bool paused) {
-  const std::string path = ::testing::TempDir() + "/freetaker-audio-" + std::to_string(getpid()) + ".raw";
-  std::remove(path.c_str());
+  const ft::test::TempDir dir("freetaker-audio");
+  const std::string path = dir.File("tone.raw");
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
   ft::AudioMixer::Get().StopAll();
@@ -69,7 +70,6 @@ float PeakWritten(bool paused) {
   unsetenv("SDL_DISKAUDIOFILE");
   std::ifstream in(path, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::remove(path.c_str());
   peak = 0.0f;
   const float* samples = reinterpret_cast<const float*>(bytes.data());
   for (size_t i = 0; i < bytes.size() / sizeof(float); ++i) peak = std::max(peak, std::abs(samples[i]));

@@ -13,6 +13,7 @@
 
 #include "engine/platform/gl/GlProgram.h"
 #include "engine/platform/gl/ShaderSources.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -28,8 +29,8 @@ bool HaveValidator() {
 // Compiles every source (name with the stage's extension, text) in one run of the validator; "" when
 // all compile, else the validator's report (which names the failing files).
 std::string CheckAll(const std::vector<std::pair<std::string, std::string>>& sources) {
-  const std::string dir = ::testing::TempDir() + "/freetaker-shaders-" + std::to_string(getpid());
-  std::filesystem::create_directories(dir);
+  const ft::test::TempDir folder("freetaker-shaders");
+  const std::string dir = folder.path().string();
   std::string command = "glslangValidator";
   for (const auto& [name, text] : sources) {
     std::ofstream(dir + "/" + name) << text;
@@ -39,7 +40,6 @@ std::string CheckAll(const std::vector<std::pair<std::string, std::string>>& sou
   const int rc = std::system((command + " > " + log + " 2>&1").c_str());
   std::ifstream in(log);
   std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::filesystem::remove_all(dir);
   return rc == 0 ? "" : out;
 }
 

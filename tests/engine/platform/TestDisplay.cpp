@@ -2,9 +2,12 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -35,6 +38,7 @@ std::string StartXvfb(std::string& why) {
     return "";
   }
   if (pid == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // a test killed for its time takes its display with it
     close(fds[0]);
     const std::string fd = std::to_string(fds[1]);
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1080x1920x24", "-nolisten", "tcp",
@@ -42,14 +46,17 @@ std::string StartXvfb(std::string& why) {
     _exit(127);
   }
   close(fds[1]);
+  // Xvfb says its number once it takes clients; on a loaded machine that can take many seconds.
   std::string number;
   pollfd p{fds[0], POLLIN, 0};
   char buf[32];
-  while (poll(&p, 1, 10000) > 0) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    if (poll(&p, 1, 100) < 0 && errno != EINTR) break;
+    if (!(p.revents & (POLLIN | POLLHUP))) continue;
     const ssize_t n = read(fds[0], buf, sizeof(buf));
     if (n <= 0) break;
     number.append(buf, size_t(n));
-    if (number.find('\n') != std::string::npos) break;
   }
   close(fds[0]);
   while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
@@ -71,13 +78,18 @@ bool EnsureDisplay(std::string& why) {
   static std::string reason;
   if (!tried) {
     tried = true;
-    const char* d = std::getenv("DISPLAY");
-    if (d && *d) {
+    // A display of the program's own even when one is given: on a display shared by tests running at
+    // once, each newly mapped window takes the focus from the others (there is no window manager, the
+    // focus follows the pointer, and every test's window is centred under it), and a window that
+    // loses the focus cancels its touches, so a tap or swipe under way would be lost.
+    std::string display;
+    for (int attempt = 0; attempt < 3 && display.empty(); ++attempt) display = StartXvfb(reason);
+    const char* given = std::getenv("DISPLAY");
+    if (!display.empty()) {
       ok = true;
-    } else {
-      const std::string display = StartXvfb(reason);
-      ok = !display.empty();
-      if (ok) setenv("DISPLAY", display.c_str(), 1);
+      setenv("DISPLAY", display.c_str(), 1);
+    } else if (given && *given) {
+      ok = true;  // no Xvfb here: the given display it is
     }
     // Software rendering, as on the test machines.
     if (ok) setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);

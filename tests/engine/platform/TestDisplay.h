@@ -1,6 +1,7 @@
 #pragma once
-// A display for window tests: the one in DISPLAY, else a private Xvfb started once for the test
-// program (and stopped at its exit). Tests skip when neither is available.
+// A display for window tests: a private Xvfb started once for the test program (and stopped at its
+// exit), so that no other test's window comes between; the one in DISPLAY only when Xvfb cannot be
+// started. Tests skip when neither is available.
 #include <string>
 
 namespace testing_display {

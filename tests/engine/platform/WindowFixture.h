@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -54,10 +55,13 @@ class WindowFixture : public ::testing::Test {
     window_->Attach(*engine_);
     // The window system's first events (shown, exposed, the pointer entering with a motion, the
     // focus) come when a loaded machine gets to them; taken in here, none lands among the events a
-    // test pushes. Some displays never give the focus: then the wait ends after 3 s.
-    for (int waited = 0;
-         waited < 3000 && !(SDL_GetWindowFlags(window_->window().handle()) & SDL_WINDOW_INPUT_FOCUS);
-         waited += 5) {
+    // test pushes. The test's own display gives the focus (the pointer rests in the middle of the
+    // screen, where the window is centred); a display that never does ends the wait after 20 s.
+    const auto focused = [this] {
+      return (SDL_GetWindowFlags(window_->window().handle()) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    };
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         !focused() && std::chrono::steady_clock::now() < until;) {
       window_->PumpEvents();
       SDL_Delay(5);
     }
@@ -84,6 +88,17 @@ class WindowFixture : public ::testing::Test {
       engine_->Step(1.0 / 60.0);
       if (present && i + 1 < n) window_->Present();
     }
+  }
+  // Steps frames until `answered` holds, for at most `seconds` of wall-clock time: the X server
+  // answers a request (a resize) when it gets to it, which on a loaded machine can take seconds.
+  bool FramesUntilAnswered(const std::function<bool()>& answered, double seconds = 30.0) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!answered()) {
+      if (std::chrono::steady_clock::now() > until) return false;
+      SDL_Delay(5);
+      Frames(1);
+    }
+    return true;
   }
   // The picture of the last frame drawn (also saved as a PNG into FREETAKER_TEST_SHOTS, if set).
   Picture Grab() {

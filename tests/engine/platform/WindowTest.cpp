@@ -1,7 +1,9 @@
 // The window itself: the screen size the game reads follows the window when it is resized, and the
 // picture is drawn at the new size; frame pacing follows the game's frame-rate wish.
 #include <SDL.h>
+
 #include <unistd.h>
+#include <chrono>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "engine/platform/sdl/FrameClock.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -28,11 +31,7 @@ TEST_F(WindowFixture, ScreenSizeAndPictureFollowAResize) {
   EXPECT_EQ(ft::Screen::height(), 960);
 
   SDL_SetWindowSize(window_->window().handle(), 600, 700);
-  // The X server answers asynchronously: give it a few frames.
-  for (int i = 0; i < 300 && ft::Screen::width() != 600; ++i) {
-    SDL_Delay(10);
-    Frames(1);
-  }
+  FramesUntilAnswered([] { return ft::Screen::width() == 600 && ft::Screen::height() == 700; });
   ASSERT_EQ(ft::Screen::width(), 600);
   EXPECT_EQ(ft::Screen::height(), 700);
   Frames(2);  // the GL back buffer takes the new size at the next swap
@@ -126,8 +125,8 @@ TEST_F(WindowFixture, ClosingTheWindowOrQuittingEndsThePumping) {
 TEST(WindowSound, TheDeviceStartsAfterTheFirstFrameIsShown) {
   std::string why;
   if (!testing_display::EnsureDisplay(why)) GTEST_SKIP() << why;
-  const std::string path =
-      ::testing::TempDir() + "/freetaker-window-audio-" + std::to_string(getpid()) + ".raw";
+  const ft::test::TempDir dir("freetaker-window-audio");
+  const std::string path = dir.File("sound.raw");
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
   {
@@ -137,7 +136,9 @@ TEST(WindowSound, TheDeviceStartsAfterTheFirstFrameIsShown) {
     if (const ft::Result<void> opened = window.Open(config); !opened)
       GTEST_SKIP() << "no GL window: " << opened.error().message;
     EXPECT_FALSE(ft::AudioBackend::Current().pullsSamples());  // nothing pulls before a frame is shown
-    for (int i = 0; i < 500 && !ft::AudioBackend::Current().pullsSamples(); ++i) {
+    // The device opens on a worker: on a loaded machine that can take seconds.
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         !ft::AudioBackend::Current().pullsSamples() && std::chrono::steady_clock::now() < until;) {
       SDL_Delay(10);
       window.Present();
     }
@@ -146,7 +147,6 @@ TEST(WindowSound, TheDeviceStartsAfterTheFirstFrameIsShown) {
   EXPECT_FALSE(ft::AudioBackend::Current().pullsSamples());  // closing the window closed the device
   unsetenv("SDL_AUDIODRIVER");
   unsetenv("SDL_DISKAUDIOFILE");
-  std::remove(path.c_str());
 }
 
 }  // namespace

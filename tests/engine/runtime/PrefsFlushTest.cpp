@@ -10,6 +10,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/TempDir.h"
 
 namespace ft {
 namespace {
@@ -22,16 +23,13 @@ bool OnDisk(const std::string& path, const std::string& key) {
 
 class PrefsFlush : public testing::Test {
  protected:
-  void SetUp() override { std::filesystem::create_directories(dir_); }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   EngineConfig Config() const {
     EngineConfig config;
     config.prefsPath = path_;
     return config;
   }
-  const std::filesystem::path dir_ =
-      std::filesystem::temp_directory_path() / ("ft-flush-" + std::to_string(::getpid()));
-  const std::string path_ = (dir_ / "prefs.sqlite").string();
+  const ft::test::TempDir dir_{"ft-flush"};
+  const std::string path_ = dir_.File("prefs.sqlite");
 };
 
 // The second is counted in real time: a game paused or held at time scale 0 (an offer on screen)

@@ -3,7 +3,6 @@
 // menu's banner and its replacement; the offer's reward with and without an advert; and the "ads"
 // setting that turns every advert off.
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,7 @@
 #include "game/flow/scriptRestartAfterPause.h"
 #include "game/scenes/ClassWideState.h"
 #include "game/shot/script_sliotar.h"
+#include "tests/support/TempDir.h"
 
 namespace scene_test {
 namespace {
@@ -80,8 +80,8 @@ class AdvertsTest : public GameSceneTest {
 };
 
 TEST_F(AdvertsTest, InterstitialOnThe5th9th13thPlayAgainCountedOverLaunches) {
-  const std::string path = testing::TempDir() + "adverts_count.sqlite";
-  std::filesystem::remove(path);
+  const ft::test::TempDir dir("freetaker-adverts");
+  const std::string path = dir.File("adverts_count.sqlite");
   nullAds.fill = true;
   std::vector<int> withAdvert;
   std::vector<int> slowUnlock;
@@ -115,7 +115,6 @@ TEST_F(AdvertsTest, InterstitialOnThe5th9th13thPlayAgainCountedOverLaunches) {
   }
   EXPECT_EQ(Calls("ShowInterstitial"), 3u);
   h.reset();
-  std::filesystem::remove(path);
 }
 
 TEST_F(AdvertsTest, HouseInterstitialHoldsTheGameUntilItClosesAlsoOverLivePlay) {

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -32,11 +31,6 @@ std::string ReadText(const std::filesystem::path& path) {
 }  // namespace
 
 ServerProcess::ServerProcess(const std::vector<std::string>& args, const std::vector<std::string>& env) {
-  static std::atomic<int> counter{0};
-  dir_ = std::filesystem::temp_directory_path() /
-         ("freetaker-server-process-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(dir_);
-
   std::vector<std::string> argStore = {FREETAKER_SERVER_EXE};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<std::string> envStore;
@@ -66,8 +60,6 @@ ServerProcess::~ServerProcess() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
 }
 
 std::optional<int> ServerProcess::WaitForPort(int timeoutMs) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempDir.h"
+
 // The real freetaker-server executable run as a child process in a temporary folder, with its
 // output captured to files.
 class ServerProcess {
@@ -28,7 +30,8 @@ class ServerProcess {
   const std::filesystem::path& Dir() const { return dir_; }
 
  private:
-  std::filesystem::path dir_;
+  const ft::test::TempDir temp_{"freetaker-server-process"};
+  const std::filesystem::path& dir_ = temp_.path();
   pid_t pid_ = -1;
   std::optional<int> status_;
 };

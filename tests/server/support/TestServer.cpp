@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
-
 #include "Digest.h"
 #include "FormCodec.h"
 #include "PgCluster.h"
@@ -18,18 +16,12 @@ TestServer::TestServer(std::function<void(ServerConfig&)> adjust)
 }
 
 TestServer::TestServer(int maxClientConnections) : maxClientConnections_(maxClientConnections) {
-  static std::atomic<int> counter{0};
-  dir_ = std::filesystem::temp_directory_path() /
-         ("freetaker-server-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(dir_);
   dbPath_ = PgCluster::NewTestDatabase(dir_);
   Restart();
 }
 
 TestServer::~TestServer() {
   Stop();
-  std::error_code ignored;
-  std::filesystem::remove_all(dir_, ignored);
 }
 
 void TestServer::Restart() {

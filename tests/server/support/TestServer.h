@@ -8,6 +8,7 @@
 #include "HttpClient.h"
 #include "ManualClock.h"
 #include "ServerApp.h"
+#include "tests/support/TempDir.h"
 
 // A server on 127.0.0.1 with a free port, a fresh database in a temporary folder and a clock the
 // test sets. Restart() keeps the database.
@@ -37,7 +38,8 @@ class TestServer {
                                const std::string& mode, const std::string& secret = kSecret);
 
  private:
-  std::filesystem::path dir_;
+  const ft::test::TempDir temp_{"freetaker-server-test"};
+  const std::filesystem::path& dir_ = temp_.path();
   std::string dbPath_;
   freetaker::server::ManualClock clock_{kNoonWednesday};
   std::unique_ptr<freetaker::server::ServerApp> app_;

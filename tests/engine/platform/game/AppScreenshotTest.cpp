@@ -3,6 +3,8 @@
 // wrong or lack is told on standard error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "TestDisplay.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -31,8 +35,8 @@ uint32_t BigEndian(const std::vector<unsigned char>& b, size_t at) {
 
 TEST(AppScreenshot, WritesAPngOfTheWindowAndExitsZero) {
   REQUIRE_DISPLAY();
-  const std::string dir = ::testing::TempDir() + "/freetaker-shot-" + std::to_string(getpid());
-  const std::string png = dir + ".png", prefs = dir + ".prefs";
+  const ft::test::TempDir dir("freetaker-shot");
+  const std::string png = dir.File("shot.png"), prefs = dir.File("shot.prefs");
   ASSERT_EQ(
       RunGame("--screenshot '" + png + "' --frames 20 --prefs '" + prefs + "' --width 360 --height 640"), 0);
   std::ifstream in(png, std::ios::binary);
@@ -41,8 +45,6 @@ TEST(AppScreenshot, WritesAPngOfTheWindowAndExitsZero) {
   EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
   EXPECT_EQ(BigEndian(bytes, 16), 360u);  // IHDR width, height
   EXPECT_EQ(BigEndian(bytes, 20), 640u);
-  std::remove(png.c_str());
-  for (const char* suffix : {"", "-wal", "-shm"}) std::remove((prefs + suffix).c_str());
 }
 
 TEST(AppScreenshot, AnUnknownSceneIsAnErrorWithoutAWindow) {
@@ -55,16 +57,36 @@ class AppSignalTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(AppSignalTest, QuitsCleanlyAndKeepsThePreferences) {
   REQUIRE_DISPLAY();
-  const std::string prefs = ::testing::TempDir() + "/freetaker-signal-" + std::to_string(getpid()) + ".prefs";
+  const ft::test::TempDir dir("freetaker-signal");
+  const std::string prefs = dir.File("signal.prefs"), script = dir.File("run.txt");
+  // The script says when the window's frames run (so SDL has taken over the signals); then it waits.
+  std::ofstream(script) << "wait 2f\nprint-pref probe\nwait 3600\n";
+  int lines[2];
+  ASSERT_EQ(pipe(lines), 0);
   const pid_t game = fork();
   ASSERT_GE(game, 0);
   if (game == 0) {
     std::freopen("/dev/null", "w", stderr);
+    dup2(lines[1], STDOUT_FILENO);
+    close(lines[0]);
     execl(FREETAKER_BIN, FREETAKER_BIN, "--prefs", prefs.c_str(), "--pref", "probe=kept", "--scene",
-          "demo scene", static_cast<char*>(nullptr));
+          "demo scene", "--script", script.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
-  sleep(2);  // the window is up and the frames run
+  close(lines[1]);
+  // However loaded the machine, the line comes once the frames run; a minute is ample for that.
+  std::string said;
+  pollfd ready{lines[0], POLLIN, 0};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (said.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline &&
+         poll(&ready, 1, 100) >= 0) {
+    char buf[256];
+    const ssize_t n = (ready.revents & (POLLIN | POLLHUP)) ? read(lines[0], buf, sizeof buf) : 0;
+    if (n < 0 || ((ready.revents & POLLHUP) && n == 0)) break;
+    said.append(buf, size_t(std::max<ssize_t>(n, 0)));
+  }
+  close(lines[0]);
+  EXPECT_EQ(said, "probe = kept (text)\n") << "the window's frames did not run";
   kill(game, GetParam());
   int status = 0;
   ASSERT_EQ(waitpid(game, &status, 0), game);
@@ -80,7 +102,6 @@ TEST_P(AppSignalTest, QuitsCleanlyAndKeepsThePreferences) {
   pclose(out);
   EXPECT_TRUE(got);
   EXPECT_EQ(std::string(line), "probe = kept (text)\n");
-  for (const char* suffix : {"", "-wal", "-shm"}) std::remove((prefs + suffix).c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, AppSignalTest, ::testing::Values(SIGTERM, SIGINT),
@@ -106,8 +127,8 @@ class AppProblemTest : public ::testing::TestWithParam<Problem> {};
 TEST_P(AppProblemTest, ExitsWithAClearMessage) {
   REQUIRE_DISPLAY();
   const Problem& p = GetParam();
-  const std::string base = ::testing::TempDir() + "/freetaker-problem-" + std::to_string(getpid());
-  const std::string err = base + ".err", prefs = base + ".prefs";
+  const ft::test::TempDir dir("freetaker-problem");
+  const std::string err = dir.File("problem.err"), prefs = dir.File("problem.prefs");
   if (p.prefsText) std::ofstream(prefs) << p.prefsText;
   const std::string prefsFlag = p.prefsFlag ? " --prefs '" + prefs + "'" : std::string();
   const std::string command = std::string(p.env) + " '" + FREETAKER_BIN + "' --frames 2" + prefsFlag + " " +
@@ -117,12 +138,6 @@ TEST_P(AppProblemTest, ExitsWithAClearMessage) {
   const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, p.status) << said;
   EXPECT_NE(said.find(p.says), std::string::npos) << said;
-  std::remove(err.c_str());
-  namespace fs = std::filesystem;
-  const std::string name = fs::path(prefs).filename().string();
-  for (const auto& f : fs::directory_iterator(fs::path(prefs).parent_path()))
-    if (f.path().filename().string().rfind(name, 0) == 0)
-      fs::remove(f.path());  // the store, what was moved aside
 }
 
 INSTANTIATE_TEST_SUITE_P(

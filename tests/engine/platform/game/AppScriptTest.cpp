@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "TestDisplay.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -47,11 +48,6 @@ int DistinctColours(const Picture& p) {
 
 class AppScriptTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) / ("freetaker-script-" + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   // Runs the game in the window on the game scene at 360 x 640 with a fresh store; the exit status.
   int RunGame(const std::string& args, const std::string& store) {
     const std::string command = std::string("'") + FREETAKER_BIN +
@@ -60,7 +56,8 @@ class AppScriptTest : public ::testing::Test {
     const int rc = std::system(command.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   }
-  fs::path dir_;
+  const ft::test::TempDir temp_{"freetaker-script"};
+  const fs::path& dir_ = temp_.path();
 };
 
 TEST_F(AppScriptTest, ItsScreenshotsShowTheSceneAtTheirLine) {

@@ -142,10 +142,7 @@ TEST_F(GameWindowTest, OddWindowSizesKeepTheGameDrawing) {
   const glm::ivec2 sizes[] = {{1, 1}, {2400, 120}, {90, 1900}, {540, 960}};
   for (glm::ivec2 size : sizes) {
     SDL_SetWindowSize(window_->window().handle(), size.x, size.y);
-    for (int i = 0; i < 300 && ft::Screen::width() != size.x; ++i) {
-      SDL_Delay(5);
-      Frames(1);
-    }
+    FramesUntilAnswered([&] { return ft::Screen::width() == size.x && ft::Screen::height() == size.y; });
     ASSERT_EQ(ft::Screen::width(), size.x);
     ASSERT_EQ(ft::Screen::height(), size.y);
     Frames(30);

@@ -59,10 +59,7 @@ class OfferPanelWindowTest : public WindowFixture, public ::testing::WithParamIn
 TEST_P(OfferPanelWindowTest, TheQuestionReadsOnOneLineClearOfTheBallPicture) {
   const OfferCase c = GetParam();
   SDL_SetWindowSize(window_->window().handle(), 540, c.height);
-  for (int i = 0; i < 300 && ft::Screen::height() != c.height; ++i) {
-    SDL_Delay(5);
-    Frames(1);
-  }
+  FramesUntilAnswered([&] { return ft::Screen::height() == c.height; });
   ASSERT_EQ(ft::Screen::height(), c.height);
   game::ResetClassWideState();
   game::RegisterScenes();
