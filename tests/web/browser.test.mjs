@@ -56,37 +56,23 @@ async function pictureStats(page, png) {
   }, png);
 }
 
-// A finger's swipe as a phone reports it: one touch event in each animation frame (press, `moves`
-// moves, release), so that the game sees the finger in every frame however slow the machine. With
-// `rest`, a second finger lands there with the first move and lifts after the release; it has the
-// lower identifier, as a phone may give a finger that lands again (every event lists all fingers
-// down, as a browser's do).
-async function swipe(page, from, to, moves, rest = null) {
-  await page.evaluate(async (from, to, moves, rest) => {
-    const canvas = document.getElementById('canvas');
-    const box = canvas.getBoundingClientRect();
-    const frame = () => new Promise((r) => requestAnimationFrame(r));
-    const fingers = new Map();  // the fingers down, by identifier
-    const send = (type, identifier, [x, y]) => {
-      const t = new Touch({identifier, target: canvas, clientX: box.left + x, clientY: box.top + y,
-                           pageX: box.left + x, pageY: box.top + y});
-      if (type === 'touchend') fingers.delete(identifier);
-      else fingers.set(identifier, t);
-      const down = [...fingers.values()];
-      canvas.dispatchEvent(new TouchEvent(type, {touches: down, targetTouches: down, changedTouches: [t],
-                                                 bubbles: true, cancelable: true}));
-    };
-    send('touchstart', 7, from);
-    for (let i = 1; i <= moves; ++i) {
-      await frame();
-      if (rest && i === 1) send('touchstart', 3, rest);
-      send('touchmove', 7, [from[0] + (to[0] - from[0]) * i / moves, from[1] + (to[1] - from[1]) * i / moves]);
-    }
-    await frame();
-    send('touchend', 7, to);
-    if (rest) send('touchend', 3, rest);
-  }, from, to, moves, rest);
+// The touches of a finger's swipe as a phone reports them, a group for each animation frame (press,
+// `moves` moves, release), so that the game sees the finger in every frame however slow the machine.
+// With `rest`, a second finger lands there with the first move and lifts after the release; it has
+// the lower identifier, as a phone may give a finger that lands again.
+function swipeTouches(from, to, moves, rest = null) {
+  const groups = [[['touchstart', 7, ...from]]];
+  for (let i = 1; i <= moves; ++i) {
+    const group = rest && i === 1 ? [['touchstart', 3, ...rest]] : [];
+    group.push(['touchmove', 7, from[0] + (to[0] - from[0]) * i / moves, from[1] + (to[1] - from[1]) * i / moves]);
+    groups.push(group);
+  }
+  groups.push([['touchend', 7, ...to], ...(rest ? [['touchend', 3, ...rest]] : [])]);
+  return groups;
 }
+
+const swipe = (page, from, to, moves, rest = null) =>
+    page.evaluate((groups) => ftTest.touch(groups), swipeTouches(from, to, moves, rest));
 
 const rectOf = (page, name) => page.evaluate((n) => Module.ccall('ft_web_rect', 'string', ['string'], [n]), name);
 const shown = async (page, name) => (await rectOf(page, name)) !== '';
@@ -106,14 +92,18 @@ async function tapObject(page, name) {
   return true;
 }
 
-// Taps the named object until `done()` holds (at most every second): a button may be shown a moment
-// before it takes taps.
+// Taps the named object until `done()` holds (at most every second, and ten frames): a button may be
+// shown a moment before it takes taps.
 async function tapUntil(page, name, done, what) {
+  const frames = () => page.evaluate(() => Module.ftFrames);
   for (let tries = 0; tries < 10; ++tries) {
     if (await done()) return;
+    const tappedAt = await frames();
     await tapObject(page, name);
+    // What a tap brings shows within a few frames, which on a slow machine take more than a second.
     const start = Date.now();
-    while (!(await done()) && Date.now() - start < 1000) await new Promise((r) => setTimeout(r, 50));
+    while (!(await done()) && (Date.now() - start < 1000 || (await frames()) - tappedAt < 10))
+      await new Promise((r) => setTimeout(r, 50));
   }
   assert.fail('tapping ' + name + ' did not bring ' + what);
 }
@@ -124,22 +114,27 @@ const scoreTotal = async (page) => Number((await label(page, 'TextScore')).match
 
 // The desktop script's shot in this screen's CSS pixels (y from the top): wait for the ball, tap
 // right of the meter to raise it, then swipe up the middle while it is in the air (with `rest`, a
-// second finger held meanwhile). The page runs in real time, so a slow machine may swipe too late:
-// then the next ball is tried, up to three. Gives the number of balls tried.
+// second finger held meanwhile). The shot is played inside the page, timed by the game's own clock,
+// so neither a slow machine's frames nor the test's messages to the page move the swipe out of the
+// shot window; a ball still missed is followed by the next, up to three. Gives the number of balls tried.
 async function shootUntilScored(page, rest = null) {
+  const tap = swipeTouches([400, 660], [400, 660], 0);  // down in one frame, up in the next
+  const strike = swipeTouches([270, 760], [270, 410], 2, rest);
   const before = await scoreTotal(page);
-  const scored = (before) =>
-      Number(Module.ccall('ft_web_label', 'string', ['string'], ['TextScore']).match(/\((\d+)\)$/)[1]) > before;
   let shots = 0;
   while (shots < 3) {
     ++shots;
-    await waitGameSeconds(page, 2.5);
-    await swipe(page, [400, 660], [400, 660], 0);  // a tap: down in one frame, up in the next
-    // The shot window opens half a second after the tap, while the ball is up; at a software-drawn
-    // page's ten frames a second the swipe's four frames must fit in it.
-    await waitGameSeconds(page, 0.55);
-    await swipe(page, [270, 760], [270, 410], 2, rest);
-    if (await page.waitForFunction(scored, {timeout: 8000, polling: 100}, before).then(() => true, () => false)) break;
+    const scored = await page.evaluate(async (tap, strike, before) => {
+      const total = () => Number(Module.ccall('ft_web_label', 'string', ['string'], ['TextScore']).match(/\((\d+)\)$/)[1]);
+      await ftTest.untilGameSeconds(2.5);
+      await ftTest.touch(tap);
+      // The shot window opens half a second after the tap, while the ball is up; at a software-drawn
+      // page's ten frames a second the swipe's four frames must fit in it.
+      await ftTest.untilGameSeconds(0.55);
+      await ftTest.touch(strike);
+      return ftTest.untilGameSeconds(8, () => total() > before);
+    }, tap, strike, before);
+    if (scored) break;
   }
   return shots;
 }
@@ -274,27 +269,7 @@ test('a preference changed just before the page is hidden is in the browser\'s s
 
 // Touch events sent one step a frame; after each frame, the touches the game read ("finger phase x y",
 // phases 0 began, 1 moved, 2 stationary, 3 ended, pixels from the bottom left).
-async function touchSteps(page, steps) {
-  return page.evaluate(async (steps) => {
-    const canvas = document.getElementById('canvas');
-    const box = canvas.getBoundingClientRect();
-    const frame = () => new Promise((r) => requestAnimationFrame(r));
-    const fingers = new Map();
-    const seen = [];
-    for (const [type, identifier, x, y] of steps) {
-      const t = new Touch({identifier, target: canvas, clientX: box.left + x, clientY: box.top + y,
-                           pageX: box.left + x, pageY: box.top + y});
-      if (type === 'touchend') fingers.delete(identifier);
-      else fingers.set(identifier, t);
-      const down = [...fingers.values()];
-      canvas.dispatchEvent(new TouchEvent(type, {touches: down, targetTouches: down, changedTouches: [t],
-                                                 bubbles: true, cancelable: true}));
-      await frame();
-      seen.push(Module.ccall('ft_web_touches', 'string', [], []));
-    }
-    return seen;
-  }, steps);
-}
+const touchSteps = (page, steps) => page.evaluate((groups) => ftTest.touch(groups, true), steps.map((s) => [s]));
 
 test('every finger is its own touch, the first down is touch 0, and a second finger leaves the swipe to it', async () => {
   const {page} = phone;

@@ -60,6 +60,7 @@ export async function launchPhone({width = 540, height = 960} = {}) {
     if (r.status() >= 400 && !r.url().endsWith('/favicon.ico')) problems.push(r.status() + ' ' + r.url());
   });
   await page.setViewport({width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true});
+  await page.evaluateOnNewDocument(installPageHelpers);
   return {
     browser,
     page,
@@ -71,15 +72,63 @@ export async function launchPhone({width = 540, height = 960} = {}) {
   };
 }
 
+// Put into every page before its own scripts run (as window.ftTest): the touches a finger makes and
+// the game's clock, both counted in animation frames, so that a test's timing inside the page does not
+// depend on how quickly the test's messages reach it.
+function installPageHelpers() {
+  const frame = () => new Promise((r) => requestAnimationFrame(r));
+  window.ftTest = {
+    // Runs until `done()` holds or `seconds` of the game's clock have passed; whether it held. The page
+    // steps the game once a frame by the time since the last one, at most 0.1 s (so on a machine too
+    // slow for ten frames a second the game's clock runs behind the wall clock): counted the same way.
+    async untilGameSeconds(seconds, done = () => false) {
+      let last = await frame();
+      for (let passed = 0; passed < seconds;) {
+        if (done()) return true;
+        const now = await frame();
+        passed += Math.min(0.1, (now - last) / 1000);
+        last = now;
+      }
+      return done();
+    },
+    // Sends touch events on the canvas, one group of [type, identifier, x, y] (CSS pixels from the
+    // canvas's top left) a frame, as a phone reports a finger: every event lists all fingers down.
+    // With `observe`, waits a frame after each group and gives the touches the game read then
+    // (ft_web_touches); otherwise the last group is sent and it returns at once.
+    async touch(groups, observe = false) {
+      const canvas = document.getElementById('canvas');
+      const box = canvas.getBoundingClientRect();
+      const fingers = new Map();  // the fingers down, by identifier
+      const seen = [];
+      for (let g = 0; g < groups.length; ++g) {
+        if (g > 0 && !observe) await frame();
+        for (const [type, identifier, x, y] of groups[g]) {
+          const t = new Touch({identifier, target: canvas, clientX: box.left + x, clientY: box.top + y,
+                               pageX: box.left + x, pageY: box.top + y});
+          if (type === 'touchend') fingers.delete(identifier);
+          else fingers.set(identifier, t);
+          const down = [...fingers.values()];
+          canvas.dispatchEvent(new TouchEvent(type, {touches: down, targetTouches: down, changedTouches: [t],
+                                                     bubbles: true, cancelable: true}));
+        }
+        if (observe) {
+          await frame();
+          seen.push(Module.ccall('ft_web_touches', 'string', [], []));
+        }
+      }
+      return seen;
+    },
+  };
+}
+
 // Waits until the game has drawn `frames` frames since the page loaded.
 export async function waitForFrames(page, frames, timeout = 60000) {
   await page.waitForFunction((n) => window.Module && Module.ftFrames >= n, {timeout, polling: 50}, frames);
 }
 
-// Waits `seconds` of the game's own frames (the page's clock, not the test's).
+// Waits `seconds` of the game's own clock.
 export async function waitGameSeconds(page, seconds) {
-  const start = await page.evaluate(() => performance.now());
-  await page.waitForFunction((t, s) => performance.now() - t >= 1000 * s, {polling: 16}, start, seconds);
+  await page.evaluate((s) => ftTest.untilGameSeconds(s), seconds);
 }
 
 export const label = (page, name) =>
