@@ -46,14 +46,33 @@ ft::GameObject* Part(ft::GameObject& parent, const char* name, glm::vec3 at, std
   return o;
 }
 
-// Shoulder, elbow, hip and knee angles (degrees) of a stance; mirrored for the left side.
-struct Pose {
-  float shoulderOut, shoulderForward, elbow, hipForward, knee, crouch;
-};
-constexpr Pose kStanding{8, 0, 10, 0, 0, 0};
-constexpr Pose kReady{38, 25, 40, 18, 34, 0.06f};
+constexpr SideAngles kStandingAngles{8, 0, 10, 0, 3, 0};
+constexpr SideAngles kReadyAngles{38, 25, 40, 18, 3, 34};
+constexpr float kReadyCrouch = 0.06f;  // how far the hips drop, metres
 
 }  // namespace
+
+SideAngles StanceAngles(Stance stance) {
+  return stance == Stance::Ready ? kReadyAngles : kStandingAngles;
+}
+
+std::array<LimbTurn, kLimbTurns> LimbTurns(const SideAngles& left, const SideAngles& right) {
+  std::array<LimbTurn, kLimbTurns> turns{};
+  int i = 0;
+  for (const bool isLeft : {true, false}) {
+    const SideAngles& a = isLeft ? left : right;
+    const float side = isLeft ? -1.0f : 1.0f;
+    turns[i++] = {isLeft ? "Hips/ThighL" : "Hips/ThighR", {-a.hipForward, 0, side * a.hipOut}};
+    turns[i++] = {isLeft ? "Hips/ThighL/ShinL" : "Hips/ThighR/ShinR", {a.knee, 0, 0}};
+    turns[i++] = {isLeft ? "Hips/ThighL/ShinL/FootL" : "Hips/ThighR/ShinR/FootR",
+                  {a.hipForward - a.knee, 0, 0}};
+    turns[i++] = {isLeft ? "Hips/Torso/UpperArmL" : "Hips/Torso/UpperArmR",
+                  {-a.shoulderForward, 0, side * a.shoulderOut}};
+    turns[i++] = {isLeft ? "Hips/Torso/UpperArmL/ForearmL" : "Hips/Torso/UpperArmR/ForearmR",
+                  {-a.elbow, 0, 0}};
+  }
+  return turns;
+}
 
 Kit KeeperKit(bool hurling) {
   Kit k;
@@ -78,22 +97,19 @@ Kit UmpireKit() {
 
 void BuildFigure(ft::GameObject& root, const Kit& kit, Stance stance) {
   using namespace figure_parts;
-  const Pose& pose = stance == Stance::Ready ? kReady : kStanding;
-  const float hipY = 0.93f - pose.crouch;
+  const float hipY = 0.93f - (stance == Stance::Ready ? kReadyCrouch : 0.0f);
   const bool longLegs = kit.coat;  // trousers to the ankle
 
   ft::GameObject* hips = Part(root, kHips, {0, hipY, 0}, Limb(0.15f, 0.24f, {1.25f, 0.8f}), kit.shorts);
   for (float side : {-1.0f, 1.0f}) {
     const bool left = side < 0;
-    ft::GameObject* thigh =
-        Part(*hips, left ? kThighL : kThighR, {side * 0.1f, -0.04f, 0}, Limb(0.075f, 0.46f),
-             longLegs ? kit.shorts : kit.skin, {-pose.hipForward, 0, side * 3.0f});
-    ft::GameObject* shin = Part(*thigh, left ? kShinL : kShinR, {0, -0.43f, 0}, Limb(0.06f, 0.45f), kit.socks,
-                                {pose.knee, 0, 0});
-    // The boot, toe forwards, under the ankle; turned back against the knee so it stays flat.
+    ft::GameObject* thigh = Part(*hips, left ? kThighL : kThighR, {side * 0.1f, -0.04f, 0},
+                                 Limb(0.075f, 0.46f), longLegs ? kit.shorts : kit.skin);
+    ft::GameObject* shin =
+        Part(*thigh, left ? kShinL : kShinR, {0, -0.43f, 0}, Limb(0.06f, 0.45f), kit.socks);
+    // The boot, toe forwards, under the ankle.
     Part(*shin, left ? "FootL" : "FootR", {0, -0.42f, 0.04f},
-         Transformed(*ft::Mesh::Box({0.09f, 0.07f, 0.24f}), Trs({0, -0.02f, 0.04f}), "foot"), kit.boots,
-         {pose.hipForward - pose.knee, 0, 0});
+         Transformed(*ft::Mesh::Box({0.09f, 0.07f, 0.24f}), Trs({0, -0.02f, 0.04f}), "foot"), kit.boots);
   }
   ft::GameObject* torso = Part(*hips, kTorso, {0, 0.0f, 0}, Column(0.16f, 0.6f, {1.3f, 0.75f}), kit.jersey);
   if (kit.coat)
@@ -117,14 +133,16 @@ void BuildFigure(ft::GameObject& root, const Kit& kit, Stance stance) {
   }
   for (float side : {-1.0f, 1.0f}) {
     const bool left = side < 0;
-    ft::GameObject* upper =
-        Part(*torso, left ? kUpperArmL : kUpperArmR, {side * 0.24f, 0.54f, 0}, Limb(0.055f, 0.32f),
-             kit.sleeves, {-pose.shoulderForward, 0, side * pose.shoulderOut});
+    ft::GameObject* upper = Part(*torso, left ? kUpperArmL : kUpperArmR, {side * 0.24f, 0.54f, 0},
+                                 Limb(0.055f, 0.32f), kit.sleeves);
     ft::GameObject* fore = Part(*upper, left ? kForearmL : kForearmR, {0, -0.3f, 0}, Limb(0.045f, 0.3f),
-                                kit.coat ? kit.sleeves : kit.skin, {-pose.elbow, 0, 0});
+                                kit.coat ? kit.sleeves : kit.skin);
     ft::GameObject* hand = Part(*fore, left ? kHandL : kHandR, {0, -0.31f, 0}, nullptr, kit.skin);
     Part(*hand, "Palm", {0, 0, 0}, ft::Mesh::Sphere(0.05f, 10, 6), kit.coat ? kit.skin : kit.sleeves);
   }
+  const SideAngles angles = StanceAngles(stance);
+  for (const LimbTurn& turn : LimbTurns(angles, angles))
+    if (ft::Transform* limb = root.transform().Find(turn.path)) limb->SetLocalEulerAngles(turn.euler);
 }
 
 ft::GameObject* GiveHurley(ft::GameObject& figureRoot) {

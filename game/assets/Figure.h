@@ -9,6 +9,7 @@
 //     Torso (jersey or coat)                        pivot at the waist
 //       Head (with Hair, and Helmet or Hat)
 //       UpperArmL, UpperArmR -> ForearmL, ForearmR -> HandL, HandR (empty anchors at the palms)
+#include <array>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -57,6 +58,23 @@ Kit KeeperKit(bool hurling);
 Kit UmpireKit();
 
 enum class Stance { Standing, Ready };  // Ready: knees bent, arms spread (a goalkeeper waiting)
+
+// The joint angles of one side of a figure, in degrees: the arm turned out from the body and forward
+// at the shoulder (out 180 is straight up beside the head), the elbow, the thigh forward and out at
+// the hip, the knee. The other side mirrors them.
+struct SideAngles {
+  float shoulderOut, shoulderForward, elbow, hipForward, hipOut, knee;
+};
+SideAngles StanceAngles(Stance stance);
+// Where a limb turns: its path from the figure's root and its local Euler angles.
+struct LimbTurn {
+  const char* path;
+  glm::vec3 euler;
+};
+inline constexpr int kLimbTurns = 10;
+// The turns of both arms and legs for the figure's left and right sides; each boot turns back
+// against its knee and hip, so that it stays flat.
+std::array<LimbTurn, kLimbTurns> LimbTurns(const SideAngles& left, const SideAngles& right);
 
 // Adds the figure's parts as children of `root` (whose transform stays as it is).
 void BuildFigure(ft::GameObject& root, const Kit& kit, Stance stance = Stance::Standing);

@@ -12,7 +12,7 @@ namespace game::assets {
 
 namespace {
 
-constexpr float kShaftLength = 0.68f;
+constexpr float kShaftLength = kHurleyShaftLength;
 
 std::shared_ptr<ft::Mesh> Named(std::shared_ptr<ft::Mesh> m, const char* name) {
   m->name = name;
@@ -26,8 +26,8 @@ std::vector<glm::vec2> BasOutline() {
   for (int i = 0; i < kN; ++i) {
     const float a = glm::two_pi<float>() * i / kN;
     const float lower = std::max(0.0f, -std::sin(a));  // 1 at the toe end
-    const float rx = 0.055f + 0.02f * lower, ry = 0.15f;
-    pts.push_back({rx * std::cos(a) + 0.012f * lower, -kShaftLength - 0.1f + ry * std::sin(a)});
+    const float rx = 0.055f + 0.02f * lower, ry = kHurleyBasHalfHeight;
+    pts.push_back({rx * std::cos(a) + 0.012f * lower, kHurleyBasCentreY + ry * std::sin(a)});
   }
   return pts;
 }

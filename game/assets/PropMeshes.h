@@ -12,6 +12,11 @@ std::shared_ptr<ft::Mesh> SliotarRidgeMesh(float radius);
 // Hurley held at the top of its handle (origin), hanging down -y, the bas's flat face towards +z.
 // Its wood and its dark grip tape with the band across the bas are separate meshes.
 std::shared_ptr<ft::Mesh> HurleyWoodMesh();
+// How far below the grip the narrow handle gives way to the bas.
+inline constexpr float kHurleyShaftLength = 0.68f;
+inline constexpr float kHurleyBasHalfHeight = 0.15f;
+inline constexpr float kHurleyBasCentreY = -kHurleyShaftLength - 0.1f;
+inline constexpr float kHurleyBasTopY = kHurleyBasCentreY + kHurleyBasHalfHeight;
 std::shared_ptr<ft::Mesh> HurleyBandMesh();
 
 // A boot standing on y = 0 with its toe towards +z, heel at the origin's back; upper, sole with

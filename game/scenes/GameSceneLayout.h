@@ -46,19 +46,20 @@ inline constexpr ft::Vector3 kTimeLimitCentre{-3.25f, 0.15f, -5.65f};
 inline constexpr ft::Vector3 kTimeLimitSize{90.0f, 0.3f, 10.7f};
 
 // The goalkeeper stands on the goal's centre; the placement sets its depth for each ball. Its
-// collision boxes stand in front of it, that is in front of the line when it faces the ball.
+// figure with its collision boxes stands in front of it, that is in front of the line when it faces
+// the ball.
 inline constexpr ft::Vector3 kGoalkeeperRest{-3.25f, 0.0f, 0.54f};
-inline constexpr ft::Vector3 kKeeperBodyCentre{0.0f, 0.95f, 0.8f};
-inline constexpr ft::Vector3 kKeeperBodySize{0.6f, 1.9f, 0.3f};
-inline constexpr ft::Vector3 kKeeperHurleyCentre{0.55f, 1.0f, 0.85f};
-inline constexpr ft::Vector3 kKeeperHurleySize{0.12f, 0.9f, 0.12f};
-inline constexpr ft::Vector3 kKeeperLeftHandCentre{-0.45f, 1.5f, 0.85f};
-inline constexpr ft::Vector3 kKeeperRightHandCentre{0.45f, 1.5f, 0.85f};
-inline constexpr ft::Vector3 kKeeperHandSize{0.15f, 0.15f, 0.15f};
+// Its figure stands this far in front of it; a save places the figure's middle, this high above its
+// feet, where the save reaches.
+inline constexpr float kKeeperFigureZ = 0.8f;
+inline constexpr float kKeeperMiddleHeight = 0.95f;
 // The keeper's reach volume, in its own axes: from its collision boxes out 10 m towards the ball, the
 // goal's width and more, up to 3.4 m. A ball 0.1 s inside it still has time for the keeper to dive.
-inline constexpr ft::Vector3 kKeeperReachCentre{0.0f, 1.7f, 5.8f};
-inline constexpr ft::Vector3 kKeeperReachSize{8.5f, 3.4f, 10.0f};
+// It reaches 1.6 m below the grass: the keeper looks up at each new ball from its feet, which tilts
+// the volume's far end up off the grass (by 1.4 m for the nearest spot), and a ball along the grass
+// must still enter it 10 m out.
+inline constexpr ft::Vector3 kKeeperReachCentre{0.0f, 0.9f, 5.8f};
+inline constexpr ft::Vector3 kKeeperReachSize{8.5f, 5.0f, 10.0f};
 // The keeper's marker frame is fixed to the goal, on the line. Its scale draws the save bands (the
 // marker's local position x 200) on the goal mouth: the far columns begin 2 m either side of the
 // goal's centre (local x 0.15 is 2 m), the centre column spans 0.73 m to its left and 1.13 m to its

@@ -119,6 +119,7 @@ void DressOfficials(ft::Scene& scene, ft::GameObject& root) {
     // The figure hangs from the dive pivot when the keeper has one, so that it dives with its boxes.
     ft::Transform* pivot = keeper->transform().Find(kKeeperDivePivot);
     ft::GameObject& holder = pivot ? *pivot->gameObject() : *keeper;
+    if (holder.transform().Find("figure")) continue;  // the builder's keeper comes with its figure
     ft::Transform* body = holder.transform().Find(k.body);
     ft::Transform* hurley = k.hurley.empty() ? nullptr : holder.transform().Find(k.hurley);
     ft::GameObject* figure =

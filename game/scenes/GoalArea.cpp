@@ -23,12 +23,12 @@
 #include "game/officials/scriptUmpireFlagLeft.h"
 #include "game/officials/scriptUmpireFlagRight.h"
 #include "game/officials/script_flag.h"
-#include "game/officials/script_hurley_sound.h"
 #include "game/officials/script_umpire_flag_right.h"
 #include "game/scenes/GameSceneLayout.h"
 #include "game/scenes/GameSceneTuning.h"
 #include "game/scenes/GoalLineReach.h"
 #include "game/scenes/KeeperClips.h"
+#include "game/scenes/KeeperFigure.h"
 #include "game/scenes/OfficialClips.h"
 #include "game/shot/script_Player.h"
 #include "game/shot/script_post.h"
@@ -136,52 +136,35 @@ void BuildGroundAndPlane(ft::Scene& scene, GoalArea& area) {
 }
 
 // One keeper: its animator, save choice and reach volume on its object; under its dive pivot the
-// collision boxes (in the keeper's own axes: it faces the ball, so they stand in front of the line),
-// moved by the save clips with the figure the look builds there. The pivot is a kinematic body, so
-// the physics knows how the boxes move: a dive that swings a box across the ball within one step
-// strikes it and the ball leaves with the keeper's speed, rather than being found inside the box.
-ft::GameObject* Keeper(ft::Scene& scene, std::string_view name, ft::Transform* parent,
-                       ft::GameObject* marker) {
+// figure with its collision boxes (in the keeper's own axes: it faces the ball, so they stand in
+// front of the line), moved by the save clips.
+KeeperFigure Keeper(ft::Scene& scene, std::string_view name, ft::Transform* parent, ft::GameObject* marker,
+                    bool hurling, ft::GameObject*& keeperOut) {
   ft::GameObject* keeper = Object(scene, name, layout::kGoalkeeperRest, parent);
   keeper->AddComponent<ft::Animator>()->controller = GoalkeeperController();
   Box(keeper, layout::kKeeperReachSize, true, 0.0f, layout::kKeeperReachCentre);
   keeper->AddComponent<scriptGoalkeeper>()->sliotarLocationObject = marker;
   ft::GameObject* pivot = scene.CreateObject(std::string(kKeeperDivePivot), &keeper->transform());
-  auto* body = pivot->AddComponent<ft::Rigidbody>();
-  body->isKinematic = true;
-  body->useGravity = false;
-  return keeper;
-}
-
-ft::GameObject* KeeperBox(ft::Scene& scene, std::string_view name, ft::GameObject* keeper, Vector3 centre,
-                          Vector3 size) {
-  ft::Transform* pivot = keeper->transform().Find(kKeeperDivePivot);
-  ft::GameObject* o = scene.CreateObject(std::string(name), pivot);
-  o->transform().SetLocalPosition(centre);
-  Box(o, size, false, tuning::kBallBounciness);
-  return o;
+  keeperOut = keeper;
+  const Vector3 at(0.0f, 0.0f, layout::kKeeperFigureZ);
+  // The hurling keeper saves with body and hurley, the football keeper with body and hands.
+  if (hurling) return BuildKeeperFigure(*pivot, true, at, names::kBoxGoalkeeper);
+  return BuildKeeperFigure(*pivot, false, at, names::kBoxGoalkeeperFootball, names::kBoxLeftHand,
+                           names::kBoxRightHand);
 }
 
 void BuildGoalkeepers(ft::Scene& scene, GoalArea& area) {
   area.goalkeeper = Object(scene, names::kGoalkeeper, layout::kGoalkeeperRest);
   ft::Transform* keeper = &area.goalkeeper->transform();
-  area.goalkeeperHurling = Keeper(scene, names::kGoalkeeperHurling, keeper, area.sliotarLocation);
-  area.goalkeeperFootball = Keeper(scene, names::kGoalkeeperFootball, keeper, area.sliotarLocation);
-
-  // The hurling keeper saves with body and hurley, the football keeper with body and hands.
-  area.boxGoalkeeper = KeeperBox(scene, names::kBoxGoalkeeper, area.goalkeeperHurling,
-                                 layout::kKeeperBodyCentre, layout::kKeeperBodySize);
-  area.boxHurley = KeeperBox(scene, names::kBoxHurley, area.goalkeeperHurling, layout::kKeeperHurleyCentre,
-                             layout::kKeeperHurleySize);
-  Box(area.boxHurley, layout::kKeeperHurleySize + Vector3(2.0f * layout::kPostTriggerMargin), true);
-  area.boxHurley->AddComponent<ft::AudioSource>()->clip = assets::Sound("puck");  // the save
-  area.boxHurley->AddComponent<script_hurley_sound>();
-  area.boxGoalkeeperFootball = KeeperBox(scene, names::kBoxGoalkeeperFootball, area.goalkeeperFootball,
-                                         layout::kKeeperBodyCentre, layout::kKeeperBodySize);
-  area.boxLeftHand = KeeperBox(scene, names::kBoxLeftHand, area.goalkeeperFootball,
-                               layout::kKeeperLeftHandCentre, layout::kKeeperHandSize);
-  area.boxRightHand = KeeperBox(scene, names::kBoxRightHand, area.goalkeeperFootball,
-                                layout::kKeeperRightHandCentre, layout::kKeeperHandSize);
+  const KeeperFigure hurling =
+      Keeper(scene, names::kGoalkeeperHurling, keeper, area.sliotarLocation, true, area.goalkeeperHurling);
+  const KeeperFigure football =
+      Keeper(scene, names::kGoalkeeperFootball, keeper, area.sliotarLocation, false, area.goalkeeperFootball);
+  area.boxGoalkeeper = hurling.body;
+  area.boxHurley = hurling.hurley;
+  area.boxGoalkeeperFootball = football.body;
+  area.boxLeftHand = football.leftHand;
+  area.boxRightHand = football.rightHand;
 }
 
 // The umpires with their figures and animators, and their hand flags resting on stands beside

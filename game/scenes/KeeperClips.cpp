@@ -11,13 +11,16 @@ namespace {
 
 using Column = scriptGoalkeeper::Column;
 using Row = scriptGoalkeeper::Row;
+using assets::SideAngles;
 using ft::Vector3;
 
 constexpr float kDegrees = 3.14159265f / 180.0f;
 constexpr std::string_view kStanding = "standing";
+constexpr std::string_view kFigure = "figure";
 
-// Per column: the body's middle across the goal, and its lean. Per row: its height (the low row has
-// poses of its own, below); the centre column stands upright and jumps for a high ball.
+// Per column: the figure's middle across the goal, and its lean. Per row: its height (a dive along
+// the grass lies with the lower arm's outside on it); the centre column stands upright and jumps for
+// a high ball.
 struct ColumnPose {
   float across;
   float lean;
@@ -25,18 +28,35 @@ struct ColumnPose {
 constexpr ColumnPose kColumnPoses[scriptGoalkeeper::kColumns] = {
     {-1.85f, -70.0f}, {-1.37f, -40.0f}, {0.2f, 0.0f}, {1.57f, 40.0f}, {1.85f, 70.0f}};
 constexpr float kRowHeights[scriptGoalkeeper::kRows] = {0.3f, 1.05f, 1.95f};
-// The low dives lie along the grass, the far ones head down into the corner, each just high enough
-// that nothing of the keeper (boxes, limbs, hurley) goes into the ground: a ball lying there is
-// struck by the boxes rather than pinned beneath them. The left dives lie higher, over the hurling
-// keeper's hurley, which is then underneath. (The centre column stands upright in every row.)
-constexpr SavePose kLowPoses[scriptGoalkeeper::kColumns] = {{-1.85f, 0.65f, -100.0f},
-                                                            {-1.37f, 0.672f, -70.0f},
-                                                            {0.2f, 0.0f, 0.0f},
-                                                            {1.57f, 0.577f, 70.0f},
-                                                            {1.85f, 0.59f, 100.0f}};
 constexpr float kCentreJump = 0.45f;  // the upright keeper's rise for a high ball
 
-std::shared_ptr<ft::AnimationClip> PoseClip(std::string name, Vector3 position, float roll, float length) {
+// A full-length dive (every far save, and the near saves along the grass) lies on its side,
+// stretched along the goal line: the lower arm straight past the head, the upper arm reaching over
+// to meet it, the legs a little apart, the hurley turned out towards the ball. Along the grass the
+// lower arm and leg lie on it, so that from the boots to the fingertips something drawn lies within
+// a ball's height of the grass, and nothing goes into it.
+constexpr SideAngles kLowerSide{188, 0, 0, 10, 8, 15};
+constexpr SideAngles kUpperSide{203, 0, 0, 10, 3, 25};
+constexpr float kHurleyTurnedOut = -90.0f;
+// The middles of the full-length dives across the goal: the far dives' fingertips end 0.25 m inside
+// the posts.
+constexpr float kFarDiveAcross = 1.83f;
+constexpr float kNearGrassDiveAcross = 1.3f;
+// A low ball at the upright keeper finds it a little to the right of the centre, standing straight
+// with its legs together (the hips rise out of the ready crouch, so the boots stay on the grass).
+constexpr SideAngles kLegsTogether{38, 25, 40, 0, -2, 0};
+constexpr float kLowCentreAcross = 0.1f;
+constexpr float kLowCentreRise = 0.065f;
+
+std::string LimbPath(std::string_view figurePath) {
+  return std::string(kKeeperDivePivot) + "/" + std::string(kFigure) + "/" + std::string(figurePath);
+}
+const std::string kHurleyPath = std::string(assets::kFigureRightHandPath) + "/Hurley";
+
+// The clip from standing (pivot at rest, the ready stance) to `position` and `roll` of the pivot
+// and the joint angles of `pose`.
+std::shared_ptr<ft::AnimationClip> PoseClip(std::string name, Vector3 position, float roll,
+                                            const SavePose& pose, float length) {
   auto clip = std::make_shared<ft::AnimationClip>();
   clip->name = std::move(name);
   clip->length = length;
@@ -44,24 +64,49 @@ std::shared_ptr<ft::AnimationClip> PoseClip(std::string name, Vector3 position, 
                           {{0.0f, Vector3(0.0f)}, {length, position}},
                           {{0.0f, Vector3(0.0f)}, {length, Vector3(0.0f, 0.0f, roll)}},
                           {}});
+  const SideAngles ready = assets::StanceAngles(assets::Stance::Ready);
+  const auto from = assets::LimbTurns(ready, ready);
+  const auto to = assets::LimbTurns(pose.left, pose.right);
+  for (int i = 0; i < assets::kLimbTurns; ++i)
+    clip->curves.push_back({LimbPath(to[i].path), {}, {{0.0f, from[i].euler}, {length, to[i].euler}}, {}});
+  clip->curves.push_back({LimbPath(kHurleyPath),
+                          {},
+                          {{0.0f, Vector3(0.0f)}, {length, Vector3(pose.hurleyTurn, 0.0f, 0.0f)}},
+                          {}});
   return clip;
 }
 
 }  // namespace
 
 SavePose SavePoseFor(Column column, Row row) {
+  const SideAngles ready = assets::StanceAngles(assets::Stance::Ready);
   const ColumnPose& c = kColumnPoses[static_cast<int>(column)];
-  const float body = layout::kKeeperBodyCentre.y;
-  if (c.lean == 0.0f) return {c.across, row == Row::High ? body + kCentreJump : body, 0.0f};
-  if (row == Row::Low) return kLowPoses[static_cast<int>(column)];
-  return {c.across, kRowHeights[static_cast<int>(row)], c.lean};
+  const float middle = layout::kKeeperMiddleHeight;
+  if (c.lean == 0.0f) {
+    if (row == Row::Low)
+      return {kLowCentreAcross, middle + kLowCentreRise, 0.0f, kLegsTogether, kLegsTogether, 0.0f};
+    return {c.across, row == Row::High ? middle + kCentreJump : middle, 0.0f, ready, ready, 0.0f};
+  }
+  const bool far = column == Column::LeftFar || column == Column::RightFar;
+  if (!far && row != Row::Low)
+    return {c.across, kRowHeights[static_cast<int>(row)], c.lean, ready, ready, 0.0f};
+  // Diving right the keeper lies on its left side.
+  const bool right = c.lean > 0.0f;
+  const float across = far ? kFarDiveAcross : kNearGrassDiveAcross;
+  const SideAngles& left = right ? kLowerSide : kUpperSide;
+  const SideAngles& rightSide = right ? kUpperSide : kLowerSide;
+  return {
+      right ? across : -across, kRowHeights[static_cast<int>(row)], right ? 90.0f : -90.0f, left, rightSide,
+      kHurleyTurnedOut};
 }
 
 std::shared_ptr<ft::AnimatorController> GoalkeeperController() {
   auto controller = std::make_shared<ft::AnimatorController>();
   const std::string saving(scriptGoalkeeper::kSavingParameter);
+  const SideAngles ready = assets::StanceAngles(assets::Stance::Ready);
   controller->states.push_back(
-      {std::string(kStanding), PoseClip("keeper_stand", Vector3(0.0f), 0.0f, 0.01f)});
+      {std::string(kStanding),
+       PoseClip("keeper_stand", Vector3(0.0f), 0.0f, SavePose{0.0f, 0.0f, 0.0f, ready, ready, 0.0f}, 0.01f)});
   controller->defaultState = std::string(kStanding);
   controller->transitions.push_back({"", std::string(kStanding), {{saving, ft::ConditionMode::Equals, 0}}});
   for (int r = 0; r < scriptGoalkeeper::kRows; ++r) {
@@ -70,13 +115,13 @@ std::shared_ptr<ft::AnimatorController> GoalkeeperController() {
       const auto row = static_cast<Row>(r);
       const std::string zone(scriptGoalkeeper::ZoneParameter(column, row));
       // The keeper faces the pitch, so the goal's right is its own -x. Leaning turns the pivot (at
-      // its feet) about the forward axis: the pivot moves so that the body's middle lands on the pose.
+      // its feet) about the forward axis: the pivot moves so that the figure's middle lands on the pose.
       const SavePose p = SavePoseFor(column, row);
       const float roll = p.lean * kDegrees;
-      const float body = layout::kKeeperBodyCentre.y;
-      const Vector3 pivot(-p.across + body * std::sin(roll), p.up - body * std::cos(roll), 0.0f);
+      const float middle = layout::kKeeperMiddleHeight;
+      const Vector3 pivot(-p.across + middle * std::sin(roll), p.up - middle * std::cos(roll), 0.0f);
       controller->states.push_back(
-          {"save_" + zone, PoseClip("keeper_" + zone, pivot, p.lean, kKeeperDiveTime)});
+          {"save_" + zone, PoseClip("keeper_" + zone, pivot, p.lean, p, kKeeperDiveTime)});
       controller->transitions.push_back(
           {"", "save_" + zone, {{zone, ft::ConditionMode::If, 0}, {saving, ft::ConditionMode::Equals, 1}}});
     }

@@ -129,6 +129,50 @@ TEST_F(GoalkeeperTest, AShotIntoEachZoneIsChosenForItAndSaved) {
   }
 }
 
+// A ball along the grass into a low column is saved by the dive into that column wherever it crosses
+// it, for both keepers: the diving figure lies along the grass, and its arms, legs and body carry
+// boxes. A ball just past the far dive's fingertips, inside the post, still scores.
+TEST_F(GoalkeeperTest, GrassBallsIntoEachLowColumnAreSavedByItsDive) {
+  const struct {
+    Column column;
+    float across[3];
+  } columns[] = {{Column::LeftFar, {-2.9f, -2.5f, -2.05f}},
+                 {Column::LeftNear, {-1.95f, -1.35f, -0.8f}},
+                 {Column::RightNear, {1.2f, 1.6f, 1.95f}},
+                 {Column::RightFar, {2.05f, 2.5f, 2.9f}}};
+  for (std::string_view sport : {"H", "F"}) {
+    const std::string_view keeperName =
+        sport == "H" ? game::names::kGoalkeeperHurling : game::names::kGoalkeeperFootball;
+    for (const auto& c : columns) {
+      const std::string zone(Keeper::ZoneParameter(c.column, Row::Low));
+      for (float across : c.across) {
+        for (float up : {0.10f, 0.15f}) {
+          SCOPED_TRACE(std::string(sport) + " " + zone + " across " + std::to_string(across) + " up " +
+                       std::to_string(up));
+          Load(sport);
+          ft::GameObject* ball = Shoot(across, up);
+          ASSERT_NE(ball, nullptr);
+          const Flight run = Follow(ball);
+          EXPECT_TRUE(Find(keeperName)->GetComponent<ft::Animator>()->GetBool(zone));
+          EXPECT_LT(run.deepestZ, 0.0f);
+          EXPECT_EQ(run.verdict, "");
+        }
+      }
+    }
+    for (float across : {-3.1f, 3.1f}) {
+      SCOPED_TRACE(std::string(sport) + " past the fingertips at " + std::to_string(across));
+      Load(sport);
+      ft::GameObject* ball = Shoot(across, 0.12f);
+      ASSERT_NE(ball, nullptr);
+      EXPECT_EQ(Follow(ball).verdict, "GOAL!");
+      EXPECT_TRUE(Find(keeperName)
+                      ->GetComponent<ft::Animator>()
+                      ->GetBool(std::string(
+                          Keeper::ZoneParameter(across < 0 ? Column::LeftFar : Column::RightFar, Row::Low))));
+    }
+  }
+}
+
 // The lowest point of everything that dives with the keeper: the corners of its solid boxes and the
 // vertices of its figure (and hurley), in world height.
 float LowestPointUnder(const ft::Transform& pivot) {
