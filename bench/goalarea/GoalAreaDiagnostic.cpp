@@ -1,6 +1,7 @@
 // A diagnostic run, not a benchmark: bot shots at points and at goals from every band of both
 // sports, with the wind drawn as the game draws it and the goalkeeper saving. It counts the balls
-// whose centre passed through a post, the crossbar or a keeper's body between two physics steps
+// whose centre passed through a post, the crossbar or one of a keeper's collision boxes (body,
+// limbs, hands, hurley) between two physics steps
 // (a ball that touches them stays a radius away, so any such pass went through the solid), and
 // prints each band's share of scoring shots.
 //
@@ -66,6 +67,7 @@ class ThroughWatch : public ft::Component {
  public:
   struct Solid {
     ft::Ref<ft::GameObject> object;
+    const ft::BoxCollider* box;  // the object's solid box
     int* counter;
   };
   std::vector<Solid> solids;
@@ -81,8 +83,8 @@ class ThroughWatch : public ft::Component {
         if (before == last_.end()) continue;
         for (size_t i = 0; i < solids.size(); ++i) {
           ft::GameObject* o = solids[i].object.get();
-          const auto* box = o ? o->GetComponent<ft::BoxCollider>() : nullptr;
-          if (!box || !o->activeInHierarchy()) continue;
+          const ft::BoxCollider* box = solids[i].box;
+          if (!o || !o->activeInHierarchy()) continue;
           // A centimetre inside the faces, so that a ball's chord across a corner it bounced off
           // is not taken for a pass.
           const glm::vec3 half = 0.5f * box->size - glm::vec3(0.01f);
@@ -107,12 +109,17 @@ class ThroughWatch : public ft::Component {
 void BuildWatchedGameScene(ft::Scene& scene) {
   game::BuildGameScene(scene);
   auto* watch = scene.CreateObject("through_watch")->AddComponent<ThroughWatch>();
-  const std::pair<std::string_view, int*> solids[] = {{names::kPostLeft, &gThrough.post},
-                                                      {names::kPostRight, &gThrough.post},
-                                                      {names::kCrossbar, &gThrough.bar},
-                                                      {names::kBoxGoalkeeper, &gThrough.keeper},
-                                                      {names::kBoxGoalkeeperFootball, &gThrough.keeper}};
-  for (const auto& [name, counter] : solids) watch->solids.push_back({scene.Find(name, true), counter});
+  const std::pair<std::string_view, int*> wood[] = {{names::kPostLeft, &gThrough.post},
+                                                    {names::kPostRight, &gThrough.post},
+                                                    {names::kCrossbar, &gThrough.bar}};
+  for (const auto& [name, counter] : wood) {
+    ft::GameObject* o = scene.Find(name, true);
+    watch->solids.push_back({o, o->GetComponent<ft::BoxCollider>(), counter});
+  }
+  for (std::string_view keeper : {names::kGoalkeeperHurling, names::kGoalkeeperFootball})
+    for (const ft::BoxCollider* box :
+         scene.Find(keeper, true)->GetComponentsInChildren<ft::BoxCollider>(true))
+      if (!box->isTrigger) watch->solids.push_back({box->gameObject(), box, &gThrough.keeper});
 }
 
 }  // namespace
@@ -142,7 +149,7 @@ int main(int argc, char** argv) {
       std::printf("\n");
     }
   }
-  std::printf("shots %d; passed through: posts %d, crossbar %d, keeper's body %d\n", shots, gThrough.post,
+  std::printf("shots %d; passed through: posts %d, crossbar %d, keeper %d\n", shots, gThrough.post,
               gThrough.bar, gThrough.keeper);
   return 0;
 }
