@@ -6,7 +6,8 @@
 #  - STATUS_CONNECTIONS clients polling the status path at each rate of POLLS a second each, an open
 #    loop (freetaker-server-pollers): polls fall due on a fixed schedule and each latency is counted
 #    from the time its poll was due, so a stall is not hidden by the polls it held back;
-# then the median of each figure and the ratio to nginx. The machine's load average is printed
+# then the median of each figure and the ratio to nginx, and for the pollers the CPU time (user and
+# system, all threads or workers) spent on each answer. The machine's load average is printed
 # before every round.
 #
 #   bench/server/run-reads.sh [BUILD_DIR] [OTHER_BUILD_DIR]
@@ -66,7 +67,7 @@ echo "== seeding $scores scores over 90 days and $today more now"
 "$seed_exe" "$work/seed.db" "$scores" --today "$today" >/dev/null
 
 board="/master/get_score_master(1).php?mode=main_game_free&version=94&timespan=today"
-declare -A base status ports
+declare -A base status ports procs
 port=18180
 for entry in "${servers[@]}"; do
   name=${entry%%:*}
@@ -75,6 +76,7 @@ for entry in "${servers[@]}"; do
     --max-client-connections "$((status_connections + 1000))" --access-log off --rate-limit-posts 0 \
     --rate-limit-games 0 --rate-limit-stats 0 >"$work/$name.log" 2>&1 &
   pids+=($!)
+  procs[$name]=$!
   base[$name]=http://127.0.0.1:$port
   ports[$name]=$port
   wait_for "${base[$name]}/health" "$work/$name.log"
@@ -101,8 +103,10 @@ chmod -R a+rX "$work/www"
 write_static_nginx_conf "$work" "$port" "$threads" "$((status_connections + 1000))"
 nginx -c "$work/nginx.conf" -p "$work" -g 'daemon off;' 2>"$work/nginx-start.log" &
 pids+=($!)
+nginx_master=$!
 nginx=http://127.0.0.1:$port
 wait_for "$nginx/today.txt"
+procs[nginx]=$(pgrep -P "$nginx_master" | tr '\n' ' ')  # the workers
 cmp -s <(curl -sf "$nginx/today.txt") "$work/www/today.txt" || { echo "nginx is not serving the board" >&2; exit 1; }
 
 # Milliseconds of a wrk latency ("850.00us", "2.34ms", "1.20s").
@@ -114,7 +118,7 @@ to_ms() {
     else print "n/a" }'
 }
 
-declare -A rps p99
+declare -A rps p99 cpu
 run() {  # figure, connections, url
   local out rate tail
   out=$(wrk --latency -t4 -c"$2" -d"${duration}s" "$3")
@@ -126,15 +130,25 @@ run() {  # figure, connections, url
     "$(grep -E "Non-2xx|Socket errors" <<<"$out" | tr '\n' ' ' || true)"
 }
 
-poll() {  # figure, port, path, polls a second each
-  local out rate tail
+# CPU time used so far (user and system, in clock ticks) by the processes named.
+ticks() { for pid in $1; do cut -d' ' -f14,15 "/proc/$pid/stat"; done | awk '{ t += $1 + $2 } END { print t }'; }
+tick=$(getconf CLK_TCK)
+
+poll() {  # figure, port, path, polls a second each, processes serving them
+  local out rate tail answers used spent
+  used=$(ticks "$5")
   out=$("$pollers_exe" "$2" "$status_connections" "$duration" "$3" "$4" || true)
+  used=$(($(ticks "$5") - used))
   rate=$(sed -n 's/.* answers in [0-9.]* s (\([0-9]*\)\/s.*/\1/p' <<<"$out")
   tail=$(sed -n 's/.* from due p50 [0-9.]* p99 \([0-9.]*\) .*/\1/p' <<<"$out")
+  answers=$(sed -n 's/.* \([0-9]*\) answers in .*/\1/p' <<<"$out")
   rps[$1]+="$rate "
   p99[$1]+="$tail "
-  printf '   %-36s %12s req/s   p99 %8s ms   %s\n' "$1" "$rate" "$tail" \
-    "$(sed -n 's/.*(\([0-9]*\/s, offered [0-9]*\/s\)), \([0-9]* failures\).*p99.9 \([0-9.]*\) max \([0-9.]*\).*/\1, \2, p99.9 \3 max \4 ms/p' <<<"$out")"
+  spent=$(awk -v t="$used" -v hz="$tick" -v n="$answers" 'BEGIN { printf "%.1f", (n > 0 ? t * 1e6 / hz / n : 0) }')
+  cpu[$1]+="$spent "
+  printf '   %-36s %12s req/s   p99 %8s ms   %s, CPU %s us an answer\n' "$1" "$rate" "$tail" \
+    "$(sed -n 's/.*(\([0-9]*\/s, offered [0-9]*\/s\)), \([0-9]* failures\).*p99.9 \([0-9.]*\) max \([0-9.]*\).*/\1, \2, p99.9 \3 max \4 ms/p' <<<"$out")" \
+    "$spent"
 }
 
 for ((round = 1; round <= rounds; ++round)); do
@@ -149,10 +163,10 @@ for ((round = 1; round <= rounds; ++round)); do
     run "$name: status, $status_connections conns" "$status_connections" "${base[$name]}${status[$name]}"
   done
   for rate in $polls; do
-    poll "nginx: status, $rate polls/s each" "$port" /status.txt "$rate"
+    poll "nginx: status, $rate polls/s each" "$port" /status.txt "$rate" "${procs[nginx]}"
     for entry in "${servers[@]}"; do
       name=${entry%%:*}
-      poll "$name: status, $rate polls/s each" "${ports[$name]}" "${status[$name]}" "$rate"
+      poll "$name: status, $rate polls/s each" "${ports[$name]}" "${status[$name]}" "$rate" "${procs[$name]}"
     done
   done
 done
@@ -163,13 +177,15 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 echo "== medians of $rounds (board: $(stat -c %s "$work/www/today.txt") bytes, $board_connections connections)"
 kinds=("today's board" "status, $status_connections conns")
 for rate in $polls; do kinds+=("status, $rate polls/s each"); done
+spent() { [[ -n ${cpu[$1]:-} ]] && echo "   CPU $(median "${cpu[$1]}") us an answer"; }
 for kind in "${kinds[@]}"; do
   reference=$(median "${rps["nginx: $kind"]}")
-  printf '   %-36s %12s req/s   p99 %8s ms\n' "nginx: $kind" "$reference" "$(median "${p99["nginx: $kind"]}")"
+  printf '   %-36s %12s req/s   p99 %8s ms%s\n' "nginx: $kind" "$reference" "$(median "${p99["nginx: $kind"]}")" \
+    "$(spent "nginx: $kind")"
   for entry in "${servers[@]}"; do
     figure="${entry%%:*}: $kind"
     rate=$(median "${rps[$figure]}")
-    printf '   %-36s %12s req/s   p99 %8s ms   %s x nginx\n' "$figure" "$rate" "$(median "${p99[$figure]}")" \
-      "$(ratio "$rate" "$reference")"
+    printf '   %-36s %12s req/s   p99 %8s ms   %s x nginx%s\n' "$figure" "$rate" "$(median "${p99[$figure]}")" \
+      "$(ratio "$rate" "$reference")" "$(spent "$figure")"
   done
 done
