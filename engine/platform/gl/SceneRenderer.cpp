@@ -50,9 +50,6 @@ struct Frustum {
   }
 };
 
-// The sky's grid: fine enough rows that the gradient's bend near the horizon stays smooth.
-constexpr int kSkyColumns = 8, kSkyRows = 64;
-
 // Cloth vertices move off the mesh by up to this much (see the CLOTH vertex shader).
 constexpr float kClothReach = 0.5f;
 
@@ -256,9 +253,8 @@ void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& projection, c
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  glUniform2i(sky_.Uniform("uGrid"), kSkyColumns, kSkyRows);
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 6 * kSkyColumns * kSkyRows);
+  glDrawArrays(GL_TRIANGLES, 0, 3);  // one triangle over the whole viewport
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
 }

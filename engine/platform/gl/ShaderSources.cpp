@@ -90,36 +90,31 @@ void main() {
 }
 )";
 
-// The sky: a grid over the viewport, on the far plane, coloured at its vertices by the height of the
-// view direction there. The gradient is smooth, so the grid's interpolation matches it to the eye, and
-// the rasteriser only copies a colour to the pixels that no mesh covered.
+// The sky: one triangle over the viewport, on the far plane. The view direction is linear across
+// the far plane, so it is interpolated from the corners exactly and each pixel takes its colour from
+// the height of its own direction: one pass of simple arithmetic, and the rasteriser sets up a single
+// triangle.
 const char* const kSkyVertex = R"(
 uniform mat4 uInvViewProj;
-uniform vec3 uZenith;
-uniform vec3 uHorizon;
-uniform vec3 uGround;
-uniform ivec2 uGrid;
-out vec3 vColor;
+out vec3 vDirection;
 void main() {
-  int cell = gl_VertexID / 6, corner = gl_VertexID - cell * 6;
-  // Two triangles a cell, corners (0 0) (1 0) (1 1) and (0 0) (1 1) (0 1).
-  int dx = (corner == 1 || corner == 2 || corner == 4) ? 1 : 0;
-  int dy = (corner == 2 || corner == 4 || corner == 5) ? 1 : 0;
-  int column = cell - (cell / uGrid.x) * uGrid.x, row = cell / uGrid.x;
-  vec2 ndc = vec2(float(column + dx) / float(uGrid.x), float(row + dy) / float(uGrid.y)) * 2.0 - 1.0;
+  vec2 ndc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
   vec4 p = uInvViewProj * vec4(ndc, 1.0, 1.0);
-  vec3 dir = normalize(p.xyz / p.w);
-  float h = dir.y;
-  vColor = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.55)) : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
+  vDirection = p.xyz / p.w;
   gl_Position = vec4(ndc, 1.0, 1.0);  // on the far plane: drawn only where nothing else is
 }
 )";
 
 const char* const kSkyFragment = R"(
-in vec3 vColor;
+in vec3 vDirection;
 out vec4 fragColor;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
 void main() {
-  fragColor = vec4(vColor, 1.0);
+  float h = normalize(vDirection).y;
+  vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.55)) : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
+  fragColor = vec4(c, 1.0);
 }
 )";
 
