@@ -9,6 +9,7 @@
 #include "engine/device/Debug.h"
 #include "engine/platform/gl/GlApi.h"
 #include "engine/platform/gl/GpuCache.h"
+#include "engine/platform/gl/MeshBatch.h"
 #include "engine/platform/gl/ShaderSources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Cloth.h"
@@ -72,6 +73,14 @@ struct SceneRenderer::Item {
   const Cloth* cloth;
   unsigned features;
   float distance;
+};
+
+// Opaque meshes that can share a draw call: one shader variant, texture and face culling.
+struct SceneRenderer::Group {
+  unsigned features;
+  unsigned texture;
+  bool doubleSided;
+  std::vector<const Item*> items;
 };
 
 Result<void> SceneRenderer::Init() {
@@ -224,7 +233,8 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int heig
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const Item& it : opaque) DrawItem(it, frame);
+  glVertexAttrib4f(MeshBatch::kTintAttribute, 1.0f, 1.0f, 1.0f, 1.0f);
+  DrawOpaque(opaque, frame);
   if (drawSky) DrawSky(camera, projection, *sky);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -234,6 +244,69 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int heig
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_DEPTH_TEST);
+}
+
+// Small meshes go into groups that are drawn together, each where its nearest member falls in the
+// near-to-far order (the depth test keeps the picture whatever the order).
+void SceneRenderer::DrawOpaque(const std::vector<Item>& opaque, Frame& frame) {
+  constexpr unsigned kOwnCall = kCloth | kRadial | kAlphaClip;  // uniforms of their own at each draw
+  std::vector<Group> groups;
+  std::vector<std::pair<const Item*, int>> order;  // an item on its own, or the index of a group
+  for (const Item& it : opaque) {
+    const Mesh& mesh = *it.renderer->mesh;
+    if ((it.features & kOwnCall) || mesh.positions.size() > MeshBatch::kMaxVertices) {
+      order.emplace_back(&it, -1);
+      continue;
+    }
+    const unsigned texture = (it.features & kTextured) ? cache_.TextureFor(it.material->mainTexture) : 0u;
+    const bool doubleSided = it.material->doubleSided;
+    auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+      return g.features == it.features && g.texture == texture && g.doubleSided == doubleSided;
+    });
+    if (g == groups.end()) {
+      order.emplace_back(nullptr, int(groups.size()));
+      g = groups.insert(groups.end(), Group{it.features, texture, doubleSided, {}});
+    }
+    g->items.push_back(&it);
+  }
+  for (const auto& [item, group] : order) {
+    if (item) {
+      DrawItem(*item, frame);
+    } else if (groups[size_t(group)].items.size() == 1) {
+      DrawItem(*groups[size_t(group)].items[0], frame);
+    } else {
+      DrawGroup(groups[size_t(group)], frame);
+    }
+  }
+}
+
+void SceneRenderer::DrawGroup(const Group& group, Frame& frame) {
+  GlProgram* p = Use(group.features, frame);
+  if (!p) return;
+  for (const Item* it : group.items) {
+    if (cache_.MeshFor(it->renderer->mesh).indexCount == 0) continue;
+    ++frame.stats.meshes;
+    batch_.Add(*it->renderer->mesh, it->renderer->transform().localToWorldMatrix(), *it->material,
+               group.features & kTextured);
+  }
+  const glm::mat4 identity(1.0f);
+  const glm::mat3 identity3(1.0f);
+  glUniformMatrix4fv(p->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(identity));
+  glUniformMatrix3fv(p->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(identity3));
+  glUniform4f(p->Uniform("uColor"), 1.0f, 1.0f, 1.0f, 1.0f);
+  if (group.features & kTextured) {
+    glUniform4f(p->Uniform("uUvTransform"), 1.0f, 1.0f, 0.0f, 0.0f);
+    glBindTexture(GL_TEXTURE_2D, group.texture);
+  }
+  if (group.doubleSided) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+  }
+  const int triangles = batch_.Draw();
+  ++frame.stats.drawCalls;
+  frame.stats.triangles += triangles;
 }
 
 void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& projection, const Material& sky) {
@@ -294,6 +367,7 @@ void SceneRenderer::DrawItem(const Item& it, Frame& frame) {
   glDrawElements(GL_TRIANGLES, g.indexCount, GL_UNSIGNED_INT, nullptr);
   glBindVertexArray(0);
   ++frame.stats.drawCalls;
+  ++frame.stats.meshes;
   frame.stats.triangles += g.indexCount / 3;
 }
 

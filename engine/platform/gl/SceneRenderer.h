@@ -3,10 +3,12 @@
 // clear flags and sky, the opaque meshes it sees, then its transparent ones far to near.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/platform/gl/GlProgram.h"
+#include "engine/platform/gl/MeshBatch.h"
 
 namespace ft {
 
@@ -19,6 +21,7 @@ class Scene;
 struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;
+  int meshes = 0;  // meshes drawn (small ones share calls)
   int triangles = 0;
 };
 
@@ -34,6 +37,7 @@ class SceneRenderer {
  private:
   struct Frame;
   struct Item;
+  struct Group;
   // Mesh shader variants, by a bit set of features (see ShaderSources.cpp); built on first use.
   enum Feature : unsigned { kLit = 1, kRadial = 2, kTextured = 4, kAlphaClip = 8, kFog = 16, kCloth = 32 };
   static constexpr unsigned kVariants = 64;
@@ -41,6 +45,8 @@ class SceneRenderer {
   GlProgram* Use(unsigned features, Frame& frame);
   void DrawCamera(Scene& scene, Camera& camera, int width, int height, Frame& frame);
   void DrawSky(const Camera& camera, const glm::mat4& projection, const Material& sky);
+  void DrawOpaque(const std::vector<Item>& opaque, Frame& frame);
+  void DrawGroup(const Group& group, Frame& frame);
   void DrawItem(const Item& item, Frame& frame);
 
   GpuCache& cache_;
@@ -48,6 +54,7 @@ class SceneRenderer {
   std::array<bool, kVariants> failed_{};
   std::array<uint64_t, kVariants> pass_{};  // the camera pass whose shared uniforms a variant holds
   uint64_t passCount_ = 0;
+  MeshBatch batch_;
   GlProgram sky_;
   unsigned emptyVao_ = 0;
 };

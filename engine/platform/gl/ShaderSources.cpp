@@ -5,11 +5,13 @@ namespace ft::shaders {
 // Meshes, in variants chosen by defines: LIT (one directional light plus ambient), RADIAL (unlit,
 // clockwise from the top up to uProgress of a turn), TEXTURED, ALPHA_CLIP, FOG, CLOTH. A cloth waves
 // its vertices: uCloth xyz the world acceleration, w the time; uClothParams x pinning (0 left edge,
-// 1 border), y flutter, z stiffness.
+// 1 border), y flutter, z stiffness. aTint multiplies uColor: the material colour of meshes drawn
+// together in one call, white for the others.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aTint;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
@@ -24,6 +26,7 @@ out vec2 vRawUv;
 out vec3 vWorld;
 out vec3 vLight;
 out vec3 vLightBack;
+flat out vec4 vTint;  // one colour a mesh: nothing to interpolate
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 n = normalize(uNormalMatrix * aNormal);
@@ -47,6 +50,7 @@ void main() {
 #endif
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vRawUv = aUv;
+  vTint = aTint;
   vWorld = world.xyz;
   gl_Position = uViewProj * world;
 }
@@ -58,6 +62,7 @@ in vec2 vRawUv;
 in vec3 vWorld;
 in vec3 vLight;
 in vec3 vLightBack;
+flat in vec4 vTint;
 out vec4 fragColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
@@ -66,7 +71,7 @@ uniform float uAlphaClip;
 uniform vec4 uFog;
 uniform vec3 uEye;
 void main() {
-  vec4 c = uColor;
+  vec4 c = uColor * vTint;
 #ifdef TEXTURED
   c *= texture(uTexture, vUv);
 #endif

@@ -137,7 +137,7 @@ TEST_F(WindowFixture, MeshesOutsideTheViewAreSkippedAndThoseReachingIntoItDrawn)
   const Picture p = Grab();
   EXPECT_GT(p.Share(0, 0, 1, 0.3f, Green), 0.9);
   EXPECT_GT(p.Share(0.49f, 0.4f, 0.51f, 0.6f, White), 0.9);
-  EXPECT_EQ(window_->lastStats().drawCalls, 3);  // ground, post, box on the right
+  EXPECT_EQ(window_->lastStats().meshes, 3);  // ground, post, box on the right
 }
 
 // A flat-lit quad filling most of an orthographic view.
@@ -171,6 +171,56 @@ TEST_F(WindowFixture, RadialFillDrawsClockwiseFromTheTopUpToProgress) {
   EXPECT_GT(p.Share(0.52f, cy - hy + 0.01f, x1 - 0.01f, cy - 0.01f, Yellow), 0.95);  // bottom right
   EXPECT_GT(p.Share(x0 + 0.01f, cy - hy + 0.01f, 0.48f, cy - 0.01f, Yellow), 0.95);  // bottom left
   EXPECT_EQ(p.Share(x0 + 0.01f, cy + 0.01f, 0.48f, cy + hy - 0.01f, Yellow), 0.0);   // top left
+}
+
+// Small meshes of one shader share a draw call, each still in its own place, turn, size and colour;
+// a two-sided one is drawn apart from them.
+TEST_F(WindowFixture, SmallMeshesShareACallEachInItsOwnPlaceAndColour) {
+  struct Piece {
+    glm::vec2 at;
+    float turn, scale;
+    glm::vec4 colour;
+    bool (*is)(glm::vec3);
+  };
+  const Piece pieces[] = {{{-0.3f, 0.5f}, 0, 1, {1, 0, 0, 1}, Red},
+                          {{0.3f, 0.5f}, 45, 1, {0, 0, 1, 1}, Blue},
+                          {{-0.3f, -0.5f}, 0, 2, {1, 1, 0, 1}, Yellow},
+                          {{0.3f, -0.5f}, 0, 1, {1, 0, 1, 1}, Magenta}};
+  LoadScene("render batch", [&pieces](Scene& s) {
+    BuildQuadScene(
+        s,
+        [] {
+          auto twoSided = Material::Make({1, 1, 1, 1}, ShaderKind::Unlit);
+          twoSided->doubleSided = true;
+          return twoSided;
+        }(),
+        0);
+    s.Find("Quad")->transform().SetLocalScale(glm::vec3(0.2f));
+    for (const Piece& p : pieces) {
+      ft::GameObject* o =
+          AddMesh(s, "Piece", Mesh::Quad(0.2f, 0.2f), p.colour, {p.at, 0.0f}, ShaderKind::Unlit);
+      o->transform().SetLocalEulerAngles({0, 0, p.turn});
+      o->transform().SetLocalScale(glm::vec3(p.scale));
+    }
+  });
+  Frames(2);
+  const Picture p = Grab();
+  // The view is 2 units high and 2 x 540 / 960 wide, centred on the origin.
+  const float width = 2.0f * 540.0f / 960.0f;
+  for (const Piece& piece : pieces) {
+    const float x = 0.5f + piece.at.x / width, y = 0.5f + piece.at.y / 2.0f;
+    const float hx = 0.1f * piece.scale / width, hy = 0.1f * piece.scale / 2.0f;
+    EXPECT_GT(p.Share(x - 0.6f * hx, y - 0.6f * hy, x + 0.6f * hx, y + 0.6f * hy, piece.is), 0.99);
+    // Just beyond its right side: nothing of it, but for the turned one, whose corner reaches there.
+    const double beyond = p.Share(x + 1.1f * hx, y - 0.1f * hy, x + 1.2f * hx, y + 0.1f * hy, piece.is);
+    if (piece.turn == 0)
+      EXPECT_EQ(beyond, 0.0);
+    else
+      EXPECT_GT(beyond, 0.9);
+  }
+  EXPECT_GT(p.Share(0.49f, 0.49f, 0.51f, 0.51f, White), 0.99);
+  EXPECT_EQ(window_->lastStats().meshes, 5);
+  EXPECT_EQ(window_->lastStats().drawCalls, 2);  // the four one-sided quads together, the two-sided one
 }
 
 TEST_F(WindowFixture, TransparentMaterialsBlendOverWhatIsBehind) {
