@@ -2,11 +2,14 @@
 // drawing, buffer swap). Run under Xvfb with software GL on two cores:
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1080x1920x24"
 //     taskset -c 0,1 build/.../bench/window/bench_window --benchmark_repetitions=5
-// and read the median's "fps" (and "cpu_ms", the CPU time of all threads a frame).
+// and read the median's "fps" (and "cpu_ms", the CPU time of all threads a frame; "step_ms" and
+// "present_ms", the wall time of the engine step and of the swap). bench/window/paired.sh runs it
+// beside a reference build in one run.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include <cstdlib>
 #include <memory>
@@ -72,10 +75,16 @@ void RunScene(benchmark::State& state, const std::string& scene) {
     window->Present();
   }
   const double cpuBefore = ProcessCpuSeconds();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration stepping{}, presenting{};
   for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
     window->PumpEvents();
     engine.Step(1.0 / 60.0);
+    const Clock::time_point stepped = Clock::now();
     window->Present();
+    stepping += stepped - start;
+    presenting += Clock::now() - stepped;
   }
   const double cpuSeconds = ProcessCpuSeconds() - cpuBefore;
   window->Detach();
@@ -85,6 +94,11 @@ void RunScene(benchmark::State& state, const std::string& scene) {
   state.counters["cpu_ms"] =
       1000.0 * cpuSeconds / double(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["draws"] = window->lastStats().drawCalls;
+  // Where a frame's time goes: the engine step (game code and handing the draws to GL) and the
+  // buffer swap (the rasteriser finishing the frame, and the copy to the screen).
+  const double frames = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+  state.counters["step_ms"] = std::chrono::duration<double, std::milli>(stepping).count() / frames;
+  state.counters["present_ms"] = std::chrono::duration<double, std::milli>(presenting).count() / frames;
 }
 
 void BM_WindowFrame_BenchScene(benchmark::State& state) {

@@ -2,8 +2,8 @@
 # The window's frame rate in this build beside a reference build (e.g. one of main), measured in one
 # run: rounds alternate between the two programs so that both meet the same load, each round one
 # repetition of bench_window's game scene at 540 x 960 under Xvfb with Mesa's software GL, held to two
-# cores with the rasteriser on two threads. Prints each build's median fps and CPU time a frame (all
-# threads), their ratio, and the machine's load before and after.
+# cores with the rasteriser on two threads. Prints each build's median fps, CPU time a frame (all
+# threads), wall time of the engine step and of the swap, their ratios, and the machine's load.
 #   bench/window/paired.sh REFERENCE_BUILD_DIR [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -17,23 +17,37 @@ for b in "$ref" "$build"; do
 done
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-once() {  # once NAME BUILD: one repetition, its "fps cpu_ms" appended to $out/NAME
+once() {  # once NAME BUILD: one repetition, its "fps cpu_ms step_ms present_ms" appended to $out/NAME
   LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1080x1920x24" taskset -c "$cores" \
     "$2/bench/window/bench_window" --benchmark_filter="$filter" --benchmark_repetitions=1 \
     --benchmark_min_time=3 2>/dev/null |
-    sed -n 's/.*cpu_ms=\([0-9.]*\).*fps=\([0-9.]*\).*/\2 \1/p' >>"$out/$1"
+    awk '/_GameScene|_BenchScene/ && /fps=/ {  # a build without a counter gives "-" for it
+      line = ""
+      n = split("fps cpu_ms step_ms present_ms", keys, " ")
+      for (k = 1; k <= n; ++k) {
+        v = "-"
+        if (match($0, keys[k] "=[0-9.]+")) v = substr($0, RSTART + length(keys[k]) + 1, RLENGTH - length(keys[k]) - 1)
+        line = line (k > 1 ? " " : "") v
+      }
+      print line
+    }' >>"$out/$1"
 }
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; cores $cores, $rounds rounds"
 for ((i = 0; i < rounds; ++i)); do
   if ((i % 2)); then once this "$build"; once ref "$ref"; else once ref "$ref"; once this "$build"; fi
 done
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
-median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
-for f in 1 2; do
+median() {
+  { grep -v -- - || true; } | sort -g | awk '{v[NR] = $1} END {print NR ? ((NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) : "-"}'
+}
+names=("" "fps         " "cpu_ms/frame" "step_ms     " "present_ms  ")
+for f in 1 2 3 4; do
   a=$(cut -d' ' -f$f "$out/this" | median)
   r=$(cut -d' ' -f$f "$out/ref" | median)
-  name=$([[ $f == 1 ]] && echo "fps        " || echo "cpu_ms/frame")
-  awk -v n="$name" -v a="$a" -v r="$r" 'BEGIN {printf "%s  this %8.2f   reference %8.2f   ratio %.3f\n", n, a, r, a / r}'
+  awk -v n="${names[f]}" -v a="$a" -v r="$r" 'BEGIN {
+    if (a == "-" || r == "-") printf "%s  this %8s   reference %8s\n", n, a == "-" ? a : sprintf("%.2f", a), r == "-" ? r : sprintf("%.2f", r)
+    else printf "%s  this %8.2f   reference %8.2f   ratio %.3f\n", n, a, r, a / r
+  }'
 done
 echo "this:      $(tr '\n' ';' <"$out/this")"
 echo "reference: $(tr '\n' ';' <"$out/ref")"
