@@ -54,6 +54,8 @@ const Makers<ft::Texture>& TextureMakers() {
       m["icon_" + std::string(icon)] = [icon] { return MenuIconTexture(icon); };
     for (int i = 0; i < kBonusFaceCount; ++i)
       m["bonus_" + std::to_string(i)] = [i] { return BonusFaceTexture(i); };
+    for (bool hurling : {true, false})
+      m["hoardings" + SportSuffix(hurling)] = [hurling] { return HoardingAtlas(hurling); };
     for (int d = 0; d < kHoardingDesignCount; ++d)
       for (bool hurling : {true, false})
         m["hoarding_" + std::to_string(d) + SportSuffix(hurling)] = [d, hurling] {
@@ -177,6 +179,10 @@ const Makers<ft::Material>& MaterialMakers() {
         const std::string name = "hoarding_" + std::to_string(d) + SportSuffix(hurling);
         m[name] = [name] { return Lit(name.c_str(), glm::vec4(1.0f), name.c_str()); };
       }
+    for (bool hurling : {true, false}) {
+      const std::string name = "hoardings" + SportSuffix(hurling);
+      m[name] = [name] { return Lit(name.c_str(), glm::vec4(1.0f), name.c_str()); };
+    }
     // The bonus marks: unlit so each colour reads the same in any light, cut out round the disc.
     for (int i = 0; i < kBonusFaceCount; ++i) {
       const std::string name = "bonus_" + std::to_string(i);

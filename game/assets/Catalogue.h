@@ -5,7 +5,8 @@
 //
 // Textures: "grass", "net", "sky", "clouds", "crowd", "sliotar", "football", "icon_sliotar", "icon_football",
 //   "icon_sound_on", "icon_sound_off", "wind_arrow",
-//   "hoarding_<0..5>_hurling", "hoarding_<0..5>_football", "flag_<county id>", "jersey_<county id>",
+//   "hoarding_<0..5>_hurling", "hoarding_<0..5>_football", "hoardings_<sport>" (all six designs in
+//   bands, see HoardingAtlas), "flag_<county id>", "jersey_<county id>",
 //   "map_<county id>", "splash_hurling", "splash_football", "menu_background", "button_face", "star_lit",
 //   "star_unlit", "icon_play", "icon_profile", "icon_stats", "icon_star", "icon_board", "icon_gear",
 //   "bonus_<0..6>" (the bonus marks' faces).
@@ -16,7 +17,8 @@
 //   "boot_sole", "boot_sock", "flag_pole", "flag_cloth".
 // Materials: "grass", "line", "post", "net", "clouds", "crowd", "stand", "roof", "sky", "sliotar",
 //   "sliotar_ridge", "football", "hurley", "hurley_band", "boot", "boot_sole", "boot_sock",
-//   "flag_goal", "flag_point", "flag_pole", "hoarding_<0..5>_<sport>", "flag_<county id>", "bonus_<0..6>".
+//   "flag_goal", "flag_point", "flag_pole", "hoarding_<0..5>_<sport>", "hoardings_<sport>",
+//   "flag_<county id>", "bonus_<0..6>".
 // Sounds: "puck", "kick", "post", "whistle", "point_cheer", "goal_cheer", "wide_groan", "click".
 #include <memory>
 #include <string>

@@ -117,6 +117,36 @@ std::shared_ptr<ft::Texture> HoardingTexture(int design, bool hurling) {
   return t;
 }
 
+std::shared_ptr<ft::Texture> HoardingAtlas(bool hurling) {
+  static_assert(kHoardingDesignCount <= kHoardingAtlasBands);
+  std::vector<uint8_t> rgba;
+  int width = 0, height = 0;
+  for (int d = 0; d < kHoardingAtlasBands; ++d) {
+    // Bands past the last design repeat it: never sampled.
+    const auto design = HoardingTexture(std::min(d, kHoardingDesignCount - 1), hurling);
+    width = design->width();
+    const int rows = design->height(), pad = rows / 2;
+    const size_t rowBytes = size_t(width) * 4;
+    // Half a design's height of its own wrapped rows below and above it: filtering across the
+    // board's top and bottom edges reads the same texels as from the design alone, and so do its mip
+    // levels while the padding lasts (down to a few rows).
+    for (int r = -pad; r < rows + pad; ++r) {
+      const auto row = design->pixels().begin() + ptrdiff_t(size_t((r + rows) % rows) * rowBytes);
+      rgba.insert(rgba.end(), row, row + ptrdiff_t(rowBytes));
+    }
+    height += rows + 2 * pad;
+  }
+  auto t = ft::Texture::FromPixels(width, height, std::move(rgba));
+  t->name = std::string("hoardings") + (hurling ? "_hurling" : "_football");
+  return t;
+}
+
+glm::vec2 HoardingAtlasUv(int design, glm::vec2 uv) {
+  design = ((design % kHoardingDesignCount) + kHoardingDesignCount) % kHoardingDesignCount;
+  // Each band is twice a design's height, the design in its middle half.
+  return {uv.x, (float(design) + 0.25f + 0.5f * uv.y) / float(kHoardingAtlasBands)};
+}
+
 std::shared_ptr<ft::Texture> SkyTexture() {
   auto t = NewTexture("sky", 4, 256);
   Painter p(*t);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <glm/glm.hpp>
+
 #include "engine/render/Texture.h"
 
 namespace game::assets {
@@ -17,6 +19,13 @@ inline constexpr int kHoardingDesignCount = 6;
 // Pitch-side advertising board: a colour design without any text (design 0..5, wrapped), with the
 // sport's ball as an emblem at one end.
 std::shared_ptr<ft::Texture> HoardingTexture(int design, bool hurling);
+// Every design of the sport stacked into one texture, design d in the middle of the d-th band of
+// rows from the bottom (a band is twice a design's height, padded with its own wrapped rows; bands
+// up to a power of two), so that all boards take one material and one draw call;
+// HoardingAtlasUv places a board's coordinates on its design.
+inline constexpr int kHoardingAtlasBands = 8;
+std::shared_ptr<ft::Texture> HoardingAtlas(bool hurling);
+glm::vec2 HoardingAtlasUv(int design, glm::vec2 uv);
 // Vertical sky gradient: horizon haze at the bottom, deep blue at the top.
 std::shared_ptr<ft::Texture> SkyTexture();
 // Soft white clouds on a transparent background (a few puffs merged into one bank).

@@ -187,22 +187,27 @@ glm::mat4 Placed(glm::vec3 at, float yaw = 0.0f) {
   return assets::Trs(at, {0.0f, yaw, 0.0f});
 }
 
+// The hoarding board with its texture coordinates in design `d`'s band of the artwork atlas.
+std::shared_ptr<ft::Mesh> BoardOfDesign(int d) {
+  auto board = std::make_shared<ft::Mesh>(*Mesh("hoarding"));
+  for (glm::vec2& uv : board->uvs) uv = assets::HoardingAtlasUv(d, uv);
+  return board;
+}
+
 // Boards behind the goal and along both touchlines, facing the pitch, cycling through the designs;
-// terraces behind them, a roof behind the goal, and the county flag. Each design's boards show the
-// artwork of the sport being played, chosen again when the game starts.
+// terraces behind them, a roof behind the goal, and the county flag. The boards show the artwork of
+// the sport being played, chosen again when the game starts; every design is in one atlas, so that
+// all boards are one mesh and one draw call.
 void DressSurroundings(ft::Scene& scene, ft::GameObject& root, const LookOptions& opt) {
-  auto artwork = [](int design, bool hurling) {
-    return "hoarding_" + std::to_string(design) + (hurling ? "_hurling" : "_football");
-  };
+  auto artwork = [](bool hurling) { return std::string("hoardings") + (hurling ? "_hurling" : "_football"); };
   const float cx = pitch::kGoalCentreX;
+  std::vector<std::shared_ptr<ft::Mesh>> designs;
+  for (int d = 0; d < assets::kHoardingDesignCount; ++d) designs.push_back(BoardOfDesign(d));
   Batch boards;
-  std::map<std::string, int> designOf;
   int design = 0;
   auto board = [&](glm::vec3 at, float yaw) {
-    const int d = design++ % assets::kHoardingDesignCount;
-    const std::string material = artwork(d, opt.hurling);
-    designOf[material] = d;
-    boards.Add(material, *Mesh("hoarding"), Placed(at, yaw));
+    boards.Add(artwork(opt.hurling), *designs[size_t(design++ % assets::kHoardingDesignCount)],
+               Placed(at, yaw));
   };
   for (float x = -42.0f; x <= 42.0f; x += 6.0f) board({cx + x, 0.0f, kHoardingZ}, 0.0f);
   for (float z = kHoardingZ - 6.0f; z > -pitch::kLength / 2; z -= 6.0f) {
@@ -210,10 +215,9 @@ void DressSurroundings(ft::Scene& scene, ft::GameObject& root, const LookOptions
     board({cx + kHoardingSideX, 0.0f, z}, 90.0f);
   }
   boards.Emit(scene, *Visual(scene, "look_hoardings", &root.transform(), {}),
-              [&](const std::string& material, ft::GameObject& o) {
-                const int d = designOf.at(material);
+              [&](const std::string&, ft::GameObject& o) {
                 o.AddComponent<script_advertising_hoarding>()->hoardingMaterialArray = {
-                    Material(artwork(d, true)), Material(artwork(d, false))};
+                    Material(artwork(true)), Material(artwork(false))};
               });
 
   Batch stands;

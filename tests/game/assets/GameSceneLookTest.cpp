@@ -1,5 +1,7 @@
 #include "game/scenes/GameSceneLook.h"
 
+#include <algorithm>
+#include <set>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "game/assets/PitchTextures.h"
 #include "game/core/SceneNames.h"
 
 namespace game {
@@ -104,16 +107,28 @@ TEST_F(GameSceneLookTest, SetsTheSkyTheSunAndThePurelyVisualObjects) {
   ft::GameObject* lines = scene.Find("look_pitch_lines");
   ASSERT_NE(lines, nullptr);
   EXPECT_EQ(lines->GetComponent<ft::MeshRenderer>()->mesh->name, "pitch_lines");
-  // The boards come in every design, with the football artwork, dozens of boards in all.
-  const auto& designs = scene.Find("look_hoardings")->transform().children();
-  EXPECT_EQ(designs.size(), 6u);
-  size_t boards = 0;
-  for (ft::Transform* d : designs) {
-    auto* r = d->gameObject()->GetComponent<ft::MeshRenderer>();
-    EXPECT_NE(r->material()->name.find("_football"), std::string::npos);
-    boards += r->mesh->vertexCount() / 4;
-  }
+  // Dozens of boards in one mesh with the football artwork, each showing one whole design's band
+  // of the atlas, every design on some board.
+  const auto& hoardings = scene.Find("look_hoardings")->transform().children();
+  ASSERT_EQ(hoardings.size(), 1u);
+  auto* r = hoardings[0]->gameObject()->GetComponent<ft::MeshRenderer>();
+  EXPECT_EQ(r->material()->name, "hoardings_football");
+  const size_t boards = r->mesh->vertexCount() / 4;
   EXPECT_GT(boards, 40u);
+  std::set<int> designs;
+  for (size_t b = 0; b < boards; ++b) {
+    float lo = 1.0f, hi = 0.0f;
+    for (size_t v = 4 * b; v < 4 * b + 4; ++v) {
+      lo = std::min(lo, r->mesh->uvs[v].y);
+      hi = std::max(hi, r->mesh->uvs[v].y);
+    }
+    const int design = int(lo * assets::kHoardingAtlasBands);
+    EXPECT_EQ(assets::HoardingAtlasUv(design, {0, 0}).y, lo) << b;
+    EXPECT_EQ(assets::HoardingAtlasUv(design, {1, 1}).y, hi) << b;
+    designs.insert(design);
+  }
+  EXPECT_EQ(designs.size(), size_t(assets::kHoardingDesignCount));
+  EXPECT_EQ(*designs.rbegin(), assets::kHoardingDesignCount - 1);
   EXPECT_NE(scene.Find("look_stands"), nullptr);
   ft::GameObject* flag = scene.Find("look_county_flag");
   ASSERT_NE(flag, nullptr);

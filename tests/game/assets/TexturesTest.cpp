@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "engine/device/Debug.h"
 #include "game/assets/Catalogue.h"
 #include "game/assets/Counties.h"
+#include "game/assets/PitchTextures.h"
 
 namespace game::assets {
 namespace {
@@ -112,6 +114,27 @@ TEST(Textures, BallIconsAreRoundAndDistinct) {
   // The football's dark pentagon sits where the sliotar is plain leather.
   EXPECT_LT(Texture("icon_football")->GetPixel(32, 32).r, 0.3f);
   EXPECT_GT(Texture("icon_sliotar")->GetPixel(32, 32).r, 0.7f);
+}
+
+TEST(Textures, TheHoardingAtlasHoldsEachDesignInItsBandWrappedAtTheEdges) {
+  for (const char* sport : {"_hurling", "_football"}) {
+    const auto& atlas = *Texture(std::string("hoardings") + sport);
+    for (int d = 0; d < kHoardingDesignCount; ++d) {
+      const auto& design = *Texture("hoarding_" + std::to_string(d) + sport);
+      const int w = design.width(), h = design.height();
+      ASSERT_EQ(atlas.width(), w);
+      ASSERT_EQ(atlas.height(), 2 * h * kHoardingAtlasBands);
+      // The board's corners land on the design's first and last rows' edges.
+      const int bottom = int(HoardingAtlasUv(d, {0, 0}).y * float(atlas.height()));
+      EXPECT_EQ(HoardingAtlasUv(d, {0, 0}).y * float(atlas.height()), float(bottom));
+      EXPECT_EQ(HoardingAtlasUv(d, {1, 1}).y * float(atlas.height()), float(bottom + h));
+      // The design's rows there, and beyond its edges its own rows as if repeated.
+      for (int y : {-h / 2, -1, 0, 1, h / 2, h - 1, h, h + h / 2 - 1})
+        for (int x : {0, w / 3, w - 1})
+          EXPECT_EQ(atlas.GetPixel(x, bottom + y), design.GetPixel(x, (y + h) % h))
+              << d << sport << " " << x << "," << y;
+    }
+  }
 }
 
 TEST(Textures, HoardingDesignsDifferFromEachOtherAndBySport) {
