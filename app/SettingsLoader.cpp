@@ -59,6 +59,11 @@ std::string DefaultPrefsPath() {
   return (dir / "prefs.sqlite").string();
 }
 
+std::string ProgramCacheFolder() {
+  const std::string base = HomeFolder("XDG_DATA_HOME", ".local/share");
+  return base.empty() ? "" : base + "/freetaker/programs";
+}
+
 std::string LoadSettings(const AppOptions& o) {
   using ft::Settings;
   std::string file = o.settingsPath;

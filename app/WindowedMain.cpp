@@ -11,6 +11,7 @@
 #include "app/Options.h"
 #include "app/SaveCheck.h"
 #include "app/ScriptFile.h"
+#include "app/SettingsLoader.h"
 #include "app/StartupPrefs.h"
 #include "engine/audio/ClipPreparer.h"
 #include "engine/platform/GameWindow.h"
@@ -106,6 +107,7 @@ int RunWindowed(const AppOptions& o) {
   wc.fullscreen = o.fullscreen;
   wc.vsync = o.screenshotPath.empty() && o.scriptPath.empty();  // a script paces its own frames
   wc.audio = o.screenshotPath.empty();                          // a screenshot needs no sound device
+  wc.programFolder = ProgramCacheFolder();
   ScriptFile script;
   if (!o.scriptPath.empty()) {
     if (const ft::Result<void> opened = script.Open(o.scriptPath); !opened) {

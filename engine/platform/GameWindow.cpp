@@ -31,7 +31,7 @@ GameWindow::~GameWindow() {
 
 Result<void> GameWindow::Open(const WindowConfig& config) {
   FT_TRY(window_.Open(config));
-  Result<void> built = renderers_.Open();
+  Result<void> built = renderers_.Open(config.programFolder);
   if (!built) {
     window_.Close();
     return built;

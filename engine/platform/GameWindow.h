@@ -49,6 +49,8 @@ class GameWindow {
   SdlWindow& window() { return window_; }
   glm::ivec2 pixelSize() const { return window_.pixelSize(); }
   const RenderStats& lastStats() const { return stats_; }
+  // The shader programs built since Open: how many were compiled and how many loaded from their binaries.
+  const ProgramCache* programs() const { return renderers_.programs(); }
   // Why the interface draws no text ("" when its font opened): for the player to read.
   std::string fontProblem() const;
   // Seconds the loop should let each frame take at least: the game's Application::targetFrameRate

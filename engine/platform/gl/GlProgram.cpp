@@ -1,6 +1,7 @@
 #include "engine/platform/gl/GlProgram.h"
 
 #include "engine/platform/gl/GlApi.h"
+#include "engine/platform/gl/ProgramCache.h"
 
 namespace ft {
 
@@ -28,8 +29,19 @@ GlProgram::~GlProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
-Result<void> GlProgram::Build(const char* name, const char* vertexBody, const char* fragmentBody,
-                              const std::string& defines) {
+Result<void> GlProgram::Build(ProgramCache& cache, const char* name, const char* vertexBody,
+                              const char* fragmentBody, const std::string& defines) {
+  if (program_) glDeleteProgram(program_);
+  uniforms_.clear();
+  // Every text the two shaders are made of, told apart so that no two programs share it.
+  const std::string sources =
+      std::string(kShaderHeader) + '\0' + defines + '\0' + vertexBody + '\0' + fragmentBody;
+  if (cache.enabled()) {
+    program_ = glCreateProgram();
+    if (cache.Load(sources, program_)) return {};
+    glDeleteProgram(program_);
+    program_ = 0;
+  }
   const Result<GLuint> compiled = Compile(GL_VERTEX_SHADER, vertexBody, defines);
   if (!compiled) return Error{std::string(name) + " vertex shader: " + compiled.error().message};
   const GLuint vs = *compiled;
@@ -40,6 +52,9 @@ Result<void> GlProgram::Build(const char* name, const char* vertexBody, const ch
   }
   const GLuint fs = *fragment;
   program_ = glCreateProgram();
+#ifndef __EMSCRIPTEN__
+  if (cache.enabled()) glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+#endif
   glAttachShader(program_, vs);
   glAttachShader(program_, fs);
   glLinkProgram(program_);
@@ -54,6 +69,8 @@ Result<void> GlProgram::Build(const char* name, const char* vertexBody, const ch
     program_ = 0;
     return Error{std::string(name) + " link: " + log};
   }
+  ++cache.compiled;
+  cache.Store(sources, program_);
   return {};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/gl/FontCache.h"
 #include "engine/platform/gl/GlApi.h"
 #include "engine/platform/gl/GpuCache.h"
+#include "engine/platform/gl/ProgramCache.h"
 #include "engine/platform/gl/UiRenderer.h"
 #include "engine/runtime/Time.h"
 
@@ -17,23 +18,31 @@ GlRenderers::~GlRenderers() {
   Close();
 }
 
-Result<void> GlRenderers::Open() {
+Result<void> GlRenderers::Open(const std::string& programFolder) {
   Close();
+  programs_ = std::make_unique<ProgramCache>(programFolder);
   cache_ = std::make_unique<GpuCache>();
-  scene_ = std::make_unique<SceneRenderer>(*cache_);
+  scene_ = std::make_unique<SceneRenderer>(*cache_, *programs_);
   fonts_ = std::make_unique<FontCache>();
   ui_ = std::make_unique<UiRenderer>(*cache_, *fonts_);
   Result<void> built = scene_->Init();
-  if (built) built = ui_->Init();
+  if (built) built = ui_->Init(*programs_);
+  Debug::Log("render", std::to_string(programs_->driverFormats()) +
+                           " program binary formats offered; programs " +
+                           (programs_->enabled() ? "kept in " + programFolder : std::string("not kept")));
   if (!built) Close();
   return built;
 }
 
 void GlRenderers::Close() {
+  if (programs_)
+    Debug::Log("render", "programs: " + std::to_string(programs_->compiled) + " compiled, " +
+                             std::to_string(programs_->loaded) + " loaded from their binaries");
   ui_.reset();
   fonts_.reset();
   scene_.reset();
   cache_.reset();
+  programs_.reset();
 }
 
 RenderStats GlRenderers::Draw(Scene& scene, int width, int height) {

@@ -12,6 +12,7 @@ namespace ft {
 
 class FontCache;
 class GpuCache;
+class ProgramCache;
 class Scene;
 class UiRenderer;
 
@@ -23,7 +24,8 @@ class GlRenderers {
   ~GlRenderers();  // before the context goes
 
   // Builds the renderers in the current context; fails (with nothing built) when a shader does not.
-  Result<void> Open();
+  // Linked programs are kept in `programFolder` as the driver's binaries when it offers them ("": none).
+  Result<void> Open(const std::string& programFolder = "");
   void Close();
   bool isOpen() const { return scene_ != nullptr; }
 
@@ -31,8 +33,11 @@ class GlRenderers {
   RenderStats Draw(Scene& scene, int width, int height);
   // Why the interface draws no text ("" when its font opened).
   std::string fontProblem() const;
+  // The programs built since Open (null while closed).
+  const ProgramCache* programs() const { return programs_.get(); }
 
  private:
+  std::unique_ptr<ProgramCache> programs_;
   std::unique_ptr<GpuCache> cache_;
   std::unique_ptr<SceneRenderer> scene_;
   std::unique_ptr<FontCache> fonts_;

@@ -84,11 +84,18 @@ struct SceneRenderer::Group {
 };
 
 Result<void> SceneRenderer::Init() {
-  // The plain lit variant must build; the others are built when first drawn.
-  if (!Variant(kLit)) return Error{"the mesh shader does not build (see the debug log)"};
-  FT_TRY(sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment));
+  // Programs are built when first drawn with: a scene builds only those it uses.
   glGenVertexArrays(1, &emptyVao_);
   return {};
+}
+
+bool SceneRenderer::SkyProgram() {
+  if (sky_.id() || skyFailed_) return !skyFailed_;
+  if (Result<void> built = sky_.Build(programs_, "sky", shaders::kSkyVertex, shaders::kSkyFragment); !built) {
+    Debug::Log("render", built.error().message);
+    skyFailed_ = true;
+  }
+  return !skyFailed_;
 }
 
 GlProgram* SceneRenderer::Variant(unsigned features) {
@@ -102,7 +109,8 @@ GlProgram* SceneRenderer::Variant(unsigned features) {
   for (const FeatureName& f : kNames)
     if (features & f.bit) defines += std::string("#define ") + f.define + "\n";
   auto p = std::make_unique<GlProgram>();
-  if (Result<void> built = p->Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, defines); !built) {
+  if (Result<void> built = p->Build(programs_, "mesh", shaders::kMeshVertex, shaders::kMeshFragment, defines);
+      !built) {
     Debug::Log("render", built.error().message);
     failed_[features] = true;
     return nullptr;
@@ -310,6 +318,7 @@ void SceneRenderer::DrawGroup(const Group& group, Frame& frame) {
 }
 
 void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& projection, const Material& sky) {
+  if (!SkyProgram()) return;
   const glm::mat4 rotationOnly = glm::mat4(glm::mat3(camera.ViewMatrix()));
   sky_.Use();
   glUniformMatrix4fv(sky_.Uniform("uInvViewProj"), 1, GL_FALSE,

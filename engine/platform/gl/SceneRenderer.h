@@ -16,6 +16,7 @@ class Camera;
 class GpuCache;
 class Material;
 class MeshRenderer;
+class ProgramCache;
 class Scene;
 
 struct RenderStats {
@@ -27,9 +28,9 @@ struct RenderStats {
 
 class SceneRenderer {
  public:
-  explicit SceneRenderer(GpuCache& cache) : cache_(cache) {}
+  SceneRenderer(GpuCache& cache, ProgramCache& programs) : cache_(cache), programs_(programs) {}
 
-  // Compiles the shaders (needs a current context); an Error when they do not build.
+  // Makes what drawing needs (in the current context); programs are built when first drawn with.
   Result<void> Init();
   // Draws the scene into a framebuffer of `width` x `height` pixels; `time` drives cloth waves.
   RenderStats Render(Scene& scene, int width, int height, float time);
@@ -43,6 +44,8 @@ class SceneRenderer {
   static constexpr unsigned kVariants = 64;
   GlProgram* Variant(unsigned features);
   GlProgram* Use(unsigned features, Frame& frame);
+  // The sky's program, built on first use; false when it does not build (the sky is left out).
+  bool SkyProgram();
   void DrawCamera(Scene& scene, Camera& camera, int width, int height, Frame& frame);
   void DrawSky(const Camera& camera, const glm::mat4& projection, const Material& sky);
   void DrawOpaque(const std::vector<Item>& opaque, Frame& frame);
@@ -50,12 +53,14 @@ class SceneRenderer {
   void DrawItem(const Item& item, Frame& frame);
 
   GpuCache& cache_;
+  ProgramCache& programs_;
   std::array<std::unique_ptr<GlProgram>, kVariants> variants_;
   std::array<bool, kVariants> failed_{};
   std::array<uint64_t, kVariants> pass_{};  // the camera pass whose shared uniforms a variant holds
   uint64_t passCount_ = 0;
   MeshBatch batch_;
   GlProgram sky_;
+  bool skyFailed_ = false;
   unsigned emptyVao_ = 0;
 };
 

@@ -62,8 +62,8 @@ Fan RadialFan(const Image& im) {
 
 }  // namespace
 
-Result<void> UiRenderer::Init() {
-  FT_TRY(program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment));
+Result<void> UiRenderer::Init(ProgramCache& programs) {
+  FT_TRY(program_.Build(programs, "ui", shaders::kUiVertex, shaders::kUiFragment));
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);

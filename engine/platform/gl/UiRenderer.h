@@ -14,6 +14,7 @@ namespace ft {
 
 class FontCache;
 class GpuCache;
+class ProgramCache;
 class Image;
 class RawImage;
 class Scene;
@@ -23,7 +24,8 @@ struct UiDrawItem;
 class UiRenderer {
  public:
   UiRenderer(GpuCache& cache, FontCache& fonts) : cache_(cache), fonts_(fonts) {}
-  Result<void> Init();
+  // Builds the interface's program (kept in or loaded from `programs`); needs a current context.
+  Result<void> Init(ProgramCache& programs);
   // Draws the scene's interface into a framebuffer of `width` x `height` pixels; returns the draw calls.
   int Render(Scene& scene, int width, int height, float realTime);
 

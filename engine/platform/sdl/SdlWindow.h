@@ -18,6 +18,8 @@ struct WindowConfig {
   bool resizable = true;
   bool vsync = true;
   bool audio = true;  // open the sound device (the game is silent without one)
+  // Where linked shader programs are kept between launches ("": compiled at every launch).
+  std::string programFolder;
 };
 
 class SdlWindow {
