@@ -38,11 +38,22 @@ std::shared_ptr<Texture> Texture::Deferred(std::string name,
   return t;
 }
 
+void Texture::PaintAhead(const std::vector<Texture*>& textures) {
+#ifdef __EMSCRIPTEN__
+  (void)textures;  // the browser build has no threads: each is painted when first asked for
+  return;
+#endif
+  for (Texture* t : textures)
+    if (t && t->paint_) t->ahead_ = std::async(std::launch::async, std::exchange(t->paint_, nullptr));
+}
+
 Texture& Texture::Painted() const {
-  // Textures are only made and read on the game's thread; a const reader may paint a deferred one.
+  // Textures are only made and read on the game's thread (a worker painting ahead only runs the
+  // painter, which makes a texture of its own); a const reader may paint a deferred one.
   auto& self = const_cast<Texture&>(*this);
-  if (!paint_) return self;
-  const std::shared_ptr<Texture> made = std::exchange(self.paint_, nullptr)();
+  if (!paint_ && !ahead_.valid()) return self;
+  const std::shared_ptr<Texture> made =
+      ahead_.valid() ? self.ahead_.get() : std::exchange(self.paint_, nullptr)();
   assert(made && "a deferred texture's painter made nothing");
   if (!made) return self;
   Texture& m = made->Painted();

@@ -4,6 +4,7 @@
 // first time anything asks for its size or pixels, so that a headless game paints none it never draws.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,7 +32,12 @@ class Texture {
   int height() const { return Painted().height_; }
   const std::vector<uint8_t>& pixels() const { return Painted().pixels_; }
   // False for a deferred texture until it is painted.
-  bool painted() const { return !paint_; }
+  bool painted() const { return !paint_ && !ahead_.valid(); }
+
+  // Runs the painters of those of `textures` still waiting to be painted, each on a worker thread of its
+  // own, so that several paint at once beside the caller; each texture takes its worker's picture when
+  // first asked for it, waiting for the worker if need be. The painters must touch nothing shared.
+  static void PaintAhead(const std::vector<Texture*>& textures);
 
   // Pixel access, (0, 0) at the bottom left; out-of-range reads return transparent black.
   glm::vec4 GetPixel(int x, int y) const;
@@ -52,6 +58,7 @@ class Texture {
   Texture& Painted() const;
 
   std::function<std::shared_ptr<Texture>()> paint_;
+  std::future<std::shared_ptr<Texture>> ahead_;  // the painter, running on a worker
   int width_, height_;
   std::vector<uint8_t> pixels_;
   uint64_t version_ = 1;

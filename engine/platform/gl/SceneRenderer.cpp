@@ -18,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
@@ -233,6 +234,12 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int heig
                    [](const Item& a, const Item& b) { return a.distance < b.distance; });
   std::stable_sort(transparent.begin(), transparent.end(),
                    [](const Item& a, const Item& b) { return a.distance > b.distance; });
+  // Textures not painted yet (a scene's first frame) are painted several at once beside the drawing.
+  std::vector<Texture*> unpainted;
+  for (const std::vector<Item>* items : {&opaque, &transparent})
+    for (const Item& it : *items)
+      if (Texture* t = it.material->mainTexture.get(); t && !t->painted()) unpainted.push_back(t);
+  Texture::PaintAhead(unpainted);
 
   glActiveTexture(GL_TEXTURE0);
   // The view mirrors z (the scene's axes are left-handed), so outward faces wind clockwise on screen.
