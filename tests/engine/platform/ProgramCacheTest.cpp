@@ -4,7 +4,6 @@
 // misses. Skipped where the driver offers no binary format.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -30,6 +29,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 
@@ -114,8 +114,7 @@ class ProgramCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
     REQUIRE_DISPLAY();
-    folder_ = ::testing::TempDir() + "/freetaker-programs-" + std::to_string(getpid());
-    fs::remove_all(folder_);
+    folder_ = temp_.File("programs");
     ft::Debug::Clear();
     first_ = OpenDrawClose(folder_);
     if (!first_.opened) GTEST_SKIP() << "no GL window: " << first_.problem;
@@ -126,7 +125,6 @@ class ProgramCacheTest : public ::testing::Test {
   void TearDown() override {
     for (const std::string& line : ft::Debug::Lines())
       EXPECT_EQ(line.find("GL error"), std::string::npos) << line;
-    fs::remove_all(folder_);
   }
   std::vector<fs::path> Files() const {
     std::vector<fs::path> files;
@@ -134,6 +132,7 @@ class ProgramCacheTest : public ::testing::Test {
     return files;
   }
 
+  const ft::test::TempDir temp_{"freetaker-programs"};
   std::string folder_;
   Launch first_;
 };
@@ -196,7 +195,7 @@ TEST_F(ProgramCacheTest, ABadFileIsCompiledFromSourceAndReplaced) {
 }
 
 TEST_F(ProgramCacheTest, AFolderThatCannotBeWrittenKeepsNothing) {
-  const std::string file = folder_ + "/not-a-folder";
+  const std::string file = temp_.File("not-a-folder");
   WriteAll(file, "x");
   const Launch l = OpenDrawClose(file + "/programs");
   ASSERT_TRUE(l.opened) << l.problem;
