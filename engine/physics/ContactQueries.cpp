@@ -1,8 +1,8 @@
 #include "engine/physics/ContactQueries.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/physics/ColliderShapes.h"
 
@@ -37,10 +37,9 @@ void AddUnique(std::vector<TriggerTracker::Pair>& out, Collider* a, Collider* b)
 
 // Bit for bit: equal poses give equal contacts.
 bool SamePose(const btTransform& a, const btTransform& b) {
+  // Compared as bytes: the browser build's standard library has no std::bit_cast.
   auto same = [](const btVector3& u, const btVector3& v) {
-    return std::bit_cast<uint32_t>(u.x()) == std::bit_cast<uint32_t>(v.x()) &&
-           std::bit_cast<uint32_t>(u.y()) == std::bit_cast<uint32_t>(v.y()) &&
-           std::bit_cast<uint32_t>(u.z()) == std::bit_cast<uint32_t>(v.z());
+    return std::memcmp(u.m_floats, v.m_floats, 3 * sizeof(btScalar)) == 0;
   };
   return same(a.getOrigin(), b.getOrigin()) && same(a.getBasis()[0], b.getBasis()[0]) &&
          same(a.getBasis()[1], b.getBasis()[1]) && same(a.getBasis()[2], b.getBasis()[2]);
