@@ -38,6 +38,7 @@ struct Counts {
   int post = 0, bar = 0, keeper = 0;
 };
 Counts gThrough;
+std::map<std::string, int> gThroughByName;  // the passes by the name of the box passed through
 
 // Does the segment a-b (in the box's own axes) meet the box of half extents h? Slab test.
 bool SegmentMeetsBox(glm::vec3 a, glm::vec3 b, glm::vec3 h) {
@@ -88,8 +89,10 @@ class ThroughWatch : public ft::Component {
           // A centimetre inside the faces, so that a ball's chord across a corner it bounced off
           // is not taken for a pass.
           const glm::vec3 half = 0.5f * box->size - glm::vec3(0.01f);
-          if (SegmentMeetsBox(before->second[i] - box->center, local[i] - box->center, half))
+          if (SegmentMeetsBox(before->second[i] - box->center, local[i] - box->center, half)) {
             ++*solids[i].counter;
+            ++gThroughByName[o->name];
+          }
         }
       }
     }
@@ -151,5 +154,6 @@ int main(int argc, char** argv) {
   }
   std::printf("shots %d; passed through: posts %d, crossbar %d, keeper %d\n", shots, gThrough.post,
               gThrough.bar, gThrough.keeper);
+  for (const auto& [name, count] : gThroughByName) std::printf("  %s %d\n", name.c_str(), count);
   return 0;
 }

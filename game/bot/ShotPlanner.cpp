@@ -9,8 +9,9 @@ namespace game::bot {
 namespace {
 
 // The goal: posts at x = 0 and -6.5, the bar at y = 2.4. The boxes keep clear of the woodwork; a
-// goal goes in the gap the keeper's furthest dive leaves inside the right post (its body reaches
-// about 2.8 m from the goal's centre, the post's inside is 3.2 m from it).
+// goal goes in the gap the keeper's furthest dive leaves inside the right post (its fingertips reach
+// 2.9 m from the goal's centre, the post's inside is 3.2 m from it): a ball's centre from 2.99 to
+// 3.11 m clears both, the football's too.
 constexpr float kRightPost = 0.0f;
 constexpr float kLeftPost = -6.5f;
 constexpr float kBar = 2.4f;
@@ -19,8 +20,8 @@ constexpr float kBarMargin = 0.7f;
 constexpr float kPointComfort = 7.0f;  // heights above this are still points, just slower
 constexpr float kGoalLow = 0.25f;
 constexpr float kGoalHigh = 1.9f;
-constexpr float kGoalGapOuter = 0.35f;  // from the right post's centre
-constexpr float kGoalGapInner = 0.17f;
+constexpr float kGoalGapOuter = 0.26f;  // from the right post's centre
+constexpr float kGoalGapInner = 0.14f;
 constexpr float kWideMargin = 3.0f;
 constexpr float kNotReached = 1000.0f;
 

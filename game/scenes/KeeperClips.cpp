@@ -37,10 +37,13 @@ constexpr float kCentreJump = 0.45f;  // the upright keeper's rise for a high ba
 // a ball's height of the grass, and nothing goes into it.
 constexpr SideAngles kLowerSide{188, 0, 0, 10, 8, 15};
 constexpr SideAngles kUpperSide{203, 0, 0, 10, 3, 25};
+// Off the grass both arms reach over, the hands crossing past the head, so that no ball slips
+// between them.
+constexpr SideAngles kReachingSide{208, 0, 0, 10, 3, 25};
 constexpr float kHurleyTurnedOut = -90.0f;
-// The middles of the full-length dives across the goal: the far dives' fingertips end 0.25 m inside
-// the posts.
-constexpr float kFarDiveAcross = 1.83f;
+// The middles of the full-length dives across the goal: the far dives' fingertips end 2.9 m from the
+// centre along the grass (2.83 m off it), 0.3 m inside the posts.
+constexpr float kFarDiveAcross = 1.78f;
 constexpr float kNearGrassDiveAcross = 1.3f;
 // A low ball at the upright keeper finds it a little to the right of the centre, standing straight
 // with its legs together (the hips rise out of the ready crouch, so the boots stay on the grass).
@@ -93,8 +96,10 @@ SavePose SavePoseFor(Column column, Row row) {
   // Diving right the keeper lies on its left side.
   const bool right = c.lean > 0.0f;
   const float across = far ? kFarDiveAcross : kNearGrassDiveAcross;
-  const SideAngles& left = right ? kLowerSide : kUpperSide;
-  const SideAngles& rightSide = right ? kUpperSide : kLowerSide;
+  const SideAngles& lower = row == Row::Low ? kLowerSide : kReachingSide;
+  const SideAngles& upper = row == Row::Low ? kUpperSide : kReachingSide;
+  const SideAngles& left = right ? lower : upper;
+  const SideAngles& rightSide = right ? upper : lower;
   return {
       right ? across : -across, kRowHeights[static_cast<int>(row)], right ? 90.0f : -90.0f, left, rightSide,
       kHurleyTurnedOut};
