@@ -1,5 +1,7 @@
 #include "game/frontend/StartOrJoinGame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/device/Debug.h"
@@ -45,12 +47,16 @@ void SetText(const ft::Ref<ft::Text>& label, std::string_view text) {
   if (label) label->text = std::string(text);
 }
 
-// How long a creator waits before asking again: StartOrJoinGame::kRecheckAfter plus up to
-// kRecheckSpread, drawn from the tag's random characters, so that two creators' waits end apart.
-double RecheckDelay(std::string_view tag) {
+// How long a creator waits before asking again: StartOrJoinGame::kRecheckAfter plus a part of the
+// spread drawn from the tag's random characters, so that two creators' waits end apart. The spread
+// doubles with each round of asking again (`rounds`), up to kMaxRecheckSpread: two creators whose
+// waits ended so close together that both withdrew before either joined draw again from a wider one.
+double RecheckDelay(std::string_view tag, int rounds) {
   uint32_t h = 2166136261u;  // FNV-1a
   for (char c : tag) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return StartOrJoinGame::kRecheckAfter + StartOrJoinGame::kRecheckSpread * (h % 1000) / 1000.0;
+  const double spread = std::min(StartOrJoinGame::kMaxRecheckSpread,
+                                 StartOrJoinGame::kRecheckSpread * std::pow(2.0, std::min(rounds, 8)));
+  return StartOrJoinGame::kRecheckAfter + spread * (h % 1000) / 1000.0;
 }
 
 }  // namespace
@@ -62,6 +68,7 @@ void StartOrJoinGame::Awake() {
 
 void StartOrJoinGame::Start() {
   strCurrentGameTag.clear();
+  rounds_ = 0;
   countyInt = kCountyInt.Get();
   GetCountyName(countyInt);
   strPlayerName = kUserName1.Get();
@@ -193,7 +200,7 @@ ft::Routine StartOrJoinGame::InsertNewGame() {
 }
 
 ft::Routine StartOrJoinGame::WaitForPlayer2ToJoin() {
-  double recheckAt = ft::Time::timeAsDouble() + RecheckDelay(strCurrentGameTag);
+  double recheckAt = ft::Time::timeAsDouble() + RecheckDelay(strCurrentGameTag, rounds_);
   for (;;) {
     ft::WebRequestPtr r;
     co_await Send("/multiplayer/wait_for_player_2_to_join.php?game_tag=" + ft::UrlEscape(strCurrentGameTag),
@@ -223,13 +230,17 @@ ft::Routine StartOrJoinGame::WaitForPlayer2ToJoin() {
       if (Ok(cancel)) {
         ft::Debug::Log("lobby", "nobody joined; withdrew the game and asking again");
         strCurrentGameTag.clear();
+        ++rounds_;
         StartCoroutine(InsertOrUpdateGame());
         co_return;
       }
       // Joined just now (refused as joined), or no answer: the game stands and the wait goes on.
-      recheckAt = ft::Time::timeAsDouble() + RecheckDelay(strCurrentGameTag);
+      recheckAt = ft::Time::timeAsDouble() + RecheckDelay(strCurrentGameTag, rounds_);
     }
-    co_await ft::WaitForSeconds(kJoinPollGap);
+    // The next poll, or the withdrawal when it falls due sooner: two creators who asked together poll
+    // in step, and a withdrawal held for the next poll would fall in the same step as the other's
+    // whenever their waits end within a poll gap of each other.
+    co_await ft::WaitForSeconds(std::clamp(recheckAt - ft::Time::timeAsDouble(), 0.0, kJoinPollGap));
   }
 }
 

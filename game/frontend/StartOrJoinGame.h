@@ -5,7 +5,9 @@
 // status line says "Cannot reach the server"; a game the server no longer has ends the wait with a
 // message. Cancelling, or leaving the lobby before an opponent is found, withdraws a waiting game and
 // stops every poll. A creator nobody has joined after kRecheckAfter (plus a spread drawn from its tag)
-// withdraws its game and asks again, so that two players who asked at the same moment find each other.
+// withdraws its game and asks again, so that two players who asked at the same moment find each other;
+// the spread doubles each time it asks again and finds nobody (to kMaxRecheckSpread), so that two who
+// withdrew together again do not keep doing so.
 // When nobody has been found after kRecordedOfferAfter, the lobby offers a recorded opponent of a
 // similar score (one side of a past match, replayed by the match clock).
 #include <optional>
@@ -37,6 +39,7 @@ class StartOrJoinGame : public ft::Component {
   static constexpr double kStartDelay = 3.0;           // from learning of the opponent to loading the game
   static constexpr double kRecheckAfter = 4.0;         // a creator nobody joined asks again after this
   static constexpr double kRecheckSpread = 4.0;        // plus up to this much
+  static constexpr double kMaxRecheckSpread = 32.0;    // the spread after many rounds of asking again
   static constexpr double kRecordedOfferAfter = 30.0;  // nobody joined: a recorded opponent is offered
   static constexpr std::string_view kRecordedOffer = "Nobody has joined yet";
 
@@ -84,6 +87,7 @@ class StartOrJoinGame : public ft::Component {
   void WithdrawWaitingGame();
 
   bool opponentFound_ = false;
+  int rounds_ = 0;  // times this creator withdrew its game and asked again
   std::optional<RecordedMatch> offer_;
 };
 

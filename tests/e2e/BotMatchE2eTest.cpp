@@ -50,6 +50,15 @@ void Parse(BotRun& b) {
   }
 }
 
+// What a bot said of its way through the lobby, and its last lines.
+std::string LobbyLines(const ProgramRun& run) {
+  std::istringstream lines(run.err);
+  std::string kept;
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("[lobby]") || !line.starts_with("[")) kept += "  " + line + "\n";
+  return kept + "  exit " + (run.exitStatus ? std::to_string(*run.exitStatus) : "killed") + "\n" + run.out;
+}
+
 int Total(const std::string& score) {
   return std::stoi(score.substr(score.find('(') + 1));
 }
@@ -88,12 +97,16 @@ TEST(BotMatchE2e, TwoBotsStartedSideBySidePlayAWholeMatchAndAgreeOnTheResult) {
                                     "--seed",       seed};
   };
   BotRun a, b;
-  std::thread runA([&] { a.run = programA.Run(args("Aoife", 29, "points", "1"), 200000); });
-  std::thread runB([&] { b.run = programB.Run(args("Ciara", 4, "mixed", "2"), 200000); });
+  // The debug log on standard error: the lobby's steps of both sides, should they not meet.
+  const std::vector<std::string> log = {"FREETAKER_DEBUG_LOG=1"};
+  std::thread runA([&] { a.run = programA.Run(args("Aoife", 29, "points", "1"), 200000, log); });
+  std::thread runB([&] { b.run = programB.Run(args("Ciara", 4, "mixed", "2"), 200000, log); });
   runA.join();
   runB.join();
-  ASSERT_EQ(a.run.exitStatus, 0) << a.run.err << a.run.out;
-  ASSERT_EQ(b.run.exitStatus, 0) << b.run.err << b.run.out;
+  // One side's failure can leave the other waiting alone: both are shown.
+  const std::string both = "Aoife:\n" + LobbyLines(a.run) + "Ciara:\n" + LobbyLines(b.run);
+  ASSERT_EQ(a.run.exitStatus, 0) << both;
+  ASSERT_EQ(b.run.exitStatus, 0) << both;
   Parse(a);
   Parse(b);
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/device/Debug.h"
 
@@ -20,6 +21,15 @@ bool InvisibleDriverNotAskedFor() {
   return !wanted || !std::strstr(wanted, driver);
 }
 
+// Why no display could be had: none named, or the one named could not be opened.
+std::string NoDisplayReason() {
+  for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"})
+    if (const char* named = std::getenv(variable); named && *named)
+      return std::string("no display to open the window on (") + variable + "=" + named +
+             " cannot be opened)";
+  return "no display to open the window on (DISPLAY or WAYLAND_DISPLAY is not set)";
+}
+
 }  // namespace
 
 SdlWindow::~SdlWindow() {
@@ -32,7 +42,7 @@ Result<void> SdlWindow::Open(const WindowConfig& config) {
     return Error{std::string("cannot start the video system: ") + SDL_GetError()};
   if (InvisibleDriverNotAskedFor()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return Error{"no display to open the window on (DISPLAY or WAYLAND_DISPLAY is not set)"};
+    return Error{NoDisplayReason()};
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

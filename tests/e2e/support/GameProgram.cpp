@@ -39,7 +39,8 @@ std::filesystem::path GameProgram::WriteFile(const std::string& name, const std:
   return path;
 }
 
-ProgramRun GameProgram::Run(const std::vector<std::string>& args, int timeoutMs) const {
+ProgramRun GameProgram::Run(const std::vector<std::string>& args, int timeoutMs,
+                            const std::vector<std::string>& env) const {
   std::vector<std::string> argStore = {FREETAKER_GAME_EXE};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<std::string> envStore;
@@ -48,6 +49,7 @@ ProgramRun GameProgram::Run(const std::vector<std::string>& args, int timeoutMs)
   envStore.push_back("HOME=" + dir_.string());
   envStore.push_back("XDG_CONFIG_HOME=" + (dir_ / "config").string());
   envStore.push_back("XDG_DATA_HOME=" + (dir_ / "data").string());
+  envStore.insert(envStore.end(), env.begin(), env.end());
   std::vector<char*> argv, envp;
   for (auto& a : argStore) argv.push_back(a.data());
   for (auto& e : envStore) envp.push_back(e.data());

@@ -25,7 +25,9 @@ class GameProgram {
 
   // A file in the program's folder, written with `text`; returns its path.
   std::filesystem::path WriteFile(const std::string& name, const std::string& text) const;
-  ProgramRun Run(const std::vector<std::string>& args, int timeoutMs = 60000) const;
+  // `env` entries ("NAME=value") are added to what the program inherits.
+  ProgramRun Run(const std::vector<std::string>& args, int timeoutMs = 60000,
+                 const std::vector<std::string>& env = {}) const;
 
  private:
   const ft::test::TempDir temp_{"freetaker-e2e-game"};

@@ -145,7 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // SDL would fall back to a driver that shows nothing: the player must hear there is no display.
         Problem{"NoDisplay", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--screenshot /dev/null",
-                1, "no display"},
+                1, "no display to open the window on (DISPLAY or WAYLAND_DISPLAY is not set)"},
+        // One named that cannot be opened is not one missing: the player is told which it was.
+        Problem{"DisplayUnreachable", "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:99999",
+                "--screenshot /dev/null", 1,
+                "no display to open the window on (DISPLAY=:99999 cannot be opened)"},
         // No usable font: the game plays on without text, and the player is told why.
         Problem{"FontMissing", "FREETAKER_FONT=/nonexistent/font.ttf", "--screenshot /dev/null", 0,
                 "no font at /nonexistent/font.ttf"},
