@@ -49,7 +49,7 @@ constexpr float kNearGrassDiveAcross = 1.3f;
 // with its legs together (the hips rise out of the ready crouch, so the boots stay on the grass).
 constexpr SideAngles kLegsTogether{38, 25, 40, 0, -2, 0};
 constexpr float kLowCentreAcross = 0.1f;
-constexpr float kLowCentreRise = 0.065f;
+constexpr float kLowCentreRise = 0.08f;
 
 std::string LimbPath(std::string_view figurePath) {
   return std::string(kKeeperDivePivot) + "/" + std::string(kFigure) + "/" + std::string(figurePath);
