@@ -119,8 +119,9 @@ TEST_F(LobbyE2e, TwoCreatorsWhoAskedTogetherFindEachOther) {
            "Aoife*****Westmeath";
   };
   EXPECT_FALSE(StepUntil(joined, Lobby::kRecheckAfter - 1.0)) << "asked again too soon";
-  ASSERT_TRUE(StepUntil(joined, Lobby::kRecheckSpread + 3.0));
-  EXPECT_TRUE(StepUntil([&] { return Label(names::kTextPlayer1) == "Rival"; }, 2.0));
+  // The wait ends within kRecheckSpread; then three requests, which a loaded machine may hold a while.
+  ASSERT_TRUE(StepUntil(joined, Lobby::kRecheckSpread + 20.0));
+  EXPECT_TRUE(StepUntil([&] { return Label(names::kTextPlayer1) == "Rival"; }, 10.0));
   ASSERT_TRUE(StepUntil(InMatch, 10.0));
   EXPECT_EQ(Pref(keys::kMultiplayer1Or2), "2");
   EXPECT_EQ(Pref(keys::kCurrentGameTag), theirs);

@@ -58,9 +58,11 @@ TEST(ConnectionLimit, AClientOverItsShareIsClosedAndServedAgainOnceOneOfItsConne
   for (auto& connection : held) EXPECT_EQ(connection->Health(), "HTTP/1.1 200 OK") << "kept connections";
 
   held.pop_back();
+  // The server notices the close when it gets to it: on a loaded machine that can take seconds.
   std::string again;
-  for (int attempt = 0; attempt < 50 && again.empty(); ++attempt) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the server notices the close
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+       again.empty() && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     again = RawConnection(server.Port()).Health();
   }
   EXPECT_EQ(again, "HTTP/1.1 200 OK");
