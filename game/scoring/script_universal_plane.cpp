@@ -106,6 +106,7 @@ ft::Routine script_universal_plane::HandleSliotarTrigger(ft::Collider* other) {
   // Every ball that reaches the plane stops its life timers and its wind, judged or not.
   signals::kSliotarIsDead.Set(true);
   signals::kKillWind.Set(true);
+  if (auto* shot = ball->GetComponent<script_sliotar>()) shot->ReachedScoringPlane();
   if (!plane_steps::LabelText(objTextInfo).empty()) co_return;  // a verdict or miss is on screen
   if (boolUniversalPlaneHasBeenHit) co_return;
   // A ball that comes back across the line (off the net, or rolling back) has had its verdict.

@@ -19,11 +19,14 @@ constexpr double kAliveDelay = 0.1;
 constexpr double kDestroyDelay = 0.5;
 constexpr float kZoomSpeed = 1.0f;  // camera units per second
 
-bool IsDead() {
-  return signals::kSliotarIsDead.Get();
-}
-
 }  // namespace
+
+bool script_sliotar::LifeIsOver() const {
+  if (reachedScoringPlane_) return true;
+  // Only the scoring plane settles a ball a bonus mark has made dead; one that never gets there
+  // (turned aside on its way) is removed when its life runs out, like any ball that expires.
+  return signals::kSliotarIsDead.Get() && !killedByBonusMark_;
+}
 
 ft::Routine script_sliotar::DelayAfterInstantiation() {
   co_await ft::WaitForSeconds(kTapLock);
@@ -34,9 +37,9 @@ ft::Routine script_sliotar::DestroyAfterXSecs() {
   co_await ft::WaitForSeconds(kLifeFirstWait);
   int counter = 0;
   for (;;) {
-    if (IsDead() || removalAsked_) co_return;
+    if (LifeIsOver() || removalAsked_) co_return;
     co_await ft::WaitForSeconds(kLifeTick);
-    if (IsDead() || removalAsked_) co_return;
+    if (LifeIsOver() || removalAsked_) co_return;
     if (signals::kSetTimeRemainingTo2Seconds.Take()) {
       // The first timer to tick after the time-limit volume was reached takes the request.
       counter = kShortenedCount;
@@ -44,7 +47,7 @@ ft::Routine script_sliotar::DestroyAfterXSecs() {
     }
     ++counter;
     if (counter >= kExpiryCount) {
-      if (!IsDead()) signals::kSliotarCanBeDestroyedAfterXSecs.Set(true);
+      if (!LifeIsOver()) signals::kSliotarCanBeDestroyedAfterXSecs.Set(true);
       boolShotHasBeenTaken = false;
       removalAsked_ = true;
       co_return;

@@ -7,6 +7,7 @@
 #include "game/core/GameSignals.h"
 #include "game/core/SceneNames.h"
 #include "game/shot/BonusDraw.h"
+#include "game/shot/script_sliotar.h"
 
 namespace game {
 
@@ -41,8 +42,10 @@ void script_bonus::Update() {
 
 void script_bonus::OnTriggerEnter(ft::Collider* other) {
   if (!other || !other->gameObject()->CompareTag(names::tags::kSliotar)) return;
-  // The ball's life timers stop whether or not the mark has paid already.
+  // The ball is dead whether or not the mark has paid already: its life timers stop once it reaches
+  // the scoring plane, and remove it if its life runs out first.
   signals::kSliotarIsDead.Set(true);
+  if (auto* ball = other->gameObject()->GetComponent<script_sliotar>()) ball->KilledByBonusMark();
   if (granted_) return;  // a ball entering again wins nothing more
   granted_ = true;
   if (auto* animation = gameObject()->GetComponent<ft::Animation>()) animation->Play();

@@ -114,9 +114,16 @@ class script_sliotar : public ft::Component {
   ft::Routine DelayBeforeSayingBallIsAlive();
   ft::Routine DestroySliotarAfterDelay();
   void ZoomCamera();
+  // A bonus mark this ball flew through made it dead; until the ball reaches the scoring plane its
+  // life timers keep running, so that a ball the mark turned away from the goal is still ended.
+  void KilledByBonusMark() { killedByBonusMark_ = true; }
+  // The ball entered the scoring plane, which settles it; its life timers end.
+  void ReachedScoringPlane() { reachedScoringPlane_ = true; }
 
  private:
   bool IsHurling() const { return strHurlingOfFootball == "H"; }
+  // The ball has been judged or made dead for good: its life timers end without asking for removal.
+  bool LifeIsOver() const;
   void ResetPerBallKeys();
   void FaceGoalPosts();
   bool TapFlag();
@@ -138,6 +145,8 @@ class script_sliotar : public ft::Component {
   // One life timer has asked for the ball's removal; the others end without asking again (the ball
   // is removed a frame later, and a second request would settle a second miss).
   bool removalAsked_ = false;
+  bool killedByBonusMark_ = false;
+  bool reachedScoringPlane_ = false;
 };
 
 }  // namespace game

@@ -1,9 +1,10 @@
-// The bonus mark in the game scene: its draw and material, what a ball through it wins, and where
-// each bonus shows (this ball or the next).
+// The bonus mark in the game scene: its draw and material, what a ball through it wins, where each
+// bonus shows (this ball or the next), and how a shot through it is settled.
 #include <set>
 #include <string>
 
 #include "GameSceneFixture.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Material.h"
@@ -15,6 +16,7 @@
 #include "game/core/SceneNames.h"
 #include "game/flow/scriptdisplayTimed.h"
 #include "game/shot/PlacementZone.h"
+#include "game/shot/script_Player.h"
 #include "game/shot/script_bonus.h"
 #include "game/shot/script_sliotar.h"
 
@@ -162,6 +164,102 @@ TEST_F(GameSceneTest, DoublePointsPayOnTheNextBallsPoint) {
     ASSERT_GT(crossing->y, 2.4f) << "over the bar";
     h->Seconds(2.0);
     EXPECT_EQ(game::GameManagerStatics::score - before, expected);
+  }
+}
+
+// What the shots so far have left: lives, score, wides and placed balls.
+struct Tally {
+  int lives, score, wides, shots;
+  bool operator==(const Tally&) const = default;
+};
+
+Tally Count() {
+  return {game::GameManagerStatics::lives, game::GameManagerStatics::score,
+          Prefs::GetInt(game::RecordKey(game::RecordFamily::WidesTotal, game::RecordMode::MainGame, true)),
+          game::script_Player::getShotNumber()};
+}
+
+std::ostream& operator<<(std::ostream& os, const Tally& t) {
+  return os << "lives " << t.lives << " score " << t.score << " wides " << t.wides << " shots " << t.shots;
+}
+
+// With two lives and an "EXTRA LIFE!" mark: a ball struck straight at the goal from the training
+// spot with no wind wins the mark, either on its way to the line or (the mark hanging behind the
+// line) after it was judged, or it is made dead by the mark and turned aside, left lying on the pitch
+// so that it never reaches the line. Every such shot is settled once and the next ball follows: a
+// point, or a miss when its life runs out; the mark's extra life stands either way.
+TEST_F(GameSceneTest, BallTheMarkKilledIsSettledOnceWhetherOrNotItReachesTheLine) {
+  enum class Path { MarkThenLine, MarkThenLateLine, LineThenMark, MarkThenAside };
+  struct Case {
+    const char* name;
+    Path path;
+    Tally change;  // lives, score, wides, shots
+  };
+  const Case cases[] = {
+      {"mark, then over the bar", Path::MarkThenLine, {1, 1, 0, 1}},
+      {"mark, then over the bar just before its life ends", Path::MarkThenLateLine, {1, 1, 0, 1}},
+      {"over the bar, then the mark", Path::LineThenMark, {1, 1, 0, 1}},
+      {"mark, then turned aside", Path::MarkThenAside, {0, 0, 1, 1}}};
+  const ft::Vector3 spot{game::PlacementZone::kFixedSpotX, game::PlacementZone::BallHeight(true), -30.0f};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load("H");
+    game::GameManagerStatics::lives = 2;
+    Prefs::SetInt(keys::kLivesRemaining, 2);
+    ft::Ref<ft::GameObject> ball = PlaceAt(spot, true);
+    ASSERT_TRUE(ball);
+    h->Frames(1);
+    const Tally before = Count();
+    ASSERT_TRUE(RaiseAtMeter(0.0f));
+    ASSERT_TRUE(RunUntilWindowOpen());
+    SwipeAt(0.0f);
+    h->Frames(3);
+    Prefs::SetString(keys::kPotentialBonus, values::kBonusExtraLife);
+    if (c.path == Path::LineThenMark) {
+      ASSERT_TRUE(FollowToGoalLine().has_value());
+    }
+    HitMark(*h, ball.get());
+    if (c.path == Path::MarkThenAside) {
+      ball->transform().SetPosition({15.0f, 0.035f, -25.0f});
+      ball->GetComponent<ft::Rigidbody>()->SetVelocity(ft::Vector3(0.0f));
+    }
+    if (c.path == Path::MarkThenLateLine) {
+      // Held in the air in front of the goal, then sent over the bar to reach the line about 4.4 s
+      // after its window opened: it is still being judged when its life would have run out.
+      auto* body = ball->GetComponent<ft::Rigidbody>();
+      const double until = Now() + 3.7;
+      h->RunUntil(
+          [&] {
+            ball->transform().SetPosition({-3.25f, 6.0f, -10.0f});
+            body->SetVelocity(ft::Vector3(0.0f));
+            return Now() >= until;
+          },
+          5.0);
+      body->SetVelocity({0.0f, 3.0f, 15.0f});
+    }
+    if (c.path == Path::MarkThenLine || c.path == Path::MarkThenLateLine) {
+      const auto crossing = FollowToGoalLine();
+      ASSERT_TRUE(crossing.has_value());
+      ASSERT_GT(crossing->y, 2.4f) << "over the bar";
+    }
+    // Every verdict shown until the next ball is placed.
+    const auto* label = Find(names::kTextInfo)->GetComponent<ft::Text>();
+    std::set<std::string> shown;
+    auto watch = [&](auto done) {
+      return [&, done] {
+        if (!label->text.empty()) shown.insert(label->text);
+        return done();
+      };
+    };
+    ASSERT_TRUE(h->RunUntil(watch([&] { return !ball; }), 6.0)) << "the ball was never ended";
+    ASSERT_TRUE(h->RunUntil(watch([&] { return Ball() != nullptr; }), 2.0)) << "no next ball";
+    EXPECT_EQ(shown, std::set<std::string>{c.path == Path::MarkThenAside ? "MISS!" : "POINT!"});
+    const Tally expected{before.lives + c.change.lives, before.score + c.change.score,
+                         before.wides + c.change.wides, before.shots + c.change.shots};
+    EXPECT_EQ(Count(), expected);
+    // Long after, when every timer of the first ball would have run out, nothing more was settled.
+    h->Seconds(6.0);
+    EXPECT_EQ(Count(), expected);
   }
 }
 
