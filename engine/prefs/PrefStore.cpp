@@ -212,6 +212,7 @@ int PrefStore::LoadAll() {
     }
     entries_[std::move(key)] = Entry{std::move(v), false};
   }
+  ForgetFound();
   sqlite3_finalize(st);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
@@ -254,11 +255,16 @@ void PrefStore::CloseDb() {
 PrefStore::Map::value_type* PrefStore::FindEntry(std::string_view key) const {
   const auto address = reinterpret_cast<uintptr_t>(key.data());
   Found& f = found_[(address ^ (address >> 7)) % found_.size()];
-  if (f.text == key.data() && f.entry && f.entry->first == key) return f.entry;
+  if (f.text == key.data() && (f.entry ? f.entry->first == key : f.absent == key)) return f.entry;
   auto it = const_cast<Map&>(entries_).find(key);
-  if (it == entries_.end()) return nullptr;
-  f = {key.data(), &*it};
+  f.text = key.data();
+  f.entry = it == entries_.end() ? nullptr : &*it;
+  f.absent = f.entry ? std::string() : std::string(key);
   return f.entry;
+}
+
+void PrefStore::ForgetFound() const {
+  for (Found& f : found_) f.text = nullptr;
 }
 
 const PrefStore::Value* PrefStore::Find(std::string_view key) const {
@@ -298,6 +304,7 @@ bool PrefStore::HasKey(std::string_view key) const {
 void PrefStore::Set(std::string_view key, Value value) {
   Map::value_type* e = FindEntry(key);
   if (!e) {
+    ForgetFound();  // keys found absent
     e = &*entries_.emplace(std::string(key), Entry{}).first;
   } else if (SameValue(e->second.value, value)) {
     return;

@@ -18,6 +18,7 @@ namespace ft {
 
 // Persistent key-value store of texts, 32-bit ints and 32-bit floats. Reads and writes go to an in-memory
 // map; changed keys reach the SQLite file only in Flush (one transaction), which Tick calls once a second.
+// One thread at a time: reads too remember what they found.
 class PrefStore {
  public:
   // Opens the store file at `path` (created if absent; "" keeps values in memory only). A corrupt file
@@ -84,14 +85,16 @@ class PrefStore {
   Map entries_;
   std::vector<Map::value_type*> dirty_;  // entries changed since the last flush, each once (nodes stay put)
   // Entries found lately, by the address of the key's text (the game reads the same constant keys
-  // every frame); each is checked against its key before use and all are forgotten when an entry goes.
+  // every frame), and keys found absent, with their text. Each is checked against the key before use;
+  // all are forgotten when an entry is added or leaves.
   struct Found {
     const char* text = nullptr;
-    Map::value_type* entry = nullptr;
+    Map::value_type* entry = nullptr;  // null: the key `absent` is not in the map
+    std::string absent;
   };
   mutable std::array<Found, 64> found_{};
   Map::value_type* FindEntry(std::string_view key) const;
-  void ForgetFound() const { found_.fill({}); }
+  void ForgetFound() const;
   double sinceFlush_ = 0.0;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;

@@ -90,7 +90,11 @@ TEST(PrefStore, ReadsFollowTheKeyTextNotWhereItLies) {
   EXPECT_EQ(store.GetInt(key), 2);
   key = "delta";
   EXPECT_FALSE(store.HasKey(key));
-  store.SetInt(key, 4);
+  key = "bravo";  // found absent a moment ago at this address: another text now
+  EXPECT_EQ(store.GetInt(key), 2);
+  key = "delta";
+  EXPECT_FALSE(store.HasKey(key));
+  store.SetInt(key, 4);  // no longer absent
   EXPECT_EQ(store.GetInt(key), 4);
 
   key = "alpha";
