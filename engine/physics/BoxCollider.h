@@ -9,6 +9,7 @@ class BoxCollider : public Collider {
   Vector3 size{1.0f};  // edge lengths, scaled by the object's lossy scale
 
   ColliderDims dims() const override;
+  Vector3 ownSize() const override { return size; }
 };
 
 }  // namespace ft

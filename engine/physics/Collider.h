@@ -34,6 +34,8 @@ class Collider : public Component {
   Rigidbody* attachedRigidbody() const;
 
   virtual ColliderDims dims() const = 0;
+  // The unscaled size fields dims() reads besides the object's scale (a box's size, a sphere's radius).
+  virtual Vector3 ownSize() const = 0;
   // World position of `center`.
   Vector3 worldCenter() const { return transform().TransformPoint(center); }
 

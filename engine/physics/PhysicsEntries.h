@@ -46,6 +46,20 @@ struct OverlapMemo {
   std::vector<Met> met;
 };
 
+// What a collider's size and poses were worked out from at the last step: its transform's count of world
+// changes (which covers every transform above it, its body's included), its centre and size fields, and
+// the body it belonged to. While all of them hold, the results below are still exact.
+struct ColliderInputs {
+  bool valid = false;
+  uint64_t worldChanges = 0;
+  const BodyEntry* owner = nullptr;
+  Vector3 center{0.0f};
+  Vector3 size{0.0f};
+  ColliderDims dims;
+  Pose local;  // in the owner's frame (owner set)
+  Pose world;  // the collider's own world pose (no owner)
+};
+
 struct ColliderEntry {
   enum class Role {
     None,     // inactive or disabled
@@ -62,6 +76,7 @@ struct ColliderEntry {
   std::unique_ptr<btConvexShape> shape;       // own object's shape
   std::unique_ptr<btCollisionObject> object;  // Static, Trigger
   OverlapMemo overlaps;                       // Trigger
+  ColliderInputs inputs;
 };
 
 struct BodyEntry {

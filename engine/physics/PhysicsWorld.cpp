@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/physics/BodySync.h"
@@ -37,6 +38,10 @@ std::unique_ptr<btDefaultCollisionConfiguration> MakeConfig() {
   info.m_defaultMaxPersistentManifoldPoolSize = 256;
   info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
   return std::make_unique<btDefaultCollisionConfiguration>(info);
+}
+
+bool SameBits(const Vector3& a, const Vector3& b) {
+  return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
 }
 
 }  // namespace
@@ -124,6 +129,27 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  // A collider's size and poses, worked out again only when something they come from has changed.
+  static const ColliderInputs& Inputs(ColliderEntry& e, const BodyEntry* owner) {
+    const Collider& c = *e.collider;
+    ColliderInputs& in = e.inputs;
+    const uint64_t changes = c.transform().worldChanges();
+    const Vector3 center = c.center, size = c.ownSize();
+    // Compared bit for bit: a value that reads equal but is not (a zero's sign) may still give other poses.
+    if (in.valid && in.worldChanges == changes && in.owner == owner && SameBits(in.center, center) &&
+        SameBits(in.size, size))
+      return in;
+    in.valid = true;
+    in.worldChanges = changes;
+    in.owner = owner;
+    in.center = center;
+    in.size = size;
+    in.dims = c.dims();
+    in.local = owner ? LocalPoseIn(c, owner->rb->transform()) : Pose{};
+    in.world = owner ? Pose{} : WorldPose(c);
+    return in;
+  }
+
   // Works out what each collider is now (inactive, static, trigger, part of a body) and keeps the
   // static and trigger objects in step with their transforms.
   void SyncColliders() {
@@ -142,8 +168,13 @@ struct PhysicsWorld::Impl {
           owner = b;
         role = c.isTrigger ? Role::Trigger : (owner ? Role::Part : Role::Static);
       }
-      const ColliderDims dims = role == Role::None ? e.dims : c.dims();
-      const Pose local = owner ? LocalPoseIn(c, owner->rb->transform()) : Pose{};
+      const ColliderInputs* in = nullptr;
+      if (role == Role::None)
+        e.inputs.valid = false;
+      else
+        in = &Inputs(e, owner);
+      const ColliderDims dims = in ? in->dims : e.dims;
+      const Pose local = owner ? in->local : Pose{};
 
       const bool wasPart = e.role == Role::Part, isPart = role == Role::Part;
       if ((wasPart || isPart) &&
@@ -162,7 +193,7 @@ struct PhysicsWorld::Impl {
       e.local = local;
       if (isPart) owner->solid.push_back(&e);
       if (!ownNow) continue;
-      const Pose pose = owner ? Compose(BodyPose(*owner->rb), local) : WorldPose(c);
+      const Pose pose = owner ? Compose(BodyPose(*owner->rb), local) : in->world;
       if (!e.object) {
         e.world = pose;
         CreateObject(e);
@@ -291,12 +322,14 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
   ++impl_->layout;
   if (b->inWorld) impl_->world->removeRigidBody(b->body.get());
   // Its colliders become static (or drop their body) at the next step.
-  for (auto& c : impl_->colliders)
+  for (auto& c : impl_->colliders) {
+    if (c->inputs.owner == b) c->inputs.valid = false;
     if (c->owner == b) {
       if (c->role == ColliderEntry::Role::Trigger) impl_->DropObject(*c);
       c->owner = nullptr;
       c->role = ColliderEntry::Role::None;
     }
+  }
   RigidbodyAccess::SetBody(*rb, nullptr);
   impl_->bodyIndex.erase(rb);
   std::erase_if(impl_->bodies, [b](auto& p) { return p.get() == b; });

@@ -9,6 +9,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;  // scaled by the largest axis of the object's lossy scale
 
   ColliderDims dims() const override;
+  Vector3 ownSize() const override { return Vector3(radius, 0.0f, 0.0f); }
 };
 
 }  // namespace ft

@@ -65,6 +65,7 @@ void Transform::Detach() {
 
 void Transform::Invalidate() {
   inverseStale_ = true;
+  ++worldChanges_;
   if (worldStale_) return;
   worldStale_ = true;
   for (Transform* c : children_) c->Invalidate();

@@ -2,6 +2,7 @@
 // Position, rotation and scale of a game object, local to its parent. World axes: x right,
 // y up, z forward (the goal lies towards +z from the pitch). Euler angles are degrees,
 // applied z about the z axis, then x about the x axis, then y about the y axis.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -82,6 +83,13 @@ class Transform {
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform* other) const;
 
+  // Grows whenever the world values go stale: a change of this transform, of an ancestor or of the
+  // parent. Read with the world values fresh, so an unchanged count means they have not moved since.
+  uint64_t worldChanges() const {
+    World();
+    return worldChanges_;
+  }
+
  private:
   // World values derived from the local ones and the parent's; valid until this transform or an
   // ancestor changes. A stale transform's descendants are all stale too, so marking stops early.
@@ -111,6 +119,7 @@ class Transform {
   mutable glm::mat4 inverse_{1.0f};
   mutable bool worldStale_ = true;
   mutable bool inverseStale_ = true;
+  uint64_t worldChanges_ = 0;
 };
 
 }  // namespace ft

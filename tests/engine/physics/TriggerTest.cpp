@@ -162,6 +162,7 @@ TEST_F(Triggers, DisabledColliderNeitherEntersNorIsFound) {
 TEST_F(Triggers, ChangesAtRestAreEntriesToo) {
   const Vector3 beside{2.3f, 2.3f, 0.45f}, inside{0, 0, 1};
   const Vector3 intoTheGate = inside - beside;  // a part of the ball placed here is inside the gate
+  Transform* stand = nullptr;                   // a parent given to the gate
   struct Case {
     const char* what;
     Vector3 ballAt;
@@ -187,6 +188,24 @@ TEST_F(Triggers, ChangesAtRestAreEntriesToo) {
       {"a part of the ball moved in", beside, "arm",
        [&](Rigidbody& ball, BoxCollider&, Scene&) {
          ball.transform().Find("arm")->SetLocalPosition(intoTheGate);
+       }},
+      {"the gate's centre moved round the ball", beside, "ball",
+       [](Rigidbody&, BoxCollider& gate, Scene&) {
+         gate.center = {0.5f, 0.5f, 0};
+       }},
+      {"the gate's new parent moved it round the ball", beside, "ball",
+       [&](Rigidbody&, BoxCollider& gate, Scene& scene) {
+         stand = &scene.CreateObject("stand")->transform();
+         gate.transform().SetParent(stand);
+       },
+       [&](Rigidbody&) {
+         stand->Translate({0.5f, 0.5f, 0});
+       }},
+      {"a part of the ball given a parent within the ball that reaches in", beside, "arm",
+       [&](Rigidbody& ball, BoxCollider&, Scene& scene) {
+         GameObject* holder = scene.CreateObject("holder", &ball.transform());
+         holder->transform().SetLocalPosition(intoTheGate - Vector3(0, 0, -1));
+         ball.transform().Find("arm")->SetParent(&holder->transform(), false);
        }},
       {"the ball's collider replaced inside the gate", inside, "ball",
        [](Rigidbody& ball, BoxCollider&, Scene& scene) {
