@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,6 +12,13 @@
 namespace ft {
 
 namespace {
+// A value written again unchanged (an animation holding a pose) leaves the world values valid. Compared
+// bit for bit: a zero's sign or a NaN's bits may still make other world values.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 float Wrap360(float deg) {
   float r = std::fmod(deg, 360.0f);
   if (r < 0) r += 360.0f;
@@ -98,16 +106,19 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {
+  if (SameBits(localPosition_, p)) return;
   localPosition_ = p;
   Invalidate();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
+  if (SameBits(localRotation_, q)) return;
   localRotation_ = q;
   Invalidate();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+  if (SameBits(localScale_, s)) return;
   localScale_ = s;
   Invalidate();
 }
