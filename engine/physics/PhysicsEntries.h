@@ -1,11 +1,13 @@
 #pragma once
 // What the physics world keeps per registered rigid body and collider (internal to the module).
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RayTest.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerTracker.h"
 
@@ -46,15 +48,33 @@ struct OverlapMemo {
   std::vector<Met> met;
 };
 
-// What a collider's size and poses were worked out from at the last step: its transform's count of world
-// changes (which covers every transform above it, its body's included), its centre and size fields, and
-// the body it belonged to. While all of them hold, the results below are still exact.
-struct ColliderInputs {
+// What a collider's size and world pose come from: its transform's count of world changes (which covers
+// every transform above it, a body's included), its centre and its size fields. While these hold, what was
+// worked out from them is still exact.
+struct ColliderStamp {
   bool valid = false;
   uint64_t worldChanges = 0;
-  const BodyEntry* owner = nullptr;
   Vector3 center{0.0f};
   Vector3 size{0.0f};
+  // Whether the collider still stands as stamped; when not, stamps it as it stands now.
+  bool Holds(const Collider& c) {
+    const uint64_t changes = c.transform().worldChanges();
+    const Vector3 now = c.center, nowSize = c.ownSize();
+    // Compared bit for bit: a value that reads equal but is not (a zero's sign) may still give other poses.
+    if (valid && worldChanges == changes && SameBits(center, now) && SameBits(size, nowSize)) return true;
+    *this = {true, changes, now, nowSize};
+    return false;
+  }
+  static bool SameBits(const Vector3& a, const Vector3& b) {
+    return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
+  }
+};
+
+// What a collider's size and poses were worked out from at the last step: its stamp and the body it
+// belonged to. While both hold, the results below are still exact.
+struct ColliderInputs {
+  ColliderStamp stamp;
+  const BodyEntry* owner = nullptr;
   ColliderDims dims;
   Pose local;  // in the owner's frame (owner set)
   Pose world;  // the collider's own world pose (no owner)
@@ -77,6 +97,10 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> object;  // Static, Trigger
   OverlapMemo overlaps;                       // Trigger
   ColliderInputs inputs;
+  // What rays test it against, worked out from its transform as it stands when a ray is cast (which may
+  // have moved since the step) and kept while its stamp holds.
+  ColliderStamp rayStamp;
+  RayShape rayShape;
 };
 
 struct BodyEntry {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <cstring>
 #include <unordered_map>
 
 #include "engine/physics/BodySync.h"
@@ -38,10 +37,6 @@ std::unique_ptr<btDefaultCollisionConfiguration> MakeConfig() {
   info.m_defaultMaxPersistentManifoldPoolSize = 256;
   info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
   return std::make_unique<btDefaultCollisionConfiguration>(info);
-}
-
-bool SameBits(const Vector3& a, const Vector3& b) {
-  return std::memcmp(&a, &b, sizeof(Vector3)) == 0;
 }
 
 }  // namespace
@@ -133,17 +128,8 @@ struct PhysicsWorld::Impl {
   static const ColliderInputs& Inputs(ColliderEntry& e, const BodyEntry* owner) {
     const Collider& c = *e.collider;
     ColliderInputs& in = e.inputs;
-    const uint64_t changes = c.transform().worldChanges();
-    const Vector3 center = c.center, size = c.ownSize();
-    // Compared bit for bit: a value that reads equal but is not (a zero's sign) may still give other poses.
-    if (in.valid && in.worldChanges == changes && in.owner == owner && SameBits(in.center, center) &&
-        SameBits(in.size, size))
-      return in;
-    in.valid = true;
-    in.worldChanges = changes;
+    if (in.stamp.Holds(c) && in.owner == owner) return in;
     in.owner = owner;
-    in.center = center;
-    in.size = size;
     in.dims = c.dims();
     in.local = owner ? LocalPoseIn(c, owner->rb->transform()) : Pose{};
     in.world = owner ? Pose{} : WorldPose(c);
@@ -170,7 +156,7 @@ struct PhysicsWorld::Impl {
       }
       const ColliderInputs* in = nullptr;
       if (role == Role::None)
-        e.inputs.valid = false;
+        e.inputs.stamp.valid = false;
       else
         in = &Inputs(e, owner);
       const ColliderDims dims = in ? in->dims : e.dims;
@@ -298,8 +284,10 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
   for (auto& e : impl_->colliders) {
     const Collider& c = *e->collider;
     if (!c.isActiveAndEnabled() || (c.isTrigger && !includeTriggers)) continue;
+    if (!e->rayStamp.Holds(c)) e->rayShape = RayShapeOf(c);
+    if (!RayMayMeet(e->rayShape, origin, dir, maxDistance)) continue;
     RaycastHit hit;
-    if (RayTest(c, origin, dir, maxDistance, hit)) hits.push_back(hit);
+    if (RayTest(c, e->rayShape, origin, dir, maxDistance, hit)) hits.push_back(hit);
   }
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
@@ -323,7 +311,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
   if (b->inWorld) impl_->world->removeRigidBody(b->body.get());
   // Its colliders become static (or drop their body) at the next step.
   for (auto& c : impl_->colliders) {
-    if (c->inputs.owner == b) c->inputs.valid = false;
+    if (c->inputs.owner == b) c->inputs.stamp.valid = false;
     if (c->owner == b) {
       if (c->role == ColliderEntry::Role::Trigger) impl_->DropObject(*c);
       c->owner = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/physics/RayTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -57,15 +58,32 @@ bool RayBox(const Vector3& c, const Quaternion& rot, const Vector3& h, const Vec
 
 }  // namespace
 
-bool RayTest(const Collider& c, const Vector3& origin, const Vector3& dir, float maxDistance,
-             RaycastHit& hit) {
-  const ColliderDims dims = c.dims();
-  const Vector3 center = c.worldCenter();
+RayShape RayShapeOf(const Collider& c) {
+  RayShape s;
+  s.dims = c.dims();
+  s.center = c.worldCenter();
+  s.rotation = c.transform().rotation();
+  s.reach = s.dims.kind == ColliderDims::Kind::Sphere ? s.dims.radius : glm::length(s.dims.halfExtents);
+  return s;
+}
+
+bool RayMayMeet(const RayShape& s, const Vector3& origin, const Vector3& dir, float maxDistance) {
+  const Vector3 m = origin - s.center;
+  const float along = std::clamp(-glm::dot(m, dir), 0.0f, maxDistance);
+  const Vector3 nearest = m + along * dir;
+  // Padded by a thousandth of the bound and a ten-thousandth of the distance, far beyond what rounding
+  // can move a point. Anything not finite compares false and is tested exactly.
+  const float limit = s.reach * 1.001f + 1e-4f * (1.0f + glm::length(m));
+  return !(glm::dot(nearest, nearest) > limit * limit);
+}
+
+bool RayTest(const Collider& c, const RayShape& s, const Vector3& origin, const Vector3& dir,
+             float maxDistance, RaycastHit& hit) {
   float t = 0.0f;
   Vector3 normal(0.0f);
-  const bool met = dims.kind == ColliderDims::Kind::Sphere
-                       ? RaySphere(center, dims.radius, origin, dir, t, normal)
-                       : RayBox(center, c.transform().rotation(), dims.halfExtents, origin, dir, t, normal);
+  const bool met = s.dims.kind == ColliderDims::Kind::Sphere
+                       ? RaySphere(s.center, s.dims.radius, origin, dir, t, normal)
+                       : RayBox(s.center, s.rotation, s.dims.halfExtents, origin, dir, t, normal);
   if (!met || !(t >= 0.0f && t <= maxDistance)) return false;  // NaN never hits
   hit.collider = const_cast<Collider*>(&c);
   hit.point = origin + t * dir;

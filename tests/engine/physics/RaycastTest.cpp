@@ -1,6 +1,11 @@
 // Raycasts: every collider along a segment, nearest first, triggers included on request, exact points and
 // normals; and a ball's frame-to-frame ray finding a thin plane it crossed between steps.
 #include <cmath>
+#include <functional>
+#include <ostream>
+#include <random>
+
+#include "engine/physics/RayTest.h"
 
 #include "PhysicsTestSupport.h"
 
@@ -98,6 +103,179 @@ TEST_F(Raycasts, MissesReportNothing) {
   EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, 0, 1}, hit, 100.0f));
   EXPECT_EQ(hit.distance, -7.0f) << "left untouched";
   EXPECT_TRUE(Physics::RaycastAll({0, 0, 0}, {0, 0, -1}, 100.0f).empty()) << "everything lies behind";
+}
+
+// Rays read each collider as it stands when cast, not as at the last step: a change made between two casts
+// with no step between them is seen by the second (what a ray tests is kept per collider only while its
+// transform, centre and size are unchanged).
+class RayAfterChange;
+struct RayChange {
+  const char* change;
+  std::function<void(RayAfterChange&)> prepare;  // before the first cast
+  std::function<void(RayAfterChange&)> apply;    // between the casts
+  std::vector<std::string> hits;
+  float boxDistance;  // of "box", when hit
+};
+void PrintTo(const RayChange& c, std::ostream* os) {
+  *os << c.change;
+}
+
+class RayAfterChange : public Raycasts, public testing::WithParamInterface<RayChange> {
+ public:
+  static std::vector<RayChange> Cases() {
+    const auto none = [](RayAfterChange&) {};
+    return {
+        {"moved aside",
+         none,
+         [](RayAfterChange& t) {
+           t.box->transform().SetPosition({5, 0, 12});
+         },
+         {"plane", "ball", "far"},
+         0},
+        {"moved nearer",
+         none,
+         [](RayAfterChange& t) {
+           t.box->transform().SetPosition({0, 0, 3});
+         },
+         {"box", "plane", "ball", "far"},
+         2.5f},
+        {"resized",
+         none,
+         [](RayAfterChange& t) {
+           t.box->size = {1, 1, 6};
+         },
+         {"plane", "ball", "box", "far"},
+         9.0f},
+        {"centre moved",
+         none,
+         [](RayAfterChange& t) {
+           t.box->center = {3, 0, 0};
+         },
+         {"plane", "ball", "far"},
+         0},
+        {"scaled",
+         none,
+         [](RayAfterChange& t) {
+           t.box->transform().SetLocalScale({1, 1, 10});
+         },
+         {"plane", "box", "ball", "far"},
+         7.0f},
+        {"turned onto the ray",
+         [](RayAfterChange& t) {
+           t.box->size = {6, 0.2f, 0.2f};
+           t.box->transform().SetPosition({0, 2, 12});
+         },
+         [](RayAfterChange& t) {
+           t.box->transform().SetEulerAngles({0, 0, 90});
+         },
+         {"plane", "ball", "box", "far"},
+         11.9f},
+        {"parent moved",
+         [](RayAfterChange& t) {
+           t.box->transform().SetParent(&t.scene().CreateObject("holder")->transform());
+         },
+         [](RayAfterChange& t) {
+           t.box->transform().parent()->SetPosition({0, 4, 0});
+         },
+         {"plane", "ball", "far"},
+         0},
+        {"sphere grown",
+         none,
+         [](RayAfterChange& t) { t.ball->gameObject()->GetComponent<SphereCollider>()->radius = 2.0f; },
+         {"plane", "ball", "box", "far"},
+         11.5f},
+        {"collider added",
+         none,
+         [](RayAfterChange& t) {
+           t.Box("new", {0, 0, 16}, {1, 1, 1});
+         },
+         {"plane", "ball", "box", "new", "far"},
+         11.5f},
+        {"disabled", none, [](RayAfterChange& t) { t.box->enabled = false; }, {"plane", "ball", "far"}, 0},
+        {"destroyed",
+         none,
+         [](RayAfterChange& t) {
+           t.scene().Destroy(t.box->gameObject());
+           t.Step();
+         },
+         {"plane", "ball", "far"},
+         0},
+    };
+  }
+};
+
+TEST_P(RayAfterChange, SeesChangesMadeSinceTheLastCast) {
+  const RayChange& c = GetParam();
+  // Names and distances (a destroyed collider's name is read before it goes).
+  auto seen = [this](const std::vector<RaycastHit>& hits) {
+    std::vector<std::pair<std::string, float>> out;
+    for (const std::string& name : Names(hits)) out.emplace_back(name, hits[out.size()].distance);
+    return out;
+  };
+  c.prepare(*this);
+  const auto before = seen(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 30.0f));
+  c.apply(*this);
+  const auto hits = Physics::RaycastAll({0, 0, 0}, {0, 0, 1}, 30.0f);
+  EXPECT_NE(before, seen(hits)) << "the change shows";
+  ASSERT_EQ(Names(hits), c.hits);
+  for (const RaycastHit& hit : hits)
+    if (hit.collider->gameObject()->name == "box") {
+      EXPECT_NEAR(hit.distance, c.boxDistance, 1e-4f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RayAfterChange, testing::ValuesIn(RayAfterChange::Cases()));
+
+// A collider is tested exactly only when the ray passes near its bound: the bound never leaves out one the
+// exact test meets, for rays grazing faces, edges and corners of turned and scaled boxes and of spheres, and
+// it does leave out rays passing just clear of it.
+TEST_F(PhysicsTest, RaysLeftOutByTheBoundMeetNothing) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+  auto vec = [&] { return Vector3(unit(rng), unit(rng), unit(rng)); };
+  BoxCollider* box = Box("box", {0, 0, 0}, {1, 1, 1});
+  SphereCollider* ball = scene().CreateObject("ball")->AddComponent<SphereCollider>();
+  int met = 0, leftOut = 0;
+  for (int i = 0; i < 4000; ++i) {
+    const bool sphere = i % 2 == 1;
+    Collider& c = sphere ? static_cast<Collider&>(*ball) : *box;
+    c.transform().SetPosition(50.0f * vec());
+    c.transform().SetRotation(glm::normalize(Quaternion(unit(rng), unit(rng), unit(rng), unit(rng))));
+    c.transform().SetLocalScale(Vector3(0.1f) + 10.0f * glm::abs(vec()));
+    box->size = glm::abs(vec()) + 0.01f;
+    box->center = vec();
+    ball->radius = std::abs(unit(rng)) + 0.01f;
+    const RayShape s = RayShapeOf(c);
+    // A point on the surface (on a corner or an edge now and then) and a ray through it from any side,
+    // some along the tangent of the bound there, some ending on the surface.
+    Vector3 local = vec();
+    if (!sphere) {
+      for (int a = 0; a < 3; ++a)
+        if (i % 7 < 3 ? a <= i % 3 : a == i % 3) local[a] = local[a] < 0 ? -1.0f : 1.0f;
+    }
+    const Vector3 onSurface = sphere ? s.center + s.dims.radius * glm::normalize(local)
+                                     : s.center + s.rotation * (local * s.dims.halfExtents);
+    Vector3 dir = glm::normalize(vec());
+    if (i % 5 == 0) dir = glm::normalize(glm::cross(onSurface - s.center, vec()));
+    const float back = 0.5f + std::abs(unit(rng)) * 100.0f;
+    // And a ray passing the centre at about the bound's distance, within or just clear of it.
+    const Vector3 side = glm::normalize(glm::cross(dir, vec()));
+    const float by = s.reach * (0.98f + 0.04f * std::abs(unit(rng)));
+    const Vector3 rays[2] = {onSurface - back * dir, s.center + by * side - back * dir};
+    for (const Vector3& origin : rays) {
+      const float length = i % 3 == 0 ? back : 2.0f * back;
+      RaycastHit hit;
+      const bool hits = RayTest(c, s, origin, dir, length, hit);
+      met += hits;
+      if (RayMayMeet(s, origin, dir, length)) continue;
+      ++leftOut;
+      EXPECT_FALSE(hits) << i;
+    }
+    const Vector3 clear = s.center + (s.reach * 1.01f + 0.1f) * side;
+    EXPECT_FALSE(RayMayMeet(s, clear - back * dir, dir, 2.0f * back)) << "a ray well clear of it, " << i;
+  }
+  EXPECT_GT(met, 1000) << "many rays meet the surface they aim at";
+  EXPECT_GT(leftOut, 100) << "rays just clear of the bound are left out";
 }
 
 struct SlantCase {
