@@ -1,14 +1,17 @@
 // The game's readers of the server's replies, against any bytes: the player and county boards,
 // today's combined scores, the leaderboard document the list view reads, the live statistics, the
-// opponent's score, the lobby's two values, a game tag and a flag address.
+// opponent's score, the lobby's two values, a game tag, a flag address and a recorded opponent.
 //
 // The whole input is read as each reply. Beyond not crashing: board rows are whole rows within the
 // row limits; rows written as a leaderboard document read back the same (a text that is not UTF-8
 // as some UTF-8 text); no reader throws; a score
-// read is within the counts a game can reach; a flag address names a county index.
+// read is within the counts a game can reach; a flag address names a county index; a recorded
+// opponent read has a name and a timeline of counts in order, replays each of its entries, and reads
+// back the same from the server's writing.
 // The same bytes also give values that the server's own reply writer (ReplyFields) turns into a
 // reply, and each reader must get those values back: player and county rows, the live totals, the
-// opponent's goals and points (or refuse counts out of range), a name and county.
+// opponent's goals and points (or refuse counts out of range), a name and county, a recorded opponent
+// with any timeline the server takes (read with the server's entries, every one).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -19,7 +22,9 @@
 
 #include "FuzzCheck.h"
 #include "ReplyFields.h"
+#include "ScoreTimeline.h"
 #include "engine/net/Json.h"
+#include "game/core/RecordedMatch.h"
 #include "game/online/HeadToHeadReplies.h"
 #include "game/online/LeaderboardDocument.h"
 #include "game/online/LeaderboardReply.h"
@@ -27,6 +32,7 @@
 
 using freetaker::fuzz::Check;
 using freetaker::server::ReplyFields;
+using freetaker::server::ScoreTimeline;
 namespace online = game::online;
 
 namespace {
@@ -59,6 +65,42 @@ void CheckDocumentRoundTrip(const std::vector<online::LeaderboardRow>& rows) {
       Check(IsUtf8(back), "a document's texts read back as UTF-8");
       if (IsUtf8(written)) Check(back == written, "a UTF-8 text in a document reads back the same");
     }
+}
+
+// The server's reply for a recorded opponent (get_recorded_opponent).
+std::string RecordingReply(const std::string& name, const std::string& county, int goals, int points,
+                           const std::string& timeline) {
+  return ReplyFields(ReplyFields::kPairSeparator)
+      .Add(name)
+      .Add(county)
+      .Add(goals)
+      .Add(points)
+      .Add(timeline)
+      .Take();
+}
+
+bool SameRecording(const std::optional<game::RecordedMatch>& a, const game::RecordedMatch& b) {
+  return a && a->name == b.name && a->county == b.county && a->goals == b.goals && a->points == b.points &&
+         a->timeline == b.timeline;
+}
+
+void CheckRecordedOpponent(std::string_view bytes) {
+  const auto read = game::RecordedMatch::FromReply(bytes);
+  if (!read) return;
+  Check(!read->name.empty() && read->goals >= 0 && read->points >= 0, "a recording has a name and counts");
+  for (size_t i = 0; i < read->timeline.size(); ++i) {
+    const game::TimelineEntry& e = read->timeline[i];
+    Check(e.second >= 0 && e.goals >= 0 && e.points >= 0, "a timeline's counts are not negative");
+    Check(i == 0 || e.second > read->timeline[i - 1].second, "a timeline's seconds increase");
+    Check(read->ScoreAt(e.second) == std::pair(e.goals, e.points),
+          "the replay shows each entry at its second");
+  }
+  if (!read->timeline.empty() && read->timeline.front().second > 0)
+    Check(read->ScoreAt(read->timeline.front().second - 1) == std::pair(0, 0), "0-0 before the first entry");
+  Check(SameRecording(game::RecordedMatch::FromReply(RecordingReply(
+                          read->name, read->county, read->goals, read->points, TimelineText(read->timeline))),
+                      *read),
+        "a recording read is read the same from the server's writing");
 }
 
 // Any bytes as each reply.
@@ -95,6 +137,7 @@ void ReadAsEveryReply(std::string_view bytes) {
   if (online::IsWellFormedTag(bytes)) Check(bytes.size() == 22, "a tag has 22 characters");
   const int flag = online::FlagIndexFromUrl(bytes);
   Check(flag >= 0 && flag <= 31, "a flag address names a county index");
+  CheckRecordedOpponent(bytes);
 }
 
 // A field the server can send: any text without the asterisk that separates fields.
@@ -152,6 +195,22 @@ void WriteAndReadBack(FuzzedDataProvider& in) {
   Check(online::ReadTwoValues(ReplyFields(ReplyFields::kPairSeparator).Add(name).Add(county).Take()) ==
             std::pair(name, county),
         "the lobby's name and county are read as sent");
+
+  // A recording as the server keeps it: a timeline it took with a finish, served as it was sent.
+  std::string timeline = in.ConsumeRandomLengthString(64);
+  std::erase(timeline, '*');
+  const auto asRead = game::RecordedMatch::FromReply(RecordingReply(name, county, 0, 0, timeline));
+  const auto last = asRead && !asRead->timeline.empty() ? asRead->timeline.back() : game::TimelineEntry{};
+  if (const auto kept = ScoreTimeline::Parse(timeline, last.goals, last.points)) {
+    const auto served =
+        game::RecordedMatch::FromReply(RecordingReply(name, county, last.goals, last.points, timeline));
+    game::RecordedMatch sent{name, county, last.goals, last.points, {}};
+    for (const auto& e : *kept) sent.timeline.push_back({e.second, e.goals, e.points});
+    if (name.empty())
+      Check(!served, "a recording without a name is not offered");
+    else
+      Check(SameRecording(served, sent), "a recording the server kept is read as it was sent, every entry");
+  }
 }
 
 }  // namespace

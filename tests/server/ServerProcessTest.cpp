@@ -61,7 +61,7 @@ TEST(ServerProcess, AnswersInFlightRequestsAndClosesIdleOnesWhenSignalled) {
     RawConnection halfSent(*port);
     ASSERT_TRUE(idle.Connected() && halfSent.Connected());
     halfSent.Send("GET /master/get_points_running.php HTTP/1.1\r\nHost: test\r\n");  // a store call
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the server reads the first part
+    ASSERT_TRUE(halfSent.WaitUntilRead()) << "the server reads the first part";
     server.Signal(signal);
     // Once nothing listens the shutdown has begun; then the request's last line arrives.
     for (int i = 0; i < 500 && RawConnection(*port).Connected(); ++i)
@@ -86,8 +86,8 @@ TEST(ServerProcess, ARequestStillArrivingAtShutdownHasAShortGraceNotTheIdleTimeo
   ASSERT_TRUE(port) << server.Stderr();
   RawConnection halfSent(*port);
   ASSERT_TRUE(halfSent.Connected());
-  halfSent.Send("GET /health HTTP/1.1\r\nHost: test\r\n");      // the rest never comes
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the server reads the first part
+  halfSent.Send("GET /health HTTP/1.1\r\nHost: test\r\n");  // the rest never comes
+  ASSERT_TRUE(halfSent.WaitUntilRead()) << "the server reads the first part";
   server.Signal(SIGTERM);
   // Closed unanswered after the grace of 5 s, and the server exits: long before the 60 s an idle
   // connection is given.

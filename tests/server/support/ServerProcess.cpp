@@ -2,9 +2,11 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -122,6 +125,46 @@ void RawConnection::Send(const std::string& bytes) const {
     if (n <= 0) return;
     sent += static_cast<size_t>(n);
   }
+}
+
+namespace {
+
+uint16_t PortOf(int fd, int (*name)(int, sockaddr*, socklen_t*)) {
+  sockaddr_in address{};
+  socklen_t size = sizeof address;
+  return name(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0 ? ntohs(address.sin_port) : 0;
+}
+
+// The receive queue of the loopback connection from port `from` to port `to` as /proc/net/tcp shows
+// it: bytes that arrived and the owner has not read. nullopt when the connection is not listed.
+std::optional<unsigned> ReceiveQueue(uint16_t to, uint16_t from) {
+  std::ifstream table("/proc/net/tcp");
+  std::string line;
+  std::getline(table, line);  // the column names
+  while (std::getline(table, line)) {
+    unsigned local = 0, remote = 0, sendQueue = 0, receiveQueue = 0;
+    if (std::sscanf(line.c_str(), " %*u: %*x:%x %*x:%x %*x %x:%x", &local, &remote, &sendQueue,
+                    &receiveQueue) == 4 &&
+        local == to && remote == from)
+      return receiveQueue;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool RawConnection::WaitUntilRead(int timeoutMs) const {
+  const uint16_t own = PortOf(fd_, getsockname), server = PortOf(fd_, getpeername);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (fd_ >= 0 && own != 0 && server != 0) {
+    int unacknowledged = -1;
+    // Every byte sent is acknowledged (it reached the server's kernel), and the server took them all.
+    if (ioctl(fd_, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0 && ReceiveQueue(server, own) == 0u)
+      return true;
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
 }
 
 std::string RawConnection::ReadUntilClosed(int timeoutMs) const {

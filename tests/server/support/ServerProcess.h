@@ -43,6 +43,9 @@ class RawConnection {
   ~RawConnection();
   bool Connected() const { return fd_ >= 0; }
   void Send(const std::string& bytes) const;
+  // Waits until the program at the other end has read every byte sent so far (its kernel has them
+  // and nothing is left in its socket's receive queue); false if it has not within the timeout.
+  bool WaitUntilRead(int timeoutMs = 5000) const;
   // Everything the server sends until it closes the connection (or the timeout passes).
   std::string ReadUntilClosed(int timeoutMs = 5000) const;
   // The next count bytes, or fewer if the connection closes or the timeout passes first.
