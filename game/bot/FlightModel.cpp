@@ -9,6 +9,9 @@ namespace game::bot {
 
 namespace {
 
+// Well above what rounding can add to a ball's z over its life (a few thousandths of a metre).
+constexpr float kShortMargin = 0.05f;
+
 bool Inside(const DragVolume& v, ft::Vector3 p) {
   return p.x >= v.min.x && p.x <= v.max.x && p.y >= v.min.y && p.y <= v.max.y && p.z >= v.min.z &&
          p.z <= v.max.z;
@@ -34,23 +37,43 @@ void Bounce(FlightState& s, const FlightParams& p, int* bounces) {
 
 }  // namespace
 
-void FlightModel::Step(FlightState& s, const FlightParams& p, bool windOn, int* bounces) {
-  s.velocity.y += kGravity * kStep;
-  if (windOn) s.velocity.x += p.windForce / p.mass * kStep;
-  if (p.nearGoal.drag > 0.0f && Inside(p.nearGoal, s.position)) s.velocity /= 1.0f + p.nearGoal.drag * kStep;
-  s.position += s.velocity * kStep;
+namespace {
+
+// One step, with the wind's velocity change per step and the drag's divisor worked out by the caller
+// (the same values Step works out, once for a whole prediction).
+inline void Advance(FlightState& s, const FlightParams& p, bool windOn, float windDv, float dragDivisor,
+                    int* bounces) {
+  s.velocity.y += FlightModel::kGravity * FlightModel::kStep;
+  if (windOn) s.velocity.x += windDv;
+  if (p.nearGoal.drag > 0.0f && Inside(p.nearGoal, s.position)) s.velocity /= dragDivisor;
+  s.position += s.velocity * FlightModel::kStep;
   if (s.position.y < p.radius && s.velocity.y < 0.0f) Bounce(s, p, bounces);
   if (s.position.y <= p.radius && s.velocity.y == 0.0f) s.position.y = p.radius;
 }
 
+float WindDv(const FlightParams& p) {
+  return p.windForce / p.mass * FlightModel::kStep;
+}
+
+float DragDivisor(const FlightParams& p) {
+  return 1.0f + p.nearGoal.drag * FlightModel::kStep;
+}
+
+}  // namespace
+
+void FlightModel::Step(FlightState& s, const FlightParams& p, bool windOn, int* bounces) {
+  Advance(s, p, windOn, WindDv(p), DragDivisor(p), bounces);
+}
+
 Crossing FlightModel::Predict(FlightState s, int freeSteps, ft::Vector3 deltaV, const FlightParams& p) {
   Crossing c;
-  for (int i = 0; i < freeSteps; ++i) Step(s, p, false);
+  const float windDv = WindDv(p), dragDivisor = DragDivisor(p);
+  for (int i = 0; i < freeSteps; ++i) Advance(s, p, false, windDv, dragDivisor, nullptr);
   s.velocity += deltaV;
   const int steps = static_cast<int>(std::ceil(p.maxSeconds / kStep));
   for (int i = 0; i < steps; ++i) {
     const FlightState before = s;
-    Step(s, p, true, &c.bounces);
+    Advance(s, p, true, windDv, dragDivisor, &c.bounces);
     if (before.position.z < p.planeZ && s.position.z >= p.planeZ) {
       const float t = (p.planeZ - before.position.z) / (s.position.z - before.position.z);
       c.reached = true;
@@ -60,6 +83,11 @@ Crossing FlightModel::Predict(FlightState s, int freeSteps, ft::Vector3 deltaV, 
       return c;
     }
     if (s.velocity.z <= 0.0f && s.position.z < p.planeZ) break;  // it will never get there
+    // Nothing speeds the ball up along z (drag, bounces and friction only scale its speed down), so
+    // one that stays short even at today's z speed for every step left never gets there: a ball
+    // rolling to a stop short of the line is given up on here, not stepped to the end of its life.
+    const float reach = s.velocity.z * kStep * static_cast<float>(steps - 1 - i);
+    if (s.position.z + reach < p.planeZ - kShortMargin) break;
   }
   return c;
 }

@@ -78,12 +78,13 @@ float ShotPlanner::SolveYaw(const ShotSetup& s, float meterAngle, BotTarget targ
   const float aim = AimX(target);
   // The crossing's x grows with the yaw; bisection over the swipe's range.
   float lo = -kMaxYaw, hi = kMaxYaw;
+  const float aimHeading = std::atan2(aim - s.state.position.x, -s.state.position.z);
   auto missBy = [&](float yaw) {
-    const Crossing c = Predict(s, meterAngle, yaw);
+    const ft::Vector3 v = StrikeDeltaV(s, meterAngle, yaw);
+    const Crossing c = FlightModel::Predict(s.state, s.freeSteps, v, s.flight);
     if (c.reached) return c.x - aim;
     // Short of the line: steer by where the launch heads instead.
-    const ft::Vector3 v = StrikeDeltaV(s, meterAngle, yaw);
-    return std::atan2(v.x, v.z) - std::atan2(aim - s.state.position.x, -s.state.position.z);
+    return std::atan2(v.x, v.z) - aimHeading;
   };
   if (missBy(lo) >= 0.0f) return lo;
   if (missBy(hi) <= 0.0f) return hi;

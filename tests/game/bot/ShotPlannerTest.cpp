@@ -42,6 +42,68 @@ TEST(FlightModelTest, MatchesTheClosedFormFlightWithGravityAndWind) {
   EXPECT_FALSE(FlightModel::Predict(s, 0, {0.0f, 5.0f, -10.0f}, p).reached);
 }
 
+// The crossing found by stepping the ball through its whole life, one Step at a time.
+struct Followed {
+  Crossing crossing;
+  float lastZ = 0.0f;  // where a ball that never reached the line was at the end
+};
+Followed FollowWholeLife(FlightState s, ft::Vector3 deltaV, const FlightParams& p) {
+  Followed f;
+  s.velocity += deltaV;
+  const int steps = static_cast<int>(std::ceil(p.maxSeconds / FlightModel::kStep));
+  for (int i = 0; i < steps; ++i) {
+    const FlightState before = s;
+    FlightModel::Step(s, p, true, &f.crossing.bounces);
+    if (before.position.z < p.planeZ && s.position.z >= p.planeZ) {
+      const float t = (p.planeZ - before.position.z) / (s.position.z - before.position.z);
+      f.crossing.reached = true;
+      f.crossing.x = before.position.x + t * (s.position.x - before.position.x);
+      f.crossing.y = before.position.y + t * (s.position.y - before.position.y);
+      f.crossing.seconds = (static_cast<float>(i) + t) * FlightModel::kStep;
+      return f;
+    }
+  }
+  f.lastZ = s.position.z;
+  return f;
+}
+
+// The model gives up on a ball that cannot reach the line any more: the crossing is the same, bit for
+// bit, as following every ball to the end of its life, for balls that roll to a stop either side of
+// the line, in a wind and in a drag volume.
+TEST(FlightModelTest, GivingUpOnShortBallsChangesNoCrossing) {
+  FlightParams calm;
+  calm.mass = 0.114f;
+  FlightParams windy = calm;
+  windy.windForce = 0.3f;
+  FlightParams dragged = windy;
+  dragged.nearGoal = {{-20.0f, 0.0f, -10.0f}, {20.0f, 3.0f, 0.0f}, 1.0f};
+  int reached = 0, nearlyReached = 0;
+  for (const FlightParams& p : {calm, windy, dragged}) {
+    for (float down : {-4.0f, -1.0f, 0.0f, 3.0f}) {
+      for (float along = 4.0f; along < 30.0f; along += 0.05f) {
+        const FlightState start{{0.0f, 0.5f, -30.0f}, {0.0f, 0.0f, 0.0f}};
+        const ft::Vector3 push{1.0f, down, along};
+        const Followed f = FollowWholeLife(start, push, p);
+        const Crossing c = FlightModel::Predict(start, 0, push, p);
+        SCOPED_TRACE("launch " + std::to_string(down) + ", " + std::to_string(along));
+        ASSERT_EQ(c.reached, f.crossing.reached);
+        if (!c.reached) {
+          nearlyReached += f.lastZ > -0.3f;
+          continue;
+        }
+        ++reached;
+        EXPECT_EQ(c.x, f.crossing.x);
+        EXPECT_EQ(c.y, f.crossing.y);
+        EXPECT_EQ(c.seconds, f.crossing.seconds);
+        EXPECT_EQ(c.bounces, f.crossing.bounces);
+      }
+    }
+  }
+  // Both sides of the line are met, and balls that come to rest within a few centimetres of it.
+  EXPECT_GT(reached, 100);
+  EXPECT_GT(nearlyReached, 5);
+}
+
 // A hurling ball in the nearest band, raised and facing the goal, in a wind to either side.
 ShotSetup Sliotar(float x, float z, float wind) {
   ShotSetup s;
