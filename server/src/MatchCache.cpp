@@ -49,13 +49,14 @@ std::optional<std::string> MatchCache::Claim(int64_t now, int64_t aliveSince, in
 }
 
 std::optional<MatchRecord> MatchCache::Update(const std::string& tag,
-                                              const std::function<bool(MatchRecord&)>& change) {
+                                              const std::function<bool(MatchRecord&)>& change,
+                                              const RecordingToKeep* keep) {
   Shard& shard = ShardOf(tag);
   std::lock_guard writing(shard.writing);
   const uint64_t outside = store_.OutsideMatchChanges(tag);
   std::optional<MatchRecord> match;
   try {
-    match = store_.UpdateMatch(tag, change);
+    match = store_.UpdateMatch(tag, change, keep);
   } catch (...) {
     Forget(shard, tag);  // whether the change was stored is not known here
     throw;

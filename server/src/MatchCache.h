@@ -29,7 +29,8 @@ class MatchCache {
   // The store's calls on games, each keeping or forgetting what it touched.
   void Insert(const MatchRecord& match);
   std::optional<std::string> Claim(int64_t now, int64_t aliveSince, int64_t claimStaleBefore);
-  std::optional<MatchRecord> Update(const std::string& tag, const std::function<bool(MatchRecord&)>& change);
+  std::optional<MatchRecord> Update(const std::string& tag, const std::function<bool(MatchRecord&)>& change,
+                                    const RecordingToKeep* keep = nullptr);
   int Purge(int64_t staleBefore);
 
  private:

@@ -77,7 +77,8 @@ Reply Matchmaking::CreateGame(const Request& request) {
 }
 
 std::optional<Reply> Matchmaking::WithGame(const Request& request, Source from,
-                                           const std::function<Reply(MatchRecord&)>& change) {
+                                           const std::function<Reply(MatchRecord&)>& change,
+                                           const RecordingToKeep* keep) {
   auto tag = request.query.Find("game_tag");
   if (!tag || tag->empty()) return Reply::Refused(400, "missing game_tag");
   if (!GameTag::IsWellFormed(*tag)) return Reply::Refused(404, "unknown game");
@@ -96,7 +97,7 @@ std::optional<Reply> Matchmaking::WithGame(const Request& request, Source from,
     if (!kept || edit(*kept)) return std::nullopt;
     return reply;
   }
-  if (!games_.Update(std::string(*tag), edit)) return Reply::Refused(404, "unknown game");
+  if (!games_.Update(std::string(*tag), edit, keep)) return Reply::Refused(404, "unknown game");
   return reply;
 }
 
@@ -201,25 +202,27 @@ std::optional<Reply> Matchmaking::Finish(const Request& request, Source from) {
   if (timeline && !ScoreTimeline::Parse(*timeline, static_cast<int>(*goals), static_cast<int>(*points))) {
     return Reply::Refused(400, "bad timeline");
   }
-  std::optional<MatchRecording> recording;
-  std::optional<Reply> reply = WithGame(request, from, [&](MatchRecord& m) {
-    if (m.state == MatchState::Cancelled) return Reply::Refused(410, "game cancelled");
-    if (!SenderHoldsSlot(request, m, *slot)) return NotYourSlot();
-    if (!m.finished[*slot]) {
-      m.finished[*slot] = true;
-      m.goals[*slot] = static_cast<int>(*goals);
-      m.points[*slot] = static_cast<int>(*points);
-      if (timeline && m.state == MatchState::Joined) {
-        recording = MatchRecording{m.name[*slot],   m.county[*slot],        m.goals[*slot],
-                                   m.points[*slot], std::string(*timeline), clock_.NowSeconds()};
-      }
-    }
-    return Reply::Ok("OK");
-  });
-  // Kept once the finish itself is stored (a store call cannot run inside another); a finish answered
-  // from memory changed nothing and keeps nothing.
-  if (from == Source::Store && recording && reply && reply->status == 200) store_.AddRecording(*recording);
-  return reply;
+  // The side is kept in the finish's own transaction, so a finish sent again after a lost reply
+  // finds it kept (or, if the first was not stored, keeps it now): once either way.
+  RecordingToKeep keep{std::nullopt, recordingsPerScore_};
+  return WithGame(
+      request, from,
+      [&](MatchRecord& m) {
+        keep.recording.reset();
+        if (m.state == MatchState::Cancelled) return Reply::Refused(410, "game cancelled");
+        if (!SenderHoldsSlot(request, m, *slot)) return NotYourSlot();
+        if (!m.finished[*slot]) {
+          m.finished[*slot] = true;
+          m.goals[*slot] = static_cast<int>(*goals);
+          m.points[*slot] = static_cast<int>(*points);
+          if (timeline && m.state == MatchState::Joined) {
+            keep.recording = MatchRecording{m.name[*slot],   m.county[*slot],        m.goals[*slot],
+                                            m.points[*slot], std::string(*timeline), clock_.NowSeconds()};
+          }
+        }
+        return Reply::Ok("OK");
+      },
+      &keep);
 }
 
 Reply Matchmaking::RecordedOpponent(const Request& request) {

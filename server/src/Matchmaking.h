@@ -20,7 +20,9 @@ class Matchmaking {
   static constexpr int64_t kSeenResolution = 5;   // a game's last-seen time is kept to this many seconds
   static constexpr std::string_view kNoGame = "next_game_available";
 
-  Matchmaking(Store& store, const Clock& clock) : store_(store), games_(store), clock_(clock) {}
+  // recordingsPerScore: how many recorded sides of each combined score are kept, the latest.
+  Matchmaking(Store& store, const Clock& clock, int recordingsPerScore)
+      : store_(store), games_(store), clock_(clock), recordingsPerScore_(recordingsPerScore) {}
 
   // Where a game's answer may come from: the store, or only the games kept in memory, for the
   // requests that change nothing (nullopt when the answer needs the store).
@@ -48,14 +50,17 @@ class Matchmaking {
  private:
   // Runs change() atomically on the game named by the request's game_tag after marking it seen, and
   // returns change()'s reply; a refusal when the tag is missing, malformed or unknown. From memory,
-  // change() runs on the kept game and its reply stands only if it changed nothing there.
+  // change() runs on the kept game and its reply stands only if it changed nothing there. A
+  // recording change() leaves in keep is stored with the game's change.
   std::optional<Reply> WithGame(const Request& request, Source from,
-                                const std::function<Reply(MatchRecord&)>& change);
+                                const std::function<Reply(MatchRecord&)>& change,
+                                const RecordingToKeep* keep = nullptr);
   void PurgeNowAndThen(int64_t now);
 
   Store& store_;  // the recordings; the games go through games_
   MatchCache games_;
   const Clock& clock_;
+  const int recordingsPerScore_;
   std::atomic<int64_t> lastPurge_{0};
 };
 

@@ -368,7 +368,8 @@ std::optional<std::string> PgStore::ClaimWaitingMatch(int64_t now, int64_t alive
 }
 
 std::optional<MatchRecord> PgStore::UpdateMatch(const std::string& tag,
-                                                const std::function<bool(MatchRecord&)>& change) {
+                                                const std::function<bool(MatchRecord&)>& change,
+                                                const RecordingToKeep* keep) {
   Lease c(*this);
   return c->InTransaction([&]() -> std::optional<MatchRecord> {
     auto q =
@@ -397,6 +398,19 @@ std::optional<MatchRecord> PgStore::UpdateMatch(const std::string& tag,
           {m.tag, N(static_cast<int>(m.state)), N(m.createdAt), N(m.lastSeen), N(m.claimedAt), m.name[0],
            m.county[0], m.name[1], m.county[1], N(m.ready[0]), N(m.ready[1]), N(m.finished[0]),
            N(m.finished[1]), N(m.goals[0]), N(m.points[0]), N(m.goals[1]), N(m.points[1])});
+      if (keep && keep->recording) {
+        const MatchRecording& r = *keep->recording;
+        const std::string combined = N(3 * r.goals + r.points);
+        c->Exec(
+            "INSERT INTO recordings(name, county, goals, points, combined, timeline, recorded_at) "
+            "VALUES($1, $2, $3, $4, $5, $6, $7)",
+            {r.name, r.county, N(r.goals), N(r.points), combined, r.timeline, N(r.recordedAt)});
+        // Of the recordings of this score, the latest perScore are kept.
+        c->Exec(
+            "DELETE FROM recordings WHERE combined = $1 AND id <= "
+            "(SELECT id FROM recordings WHERE combined = $1 ORDER BY id DESC LIMIT 1 OFFSET $2)",
+            {combined, N(keep->perScore)});
+      }
       // A new last-seen time alone changes no answer: other servers keep their copies.
       before.lastSeen = m.lastSeen;
       if (before != m)
@@ -413,14 +427,6 @@ int PgStore::PurgeMatches(int64_t staleBefore) {
     if (purged > 0) c->Exec("SELECT pg_notify($1, $2)", {std::string(kMatchChannel), instance_ + " "});
     return purged;
   });
-}
-
-void PgStore::AddRecording(const MatchRecording& r) {
-  Lease c(*this);
-  c->Exec(
-      "INSERT INTO recordings(name, county, goals, points, combined, timeline, recorded_at) "
-      "VALUES($1, $2, $3, $4, $5, $6, $7)",
-      {r.name, r.county, N(r.goals), N(r.points), N(3 * r.goals + r.points), r.timeline, N(r.recordedAt)});
 }
 
 std::optional<MatchRecording> PgStore::RecordingNear(int combined) {

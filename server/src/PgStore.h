@@ -51,9 +51,9 @@ class PgStore : public Store {
   std::optional<std::string> ClaimWaitingMatch(int64_t now, int64_t aliveSince,
                                                int64_t claimStaleBefore) override;
   std::optional<MatchRecord> UpdateMatch(const std::string& tag,
-                                         const std::function<bool(MatchRecord&)>& change) override;
+                                         const std::function<bool(MatchRecord&)>& change,
+                                         const RecordingToKeep* keep) override;
   int PurgeMatches(int64_t staleBefore) override;
-  void AddRecording(const MatchRecording& recording) override;
   std::optional<MatchRecording> RecordingNear(int combined) override;
   int ConcurrentCalls() const override { return kConnections; }
 

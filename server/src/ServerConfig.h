@@ -21,6 +21,8 @@ struct ServerConfig {
   int postsPerMinute = 60;
   int gamesPerMinute = 60;
   int statsPerMinute = 1200;
+  // Recorded opponents kept for each combined score, the latest (older ones are deleted).
+  int recordingsPerScore = 10;
 };
 
 }  // namespace freetaker::server

@@ -67,7 +67,7 @@ std::vector<std::string> SplitList(const std::string& text) {
   return items;
 }
 
-const std::array<Option, 14> kOptions = {{
+const std::array<Option, 15> kOptions = {{
     {"--bind", "FREETAKER_BIND", "bind",
      [](Pending& p, const std::string& v, std::string&) {
        p.config.bind = v;
@@ -135,6 +135,13 @@ const std::array<Option, 14> kOptions = {{
      SetRate<&ServerConfig::gamesPerMinute>},
     {"--rate-limit-stats", "FREETAKER_RATE_LIMIT_STATS", "rate_limit_stats",
      SetRate<&ServerConfig::statsPerMinute>},
+    {"--recordings-per-score", "FREETAKER_RECORDINGS_PER_SCORE", "recordings_per_score",
+     [](Pending& p, const std::string& v, std::string& e) {
+       int64_t n;
+       if (!SetInt(v, 1, 1000, n, "the recordings kept for each score", e)) return false;
+       p.config.recordingsPerScore = static_cast<int>(n);
+       return true;
+     }},
 }};
 
 bool ReadFile(const std::string& path, std::string& out) {
@@ -232,6 +239,7 @@ std::string Settings::Usage() {
          "                        [--max-client-connections N] [--web-root DIR]\n"
          "                        [--trusted-proxy ADDR,...] [--access-log -|off|FILE]\n"
          "                        [--rate-limit-posts N] [--rate-limit-games N] [--rate-limit-stats N]\n"
+         "                        [--recordings-per-score N]\n"
          "       freetaker-server backup FILE [--db PATH]\n"
          "       freetaker-server remove-score ID [--db PATH] [--time-zone ZONE]\n"
          "The leaderboard secret comes from --secret-file or FREETAKER_SECRET; it is never built in.\n"
@@ -240,12 +248,14 @@ std::string Settings::Usage() {
          "Europe/Dublin --max-client-connections 1000\n"
          "          --access-log - (standard output) --rate-limit-posts 60 --rate-limit-games 60\n"
          "          --rate-limit-stats 1200 (requests a minute from one address; 0 for none)\n"
+         "          --recordings-per-score 10 (recorded opponents kept for each combined score, the "
+         "latest)\n"
          "Environment: FREETAKER_BIND, FREETAKER_PORT, FREETAKER_DB, FREETAKER_SECRET_FILE, "
          "FREETAKER_SECRET,\n"
          "FREETAKER_THREADS, FREETAKER_TIME_ZONE, FREETAKER_MAX_CLIENT_CONNECTIONS, FREETAKER_WEB_ROOT,\n"
          "FREETAKER_TRUSTED_PROXY, FREETAKER_ACCESS_LOG, FREETAKER_RATE_LIMIT_POSTS, "
          "FREETAKER_RATE_LIMIT_GAMES,\n"
-         "FREETAKER_RATE_LIMIT_STATS. "
+         "FREETAKER_RATE_LIMIT_STATS, FREETAKER_RECORDINGS_PER_SCORE. "
          "Flags override the "
          "environment, which overrides "
          "--settings.\n";

@@ -79,6 +79,11 @@ constexpr const char* kRecordingNear =
     "UNION ALL SELECT * FROM (SELECT name, county, goals, points, timeline, recorded_at, combined "
     "FROM recordings WHERE combined < ?1 ORDER BY combined DESC, id DESC LIMIT 1)";
 
+// Deletes the recordings of a combined score beyond the latest ?2 (none when there are no more).
+constexpr const char* kTrimRecordings =
+    "DELETE FROM recordings WHERE combined = ?1 AND id <= "
+    "(SELECT id FROM recordings WHERE combined = ?1 ORDER BY id DESC LIMIT 1 OFFSET ?2)";
+
 constexpr std::array<Span, 4> kAllSpans = {Span::Today, Span::Week, Span::Month, Span::AllTime};
 
 // Runs the statements between BEGIN IMMEDIATE and COMMIT, rolling back if one throws.
@@ -222,7 +227,7 @@ SqliteStore::~SqliteStore() {
   insertScore_.reset(), upsertBest_.reset(), upsertCounty_.reset(), topPlayers_.reset(), topCounties_.reset();
   addTotals_.reset(), getTotals_.reset();
   insertMatch_.reset(), loadMatch_.reset(), saveMatch_.reset(), findClaimable_.reset(), claim_.reset();
-  purge_.reset(), addRecording_.reset(), recordingNear_.reset();
+  purge_.reset(), addRecording_.reset(), trimRecordings_.reset(), recordingNear_.reset();
   sqlite3_close(db_);
 }
 
@@ -284,6 +289,7 @@ void SqliteStore::PrepareStatements() {
   addRecording_ = make(
       "INSERT INTO recordings(name, county, goals, points, combined, timeline, recorded_at) "
       "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+  trimRecordings_ = make(kTrimRecordings);
   recordingNear_ = make(kRecordingNear);
 }
 
@@ -522,12 +528,16 @@ std::optional<std::string> SqliteStore::ClaimWaitingMatch(int64_t now, int64_t a
 }
 
 std::optional<MatchRecord> SqliteStore::UpdateMatch(const std::string& tag,
-                                                    const std::function<bool(MatchRecord&)>& change) {
+                                                    const std::function<bool(MatchRecord&)>& change,
+                                                    const RecordingToKeep* keep) {
   Call call(*this, Call::kWrites);
   return InTransaction(*begin_, *commit_, *rollback_, [&]() -> std::optional<MatchRecord> {
     auto match = LoadMatch(tag);
     if (!match) return std::nullopt;
-    if (change(*match)) SaveMatch(*match);
+    if (change(*match)) {
+      SaveMatch(*match);
+      if (keep && keep->recording) KeepRecording(*keep);
+    }
     return match;
   });
 }
@@ -538,17 +548,19 @@ int SqliteStore::PurgeMatches(int64_t staleBefore) {
   return sqlite3_changes(db_);
 }
 
-void SqliteStore::AddRecording(const MatchRecording& r) {
-  Call call(*this, Call::kWrites);
+void SqliteStore::KeepRecording(const RecordingToKeep& keep) {
+  const MatchRecording& r = *keep.recording;
+  const int64_t combined = 3 * r.goals + r.points;
   addRecording_->Reset()
       .Bind(1, r.name)
       .Bind(2, r.county)
       .Bind(3, int64_t{r.goals})
       .Bind(4, int64_t{r.points})
-      .Bind(5, int64_t{3 * r.goals + r.points})
+      .Bind(5, combined)
       .Bind(6, r.timeline)
       .Bind(7, r.recordedAt)
       .Run();
+  trimRecordings_->Reset().Bind(1, combined).Bind(2, int64_t{keep.perScore}).Run();
 }
 
 std::optional<MatchRecording> SqliteStore::RecordingNear(int combined) {

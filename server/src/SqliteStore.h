@@ -44,9 +44,9 @@ class SqliteStore : public Store {
   std::optional<std::string> ClaimWaitingMatch(int64_t now, int64_t aliveSince,
                                                int64_t claimStaleBefore) override;
   std::optional<MatchRecord> UpdateMatch(const std::string& tag,
-                                         const std::function<bool(MatchRecord&)>& change) override;
+                                         const std::function<bool(MatchRecord&)>& change,
+                                         const RecordingToKeep* keep) override;
   int PurgeMatches(int64_t staleBefore) override;
-  void AddRecording(const MatchRecording& recording) override;
   std::optional<MatchRecording> RecordingNear(int combined) override;
 
   // The schema version the file is at after opening.
@@ -77,6 +77,7 @@ class SqliteStore : public Store {
   void PrepareStatements();
   std::optional<MatchRecord> LoadMatch(const std::string& tag);
   void SaveMatch(const MatchRecord& match);
+  void KeepRecording(const RecordingToKeep& keep);  // inside a transaction
 
   std::mutex mutex_;
   sqlite3* db_;
@@ -93,7 +94,7 @@ class SqliteStore : public Store {
       topPlayers_, topCounties_;
   std::unique_ptr<SqliteStatement> addTotals_, getTotals_, boardEdits_;
   std::unique_ptr<SqliteStatement> insertMatch_, loadMatch_, saveMatch_, findClaimable_, claim_, purge_;
-  std::unique_ptr<SqliteStatement> addRecording_, recordingNear_;
+  std::unique_ptr<SqliteStatement> addRecording_, trimRecordings_, recordingNear_;
 };
 
 }  // namespace freetaker::server

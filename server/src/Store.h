@@ -77,6 +77,15 @@ struct MatchRecording {
   bool operator==(const MatchRecording&) const = default;
 };
 
+// A side of a match to keep as a recording with a change of its game, in the same transaction, so
+// that a finish and its recording are stored together or not at all: a finish sent again after its
+// reply was lost finds the side finished and its recording kept, once. Of the recordings of one
+// combined score the latest perScore are kept, the older deleted.
+struct RecordingToKeep {
+  std::optional<MatchRecording> recording;  // set by the change that finishes the side
+  int perScore = 1;
+};
+
 // Of candidate recordings with their combined scores, the one nearest `combined`; of two equally
 // near, the higher. Both stores fetch the nearest above and the nearest below and pick with this.
 inline std::optional<MatchRecording> NearestRecording(
@@ -146,15 +155,16 @@ class Store {
   virtual std::optional<std::string> ClaimWaitingMatch(int64_t now, int64_t aliveSince,
                                                        int64_t claimStaleBefore) = 0;
 
-  // Atomically reads a game, lets change() edit it, and writes it back when change() returns true.
-  // Returns the game as it stands afterwards, or nullopt for an unknown tag.
+  // Atomically reads a game, lets change() edit it, and writes it back when change() returns true,
+  // with the recording change() left in keep, if any (keep may be null). Returns the game as it
+  // stands afterwards, or nullopt for an unknown tag.
   virtual std::optional<MatchRecord> UpdateMatch(const std::string& tag,
-                                                 const std::function<bool(MatchRecord&)>& change) = 0;
+                                                 const std::function<bool(MatchRecord&)>& change,
+                                                 const RecordingToKeep* keep) = 0;
 
   // Deletes games nobody has asked about since before staleBefore. Returns how many.
   virtual int PurgeMatches(int64_t staleBefore) = 0;
 
-  virtual void AddRecording(const MatchRecording& recording) = 0;
   // The recording whose combined final score (3 x goals + points) is nearest `combined`: of two
   // equally near, the higher score; of equal scores, the latest recorded. nullopt when there is none.
   virtual std::optional<MatchRecording> RecordingNear(int combined) = 0;

@@ -47,20 +47,20 @@ class WatchedStore : public Store {
     return inner_->ClaimWaitingMatch(now, alive, stale);
   }
   std::optional<MatchRecord> UpdateMatch(const std::string& tag,
-                                         const std::function<bool(MatchRecord&)>& change) override {
+                                         const std::function<bool(MatchRecord&)>& change,
+                                         const RecordingToKeep* keep) override {
     const int call = ++updates;
     if (failNext.exchange(false)) {
       // Stored, but the answer is lost on the way back.
-      inner_->UpdateMatch(tag, change);
+      inner_->UpdateMatch(tag, change, keep);
       throw StoreBusy("lost");
     }
-    auto match = inner_->UpdateMatch(tag, change);
+    auto match = inner_->UpdateMatch(tag, change, keep);
     // Answers take their time on the way back, so that racing calls overtake each other there.
     std::this_thread::sleep_for(std::chrono::microseconds(call % 5 * 100));
     return match;
   }
   int PurgeMatches(int64_t staleBefore) override { return inner_->PurgeMatches(staleBefore); }
-  void AddRecording(const MatchRecording& recording) override { inner_->AddRecording(recording); }
   std::optional<MatchRecording> RecordingNear(int combined) override {
     return inner_->RecordingNear(combined);
   }
@@ -68,10 +68,13 @@ class WatchedStore : public Store {
 
   // Changes a game in the database without the cache knowing, as another server would.
   void ChangeBehindTheCache(const std::string& tag, const std::function<void(MatchRecord&)>& change) {
-    inner_->UpdateMatch(tag, [&](MatchRecord& m) {
-      change(m);
-      return true;
-    });
+    inner_->UpdateMatch(
+        tag,
+        [&](MatchRecord& m) {
+          change(m);
+          return true;
+        },
+        nullptr);
     ++outside;
   }
 

@@ -6,6 +6,7 @@
 
 #include "FormCodec.h"
 #include "GameTag.h"
+#include "support/DirectSql.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -48,12 +49,31 @@ class MatchProtocol : public ::testing::Test {
     return Get("/multiplayer/wait_for_other_player_to_be_finished.php?&game_tag=" + tag);
   }
 
+  // A finish with the sender's running score through the match.
+  HttpClient::Result FinishWith(int slot, const std::string& tag, int goals, int points,
+                                const std::string& timeline) {
+    return client->Get("/multiplayer/update_status_to_finished.php?player=" + std::to_string(slot) +
+                       "&game_tag=" + tag + "&goals=" + std::to_string(goals) +
+                       "&points=" + std::to_string(points) + "&timeline=" + FormCodec::Encode(timeline));
+  }
+  HttpClient::Result Recorded(int score) {
+    return client->Get("/multiplayer/get_recorded_opponent.php?score=" + std::to_string(score));
+  }
+
   // A game created by "Niamh" of Westmeath and joined by "Séan" of Cork.
-  std::string PairedGame() {
+  std::string PairedGame() { return ReadyGame("Niamh", "Westmeath", "Séan", "Cork", false); }
+
+  // A game created by host and joined by guest, and both ready when ready is set.
+  std::string ReadyGame(const std::string& host, const std::string& hostCounty, const std::string& guest,
+                        const std::string& guestCounty, bool ready = true) {
     EXPECT_EQ(FindGame(), kNoGame);
-    std::string tag = Create("Niamh", "Westmeath");
+    std::string tag = Create(host, hostCounty);
     EXPECT_EQ(FindGame(), tag);
-    EXPECT_EQ(Join("Séan", "Cork", tag).body, "Niamh*****Westmeath");
+    EXPECT_EQ(Join(guest, guestCounty, tag).body, host + "*****" + hostCounty);
+    if (ready) {
+      EXPECT_EQ(Ready(1, tag), "OK");
+      EXPECT_EQ(Ready(2, tag), "OK");
+    }
     return tag;
   }
 
@@ -330,6 +350,80 @@ TEST_F(MatchProtocol, AFinishWithoutATimelineKeepsNoRecording) {
   EXPECT_EQ(WaitFinish(tag), "finished");
   EXPECT_EQ(Score(1, tag), "0*****3");
   EXPECT_EQ(client->Get("/multiplayer/get_recorded_opponent.php?score=5").status, 404);
+}
+
+// Of each combined score only the latest recordings are kept (the setting), the older deleted as new
+// ones arrive; each score keeps its own, so an old recording of a score nobody else reached still
+// answers for the scores near it.
+TEST_F(MatchProtocol, OnlyTheLatestRecordingsOfEachScoreAreKept) {
+  TestServer bounded([](freetaker::server::ServerConfig& c) { c.recordingsPerScore = 2; });
+  client = std::make_unique<HttpClient>(bounded.Base());
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const std::string n = std::to_string(i);
+    const std::string tag = ReadyGame("Host" + n, "Cork", "Guest" + n, "Kerry");
+    EXPECT_EQ(FinishWith(1, tag, 1, 2, "1" + n + ":1:2").body, "OK");
+    EXPECT_EQ((i == 0 ? FinishWith(2, tag, 0, 30, "50:0:30") : FinishWith(2, tag, 0, 0, "")).body, "OK");
+  }
+  DirectSql db(bounded.DbPath());
+  EXPECT_EQ(db.Column("SELECT name FROM recordings ORDER BY id"), "Guest0,Host2,Guest2,Host3,Guest3")
+      << db.Error();
+  const std::string host3 = "Host3*****Cork*****1*****2*****13:1:2",
+                    guest3 = "Guest3*****Kerry*****0*****0*****",
+                    guest0 = "Guest0*****Kerry*****0*****30*****50:0:30";
+  const std::pair<int, std::string> cases[] = {
+      {5, host3}, {3, host3}, {0, guest3}, {29, guest0}, {2997, guest0}};
+  for (const auto& [score, reply] : cases) {
+    SCOPED_TRACE(score);
+    const auto r = Recorded(score);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, reply);
+  }
+}
+
+// A finish whose reply is lost is sent again, and its side is kept exactly once: when the first was
+// stored (its reply lost on the way back; sent again to the same server and to one restarted, which
+// knows the game only from its store), and when keeping the recording failed, which refuses the
+// whole finish (the database locked past the bound; a fault in the recordings table).
+TEST_F(MatchProtocol, AFinishSentAgainKeepsItsRecordingOnce) {
+  DirectSql db(server.DbPath());
+  ASSERT_EQ(db.Error(), "");
+  const bool pg = db.IsPostgres();
+  struct Fault {
+    const char* what;
+    std::string add, remove;
+    long status;
+  } faults[] = {
+      {"none", "", "", 200},
+      {"locked", pg ? "BEGIN; LOCK TABLE recordings IN EXCLUSIVE MODE" : "BEGIN IMMEDIATE", "COMMIT", 503},
+      {"refused",
+       pg ? "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION 'no'; "
+            "END$$; "
+            "CREATE TRIGGER refuse BEFORE INSERT ON recordings FOR EACH ROW EXECUTE FUNCTION refuse()"
+          : "CREATE TRIGGER refuse BEFORE INSERT ON recordings BEGIN SELECT RAISE(ABORT, 'no'); END",
+       pg ? "DROP TRIGGER refuse ON recordings; DROP FUNCTION refuse()" : "DROP TRIGGER refuse", 500},
+  };
+  std::string kept;
+  int second = 10;  // each case's timeline its own
+  for (const Fault& f : faults) {
+    SCOPED_TRACE(f.what);
+    const std::string tag = ReadyGame("Niamh", "Westmeath", "Séan", "Cork");
+    const std::string timeline = "3:0:1," + std::to_string(++second) + ":1:2";
+    ASSERT_TRUE(f.add.empty() || db.Exec(f.add)) << db.Error();
+    const auto first = FinishWith(1, tag, 1, 2, timeline);
+    ASSERT_TRUE(f.remove.empty() || db.Exec(f.remove)) << db.Error();
+    EXPECT_EQ(first.status, f.status);
+    EXPECT_EQ(Score(2, tag), f.status == 200 ? "1*****2" : "0*****0") << "a refused finish stores nothing";
+    EXPECT_EQ(FinishWith(1, tag, 1, 2, timeline).body, "OK") << "sent again";
+    EXPECT_EQ(FinishWith(1, tag, 1, 2, timeline).body, "OK") << "and again";
+    server.Restart();
+    client = std::make_unique<HttpClient>(server.Base());
+    EXPECT_EQ(FinishWith(1, tag, 1, 2, timeline).body, "OK") << "and again to a restarted server";
+    EXPECT_EQ(Score(2, tag), "1*****2");
+    kept += (kept.empty() ? "" : ",") + timeline;
+    EXPECT_EQ(db.Column("SELECT timeline FROM recordings ORDER BY id"), kept) << db.Error();
+    EXPECT_EQ(Recorded(5).body, "Niamh*****Westmeath*****1*****2*****" + timeline);
+  }
 }
 
 }  // namespace

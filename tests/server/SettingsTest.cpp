@@ -48,9 +48,12 @@ TEST_F(SettingsTest, DefaultsNeedOnlyASecret) {
   EXPECT_EQ(config->timeZone, "Europe/Dublin");
   EXPECT_EQ(config->secret, "s3cret");
   EXPECT_EQ(config->maxClientConnections, 1000);
-  config = Load({"--max-client-connections", "6000"}, {{"FREETAKER_SECRET", "s3cret"}});
+  EXPECT_EQ(config->recordingsPerScore, 10);
+  config = Load({"--max-client-connections", "6000", "--recordings-per-score", "1"},
+                {{"FREETAKER_SECRET", "s3cret"}});
   ASSERT_TRUE(config) << error;
   EXPECT_EQ(config->maxClientConnections, 6000);
+  EXPECT_EQ(config->recordingsPerScore, 1);
 }
 
 TEST_F(SettingsTest, FlagsBeatTheEnvironmentWhichBeatsTheFile) {
@@ -91,6 +94,9 @@ TEST_F(SettingsTest, BadSettingsAreRefusedWithAMessageNamingTheProblem) {
       {{"--port", "80x"}, {{"FREETAKER_SECRET", "x"}}, "the port"},
       {{"--threads", "0"}, {{"FREETAKER_SECRET", "x"}}, "the thread count"},
       {{"--max-client-connections", "0"}, {{"FREETAKER_SECRET", "x"}}, "the connections per client"},
+      {{"--recordings-per-score", "0"},
+       {{"FREETAKER_SECRET", "x"}},
+       "the recordings kept for each score must be a whole number from 1 to 1000"},
       {{}, {{"FREETAKER_SECRET", "x"}, {"FREETAKER_THREADS", "many"}}, "FREETAKER_THREADS"},
       {{"--port"}, {{"FREETAKER_SECRET", "x"}}, "--port needs a value"},
       {{"--verbose", "1"}, {{"FREETAKER_SECRET", "x"}}, "unknown argument \"--verbose\""},
