@@ -13,12 +13,14 @@
 #include "engine/device/Debug.h"
 #include "engine/net/Md5.h"
 #include "engine/platform/gl/GlApi.h"
+#include "engine/platform/gl/ProgramFiles.h"
 
 namespace ft {
 
 #ifdef __EMSCRIPTEN__
 
 ProgramCache::ProgramCache(std::string) {}
+ProgramCache::~ProgramCache() = default;
 bool ProgramCache::Load(const std::string&, unsigned) {
   return false;
 }
@@ -82,6 +84,10 @@ void Say(const std::string& message) {
 }  // namespace
 
 ProgramCache::ProgramCache(std::string folder) : folder_(std::move(folder)) {
+  // The folder is tidied beside the launch, on a thread of its own: listing it is cheap but is
+  // still file-system work the first frame need not wait for.
+  if (!folder_.empty())
+    sweep_ = std::async(std::launch::async, [f = folder_] { return ProgramFiles::Sweep(f); });
   if (epoxy_gl_version() < 41 && !epoxy_has_gl_extension("GL_ARB_get_program_binary")) return;
   GLint count = 0;
   glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &count);
@@ -93,8 +99,14 @@ ProgramCache::ProgramCache(std::string folder) : folder_(std::move(folder)) {
             GlText(GL_SHADING_LANGUAGE_VERSION) + "\n";
 }
 
+ProgramCache::~ProgramCache() {
+  if (!sweep_.valid()) return;
+  if (const int removed = sweep_.get(); removed > 0)
+    Say(std::to_string(removed) + " old or abandoned files removed from " + folder_);
+}
+
 std::string ProgramCache::PathFor(const std::string& sources) const {
-  return folder_ + "/" + Md5Hex(driver_ + Md5Hex(sources)) + ".bin";
+  return folder_ + "/" + ProgramFiles::ProgramName(Md5Hex(driver_ + Md5Hex(sources)));
 }
 
 bool ProgramCache::Load(const std::string& sources, unsigned program) {
@@ -119,6 +131,7 @@ bool ProgramCache::Load(const std::string& sources, unsigned program) {
     Say("the driver refused " + path);
     return false;
   }
+  ProgramFiles::MarkUsed(path);
   ++loaded;
   return true;
 }
@@ -147,8 +160,7 @@ void ProgramCache::Store(const std::string& sources, unsigned program) {
   // this one was killed) finds the whole file or none.
   static std::atomic<unsigned> serial{0};
   const std::string path = PathFor(sources);
-  const std::string temporary =
-      path + "." + std::to_string(getpid()) + "." + std::to_string(serial++) + ".tmp";
+  const std::string temporary = ProgramFiles::TemporaryName(path, long(getpid()), serial++);
   std::error_code ec;
   std::filesystem::create_directories(folder_, ec);
   {

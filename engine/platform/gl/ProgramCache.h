@@ -4,8 +4,10 @@
 // (vendor, renderer, version) and the program's sources, so neither a driver update nor a changed
 // shader ever loads a stale binary. Anything wrong with a file (short, damaged, from another driver,
 // refused by the driver) or with the folder only means the program is compiled from source; the debug
-// log says why. Nothing is kept in the browser build (WebGL has no program binaries) or when the
-// driver offers no binary format.
+// log says why. The folder is kept small: programs no launch uses any more (older games, older
+// drivers) and temporary files of writes that were killed are removed (ProgramFiles). Nothing is kept in the
+// browser build (WebGL has no program binaries) or when the driver offers no binary format.
+#include <future>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,11 @@ namespace ft {
 class ProgramCache {
  public:
   // Reads what the current context's driver offers; `folder` "" keeps nothing.
+  // Also tidies the folder (see ProgramFiles::Sweep) on a thread of its own, waited for on destruction.
   explicit ProgramCache(std::string folder);
+  ~ProgramCache();
+  ProgramCache(const ProgramCache&) = delete;
+  ProgramCache& operator=(const ProgramCache&) = delete;
 
   // Whether binaries are read and written (a folder was given and the driver offers a format).
   bool enabled() const { return !formats_.empty(); }
@@ -38,6 +44,7 @@ class ProgramCache {
   std::string driver_;  // vendor, renderer, version and shading language version, one a line
   std::vector<int> formats_;
   int driverFormats_ = 0;
+  std::future<int> sweep_;  // how many files the sweep removed
 };
 
 }  // namespace ft

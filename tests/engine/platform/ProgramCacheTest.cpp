@@ -1,7 +1,8 @@
 // Linked programs kept as the driver's binaries: a second launch loads every program the first one
 // compiled and draws the same picture; a damaged, short, foreign or refused file, or a folder that
 // cannot be written, only means compiling from source (same picture, no GL error); a changed shader
-// misses. Skipped where the driver offers no binary format.
+// misses; a launch tidying the folder still loads every program it uses. Skipped where the driver
+// offers no binary format.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/support/FileAge.h"
 #include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
@@ -202,6 +204,41 @@ TEST_F(ProgramCacheTest, AFolderThatCannotBeWrittenKeepsNothing) {
   EXPECT_EQ(l.compiled, first_.compiled);
   EXPECT_EQ(l.loaded, 0);
   EXPECT_TRUE(l.picture == first_.picture);
+}
+
+// The folder as a player has it after an update and a killed write: the programs in use (last used
+// two days ago), one of an older game, temporary files of a killed write and of a write in progress,
+// and a file that is not the cache's.
+TEST_F(ProgramCacheTest, ALaunchTidiesTheFolderAndStillLoadsEveryProgramItUses) {
+  using namespace std::chrono_literals;
+  const std::vector<fs::path> inUse = Files();
+  ASSERT_FALSE(inUse.empty());
+  for (const fs::path& f : inUse) ft::test::SetAge(f.string(), 48h);
+  const std::string kept = inUse.front().string();
+  const struct {
+    std::string path;
+    std::chrono::seconds age;
+    bool remains;
+  } others[] = {
+      {folder_ + "/" + std::string(32, '0') + ".bin", 48h + 40 * 24h, false},
+      {kept + ".99999.0.tmp", 3h, false},
+      {kept + ".99999.1.tmp", 5s, true},
+      {folder_ + "/notes.txt", 400 * 24h, true},
+  };
+  for (const auto& o : others) {
+    WriteAll(o.path, ReadAll(kept));
+    ft::test::SetAge(o.path, o.age);
+  }
+  const Launch l = OpenDrawClose(folder_);
+  ASSERT_TRUE(l.opened) << l.problem;
+  EXPECT_EQ(l.compiled, 0);
+  EXPECT_EQ(l.loaded, first_.compiled);
+  EXPECT_TRUE(l.picture == first_.picture);
+  for (const auto& o : others) EXPECT_EQ(fs::exists(o.path), o.remains) << o.path;
+  for (const fs::path& f : inUse) EXPECT_LT(ft::test::AgeOf(f.string()), 1h) << f << " not marked as used";
+  const Launch next = OpenDrawClose(folder_);
+  EXPECT_EQ(next.loaded, first_.compiled);
+  EXPECT_EQ(next.compiled, 0);
 }
 
 TEST_F(ProgramCacheTest, AChangedShaderMissesAndTheOldOneStillLoads) {
