@@ -11,8 +11,7 @@
 
 namespace ft {
 
-namespace {
-Vector3 Evaluate(const std::vector<Keyframe>& keys, float t) {
+Vector3 ValueAt(const std::vector<Keyframe>& keys, float t) {
   if (t <= keys.front().time) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
   auto hi =
@@ -22,6 +21,8 @@ Vector3 Evaluate(const std::vector<Keyframe>& keys, float t) {
   const float f = span > 0.0f ? (t - lo->time) / span : 1.0f;
   return lo->value + (hi->value - lo->value) * f;
 }
+
+namespace {
 
 void Fire(const AnimationEvent& e, GameObject& target) {
   Animation::SetCurrentEvent(&e);
@@ -65,14 +66,18 @@ std::vector<const AnimationEvent*> Backward(const AnimationClip& clip, double fr
 }
 }  // namespace
 
+float AnimationClip::Clamped(float t) const {
+  return std::clamp(t, 0.0f, std::max(0.0f, length));
+}
+
 void AnimationClip::Sample(Transform& root, float t) const {
-  t = std::clamp(t, 0.0f, std::max(0.0f, length));
+  t = Clamped(t);
   for (const auto& set : curves) {
     Transform* target = set.path.empty() ? &root : root.Find(set.path);
     if (!target) continue;
-    if (!set.position.empty()) target->SetLocalPosition(Evaluate(set.position, t));
-    if (!set.euler.empty()) target->SetLocalEulerAngles(Evaluate(set.euler, t));
-    if (!set.scale.empty()) target->SetLocalScale(Evaluate(set.scale, t));
+    if (!set.position.empty()) target->SetLocalPosition(ValueAt(set.position, t));
+    if (!set.euler.empty()) target->SetLocalEulerAngles(ValueAt(set.euler, t));
+    if (!set.scale.empty()) target->SetLocalScale(ValueAt(set.scale, t));
   }
 }
 

@@ -17,6 +17,10 @@ struct Keyframe {
   Vector3 value;
 };
 
+// The value of a sorted list of keys at time `t`: linear between keys, held before the first and after the
+// last. The list must not be empty.
+Vector3 ValueAt(const std::vector<Keyframe>& keys, float t);
+
 struct AnimationCurveSet {
   std::string path;  // child path ("Arm/Hand"); "" = the animated object itself
   // Each list sorted by time; an empty list leaves that property alone. Values between keys are
@@ -41,6 +45,7 @@ struct AnimationClip {
 
   // Poses `root` and its children as at time `t` (clamped to 0..length).
   void Sample(Transform& root, float t) const;
+  float Clamped(float t) const;
 };
 
 // Moves a clip's playhead by `delta` seconds from `time` and fires the events it reaches, each once

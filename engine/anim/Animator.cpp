@@ -111,7 +111,7 @@ void Animator::Update() {
   const std::string state = current_;
   if (!s->clip->loop && clipTime_ >= ft::Time::SecondsAsWritten(s->clip->length) && delta >= 0.0) {
     stateTime_ += delta;  // holding the last frame; its events have fired
-    s->clip->Sample(transform(), static_cast<float>(clipTime_));
+    binding_.Sample(*s->clip, transform(), static_cast<float>(clipTime_));
     return;
   }
   bool ended = false;
@@ -120,7 +120,7 @@ void Animator::Update() {
   if (current_ != state) return;  // an event moved the machine on
   stateTime_ += delta;
   clipTime_ = t;  // a clip that does not loop holds its last frame
-  s->clip->Sample(transform(), static_cast<float>(clipTime_));
+  binding_.Sample(*s->clip, transform(), static_cast<float>(clipTime_));
 }
 
 }  // namespace ft

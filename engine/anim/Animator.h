@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/ClipBinding.h"
 #include "engine/scene/Component.h"
 
 namespace ft {
@@ -50,6 +51,7 @@ class Animator : public Component {
   double StateProgress() const;  // normalizedTime, exact: the clip's length taken as written
   double clipTime_ = 0.0;        // playhead in the clip
   bool entered_ = false;
+  ClipBinding binding_;  // the current state's clip on this object's parts
 };
 
 }  // namespace ft

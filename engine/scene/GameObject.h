@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/ObjectName.h"
 #include "engine/scene/Transform.h"
 
 namespace ft {
@@ -20,7 +21,7 @@ class GameObject : public Object {
   GameObject(Scene* scene, std::string name);
   ~GameObject() override;
 
-  std::string name;
+  ObjectName name;
   std::string tag = "Untagged";
 
   Transform& transform() { return transform_; }

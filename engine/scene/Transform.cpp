@@ -57,6 +57,7 @@ Vector3 QuaternionToEuler(const Quaternion& q) {
 }
 
 Transform::~Transform() {
+  ++parentChanges_;
   Detach();
   for (Transform* c : children_) {
     c->parent_ = nullptr;
@@ -80,6 +81,7 @@ void Transform::Invalidate() {
 }
 
 void Transform::HierarchyChanged() {
+  ++parentChanges_;
   Invalidate();
   owner_->InvalidateActiveInHierarchy();
 }
@@ -211,6 +213,10 @@ Transform* Transform::Find(std::string_view path) const {
       if (Transform* t = c->Find(path)) return t;
   }
   return nullptr;
+}
+
+uint64_t Transform::hierarchyChanges() {
+  return parentChanges_ + ObjectName::changes();
 }
 
 bool Transform::IsChildOf(const Transform* other) const {

@@ -82,6 +82,9 @@ class Transform {
   // Finds a descendant by name; "a/b" walks a path of direct children.
   Transform* Find(std::string_view path) const;
   bool IsChildOf(const Transform* other) const;
+  // Grows whenever what Find answers may change anywhere: a transform given a new parent or destroyed, or
+  // an object renamed (on the main thread, as every scene change).
+  static uint64_t hierarchyChanges();
 
   // Grows whenever the world values go stale: a change of this transform, of an ancestor or of the
   // parent. Read with the world values fresh, so an unchanged count means they have not moved since.
@@ -120,6 +123,7 @@ class Transform {
   mutable bool worldStale_ = true;
   mutable bool inverseStale_ = true;
   uint64_t worldChanges_ = 0;
+  static inline uint64_t parentChanges_ = 0;
 };
 
 }  // namespace ft
