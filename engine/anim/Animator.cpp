@@ -6,6 +6,22 @@
 
 namespace ft {
 
+void Animator::SetInteger(const std::string& p, int v) {
+  auto [it, added] = ints_.try_emplace(p, v);
+  if (added)
+    ++paramsAdded_;
+  else
+    it->second = v;
+}
+
+void Animator::SetBool(const std::string& p, bool v) {
+  auto [it, added] = bools_.try_emplace(p, v);
+  if (added)
+    ++paramsAdded_;
+  else
+    it->second = v;
+}
+
 int Animator::GetInteger(const std::string& p) const {
   auto it = ints_.find(p);
   return it == ints_.end() ? 0 : it->second;
@@ -54,35 +70,56 @@ float Animator::normalizedTime() const {
   return static_cast<float>(StateProgress());
 }
 
-bool Animator::Holds(const AnimatorCondition& c) const {
+bool Animator::Holds(const AnimatorCondition& c, Slot& slot) const {
+  const bool isInt = c.mode != ConditionMode::If && c.mode != ConditionMode::IfNot;
+  if (slot.isInt != isInt || slot.name != c.parameter || (!slot.value && slot.added != paramsAdded_)) {
+    slot.name = c.parameter;
+    slot.isInt = isInt;
+    slot.added = paramsAdded_;
+    if (isInt) {
+      auto it = ints_.find(c.parameter);
+      slot.value = it == ints_.end() ? nullptr : &it->second;
+    } else {
+      auto it = bools_.find(c.parameter);
+      slot.value = it == bools_.end() ? nullptr : &it->second;
+    }
+  }
+  const int number = isInt && slot.value ? *static_cast<const int*>(slot.value) : 0;
+  const bool set = (!isInt && slot.value && *static_cast<const bool*>(slot.value)) ||
+                   (!isInt && !triggers_.empty() && triggers_.count(c.parameter) != 0);
   switch (c.mode) {
     case ConditionMode::If:
-      return GetBool(c.parameter) || triggers_.count(c.parameter) != 0;
+      return set;
     case ConditionMode::IfNot:
-      return !GetBool(c.parameter) && triggers_.count(c.parameter) == 0;
+      return !set;
     case ConditionMode::Equals:
-      return GetInteger(c.parameter) == c.threshold;
+      return number == c.threshold;
     case ConditionMode::NotEqual:
-      return GetInteger(c.parameter) != c.threshold;
+      return number != c.threshold;
     case ConditionMode::Greater:
-      return GetInteger(c.parameter) > c.threshold;
+      return number > c.threshold;
     case ConditionMode::Less:
-      return GetInteger(c.parameter) < c.threshold;
+      return number < c.threshold;
   }
   return false;
 }
 
 bool Animator::TryTransition() {
   // Any-state transitions take precedence, then those of the current state, each in order.
+  const auto& transitions = controller->transitions;
+  slots_.resize(transitions.size());
   for (int pass = 0; pass < 2; ++pass) {
-    for (const AnimatorTransition& t : controller->transitions) {
+    for (size_t i = 0; i < transitions.size(); ++i) {
+      const AnimatorTransition& t = transitions[i];
       const bool any = t.from.empty();
       if (pass == 0 ? !any : (any || t.from != current_)) continue;
       if (any && t.to == current_) continue;
       if (t.hasExitTime && StateProgress() < ft::Time::SecondsAsWritten(t.exitTime) - 1e-9) continue;
       if (t.conditions.empty() && !t.hasExitTime) continue;  // would fire every frame
+      std::vector<Slot>& slots = slots_[i];
+      slots.resize(t.conditions.size());
       bool ok = true;
-      for (const AnimatorCondition& c : t.conditions) ok = ok && Holds(c);
+      for (size_t k = 0; k < t.conditions.size() && ok; ++k) ok = Holds(t.conditions[k], slots[k]);
       if (!ok) continue;
       if (!State(t.to)) {
         Debug::Log("anim", "transition to unknown state \"" + t.to + "\"");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ClipBinding.h"
@@ -19,9 +20,9 @@ class Animator : public Component {
   std::shared_ptr<AnimatorController> controller;
   float speed = 1.0f;
 
-  void SetInteger(const std::string& p, int v) { ints_[p] = v; }
+  void SetInteger(const std::string& p, int v);
   int GetInteger(const std::string& p) const;
-  void SetBool(const std::string& p, bool v) { bools_[p] = v; }
+  void SetBool(const std::string& p, bool v);
   bool GetBool(const std::string& p) const;
   void SetTrigger(const std::string& p) { triggers_.insert(p); }
   void ResetTrigger(const std::string& p) { triggers_.erase(p); }
@@ -37,8 +38,17 @@ class Animator : public Component {
   void Update() override;
 
  private:
+  // Where a condition found its parameter's value: checked against the condition's name and kind on
+  // every use. Parameters are never removed, so a value found stays where it is, and one not found stays
+  // absent until a parameter is added.
+  struct Slot {
+    std::string name;
+    bool isInt = false;
+    const void* value = nullptr;  // int or bool in ints_ / bools_, or null: absent
+    uint64_t added = 0;           // paramsAdded_ when found absent
+  };
   const AnimatorState* State(const std::string& name) const;
-  bool Holds(const AnimatorCondition& c) const;
+  bool Holds(const AnimatorCondition& c, Slot& slot) const;
   bool TryTransition();
   void Enter(const std::string& state);
   void EnsureStarted();
@@ -46,6 +56,8 @@ class Animator : public Component {
   std::map<std::string, int> ints_;
   std::map<std::string, bool> bools_;
   std::set<std::string> triggers_;
+  uint64_t paramsAdded_ = 0;
+  std::vector<std::vector<Slot>> slots_;  // per transition, per condition
   std::string current_;
   double stateTime_ = 0.0;       // seconds in the state, not wrapped; double: no float drift
   double StateProgress() const;  // normalizedTime, exact: the clip's length taken as written

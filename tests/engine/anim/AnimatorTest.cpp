@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include "engine/anim/Animator.h"
@@ -21,26 +22,30 @@ std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool 
   return c;
 }
 
+std::shared_ptr<AnimatorController> KeeperController() {
+  auto ctl = std::make_shared<AnimatorController>();
+  ctl->states = {{"Idle", Clip("idle", 1.0f, true, 1)},
+                 {"Save", Clip("save", 0.5f, false, 5)},
+                 {"Nod", Clip("nod", 0.5f, false, -1)},
+                 {"Wave", nullptr}};
+  ctl->defaultState = "Idle";
+  ctl->transitions = {
+      {"", "Save", {{"AnimParam2", ConditionMode::Equals, 1}}},
+      {"Save", "Idle", {{"AnimParam2", ConditionMode::Equals, 0}}},
+      {"Idle", "Nod", {{"Nod", ConditionMode::If}}},
+      {"Nod", "Idle", {}, true, 1.0f},
+      {"Idle", "Wave", {{"waving", ConditionMode::If}, {"AnimPar", ConditionMode::Greater, 2}}},
+      {"Wave", "Idle", {{"waving", ConditionMode::IfNot}}},
+  };
+  return ctl;
+}
+
 class AnimatorTest : public testing::Test {
  protected:
   AnimatorTest() {
-    auto ctl = std::make_shared<AnimatorController>();
-    ctl->states = {{"Idle", Clip("idle", 1.0f, true, 1)},
-                   {"Save", Clip("save", 0.5f, false, 5)},
-                   {"Nod", Clip("nod", 0.5f, false, -1)},
-                   {"Wave", nullptr}};
-    ctl->defaultState = "Idle";
-    ctl->transitions = {
-        {"", "Save", {{"AnimParam2", ConditionMode::Equals, 1}}},
-        {"Save", "Idle", {{"AnimParam2", ConditionMode::Equals, 0}}},
-        {"Idle", "Nod", {{"Nod", ConditionMode::If}}},
-        {"Nod", "Idle", {}, true, 1.0f},
-        {"Idle", "Wave", {{"waving", ConditionMode::If}, {"AnimPar", ConditionMode::Greater, 2}}},
-        {"Wave", "Idle", {{"waving", ConditionMode::IfNot}}},
-    };
     o = h.scene().CreateObject("keeper");
     a = o->AddComponent<Animator>();
-    a->controller = ctl;
+    a->controller = KeeperController();
     h.Frames(1);
   }
   Harness h;
@@ -107,6 +112,65 @@ TEST_F(AnimatorTest, PlayJumpsAndTimeScaleZeroFreezes) {
   Time::SetTimeScale(1.0f);
   EXPECT_EQ(a->GetInteger("unset"), 0);
   EXPECT_FALSE(a->GetBool("unset"));
+}
+
+// What an animator remembers of where its conditions found their parameters follows every change between
+// frames: parameters added, and the controller's conditions, transitions and states edited in place.
+TEST(AnimatorChangeTest, SeesParametersAndTheControllerChangedBetweenFrames) {
+  using Edit = std::function<void(Animator&, AnimatorController&)>;
+  struct Case {
+    const char* change;
+    Edit apply;
+    const char* state;
+  };
+  const auto rename = [](Animator& a, AnimatorController& c) {
+    c.transitions[0].conditions[0].parameter = "Other";
+    a.SetInteger("AnimParam2", 1);
+  };
+  const Case cases[] = {
+      {"a condition's parameter renamed", rename, "Idle"},
+      {"renamed, then that parameter set",
+       [rename](Animator& a, AnimatorController& c) {
+         rename(a, c);
+         a.SetInteger("Other", 1);
+       },
+       "Save"},
+      {"a condition turned from an int to a bool",
+       [](Animator&, AnimatorController& c) { c.transitions[0].conditions[0].mode = ConditionMode::If; },
+       "Save"},
+      {"a transition added",
+       [](Animator& a, AnimatorController& c) {
+         c.transitions.push_back({"", "Wave", {{"go", ConditionMode::If}}});
+         a.SetBool("go", true);
+       },
+       "Wave"},
+      {"a state renamed",
+       [](Animator& a, AnimatorController& c) {
+         c.states[2].name = "Nodding";
+         a.Play("Nodding");
+         a.Play("Nod");
+       },
+       "Nodding"},
+      {"a state added",
+       [](Animator& a, AnimatorController& c) {
+         c.states.push_back({"Extra", nullptr});
+         a.Play("Extra");
+       },
+       "Extra"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Harness h;
+    auto* a = h.scene().CreateObject("keeper")->AddComponent<Animator>();
+    a->controller = KeeperController();
+    a->SetInteger("AnimParam2", 0);
+    a->SetBool("AnimParam2", true);  // a bool of the same name, apart from the int
+    h.Frames(2);
+    ASSERT_EQ(a->currentState(), "Idle");
+    c.apply(*a, *a->controller);
+    h.Frames(1);
+    EXPECT_EQ(a->currentState(), c.state);
+  }
 }
 
 // A state played backwards from where it enters (0) holds there: its events at 0 do not fire again every
