@@ -61,6 +61,7 @@ void RebuildShape(BodyEntry& b) {
   b.parts = std::move(parts);
   b.partPoses = std::move(poses);
   b.partDims = std::move(dims);
+  b.partEntries = b.solid;
   b.holder = std::move(holder);
   b.minExtent = 0.0f;
   for (size_t i = 0; i < b.partDims.size(); ++i)
@@ -125,6 +126,29 @@ void PlaceFromTransform(BodyEntry& b) {
   }
   b.placed = true;
   b.lastSeen = seen;
+}
+
+void PartEnds(const BodyEntry& b, std::vector<std::pair<const ColliderEntry*, btTransform>>& out) {
+  out.clear();
+  const btTransform& at = b.body->getWorldTransform();
+  for (size_t i = 0; i < b.parts.size(); ++i)
+    if (b.partEntries[i]) out.emplace_back(b.partEntries[i], at * ToBt(b.partPoses[i]));
+}
+
+void StartParts(BodyEntry& b, const std::vector<std::pair<const ColliderEntry*, btTransform>>& ends) {
+  b.partStarts.clear();
+  b.partsMoved = false;
+  if (ends.empty()) return;
+  const btTransform& end = b.body->getWorldTransform();
+  for (size_t i = 0; i < b.parts.size(); ++i) {
+    const btTransform local = ToBt(b.partPoses[i]);
+    btTransform start = b.start * local;
+    for (const auto& [entry, pose] : ends)
+      if (entry == b.partEntries[i]) start = pose;
+    b.partsMoved = b.partsMoved || !(start == end * local);
+    b.partStarts.push_back(start);
+  }
+  if (!b.partsMoved) b.partStarts.clear();  // nothing turned within the body: its own start serves
 }
 
 void ApplyPending(BodyEntry& b, const Vector3& gravity, float dt) {

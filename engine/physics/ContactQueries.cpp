@@ -163,8 +163,8 @@ struct FirstHit {
   btVector3 normal{0, 0, 0};  // world axes, towards the body
   const Collider* mine = nullptr;
   const Collider* theirs = nullptr;
-  const BodyEntry* mover = nullptr;  // the moving kinematic body met, if any
-  btVector3 place{0, 0, 0};          // the body's origin at the end of the step
+  btVector3 surface{0, 0, 0};  // the velocity of the surface met (a moving kinematic part's)
+  btVector3 place{0, 0, 0};    // the body's origin at the end of the step
 };
 
 // Sweeps `b`'s parts through the world's solids that stand still during the step.
@@ -183,61 +183,74 @@ void SweepStill(btCollisionWorld& world, const BodyEntry& b, const std::vector<c
              cb.normal.normalized(),
              static_cast<const Collider*>(b.parts[i]->getUserPointer()),
              cb.hit,
-             nullptr,
+             {0, 0, 0},
              {}};
     const float back = std::min(first.fraction, 1e-3f / motion.length());
     first.place = b.start.getOrigin() + motion * (first.fraction - back);
   }
 }
 
-// Sweeps `b`'s parts through the kinematic body `k` in k's own frame: from where a part stood
-// relative to k at the step's start to where it stands relative to k at the end.
-void SweepRelative(const BodyEntry& b, const BodyEntry& k, FirstHit& first) {
+// Sweeps `b`'s parts through each part of the kinematic body `k` in that part's own frame: from where
+// a part of b stood relative to it at the step's start to where it stands relative to it at the end.
+// A part of k moves with k and may also turn within it (a limb swinging), so each is taken on its own.
+void SweepRelative(const BodyEntry& b, const BodyEntry& k, float dt, FirstHit& first) {
   const btTransform end = b.body->getWorldTransform();
   const btTransform kEnd = k.body->getWorldTransform();
-  const btTransform toStart = k.start.inverse(), toEnd = kEnd.inverse();
-  for (size_t i = 0; i < b.parts.size(); ++i) {
-    const btTransform local = ToBt(b.partPoses[i]);
-    const btTransform from = toStart * (b.start * local);
-    const btTransform to = toEnd * (Moved(b.start, end.getOrigin()) * local);
-    const btVector3 motion = to.getOrigin() - from.getOrigin();
-    if (motion.length() <= 0.5f * MinExtent(b.partDims[i])) continue;  // the solver sees the contact
-    FirstSolidCallback cb(b.body.get(), motion);
-    cb.touchingCounts = true;
-    btCollisionWorld::objectQuerySingle(b.parts[i].get(), from, to, k.body.get(), k.body->getCollisionShape(),
-                                        btTransform::getIdentity(), cb, 0.0f);
-    if (!cb.hasHit() || cb.m_closestHitFraction >= first.fraction) continue;
-    first = {cb.m_closestHitFraction,
-             (kEnd.getBasis() * cb.normal).normalized(),
-             static_cast<const Collider*>(b.parts[i]->getUserPointer()),
-             cb.hit,
-             &k,
-             {}};
-    // Where the part touched k, carried on with k to its end pose; the body's origin from there.
-    const float back = std::min(first.fraction, 1e-3f / motion.length());
-    const btVector3 touching = kEnd * (from.getOrigin() + motion * (first.fraction - back));
-    first.place = touching - end.getBasis() * local.getOrigin();
+  for (size_t j = 0; j < k.parts.size(); ++j) {
+    const btTransform theirLocal = ToBt(k.partPoses[j]);
+    const btTransform theirStart = k.partStarts.empty() ? k.start * theirLocal : k.partStarts[j];
+    const btTransform theirEnd = kEnd * theirLocal;
+    const btTransform toStart = theirStart.inverse(), toEnd = theirEnd.inverse();
+    btVector3 theirLo, theirHi;
+    k.parts[j]->getAabb(btTransform::getIdentity(), theirLo, theirHi);
+    for (size_t i = 0; i < b.parts.size(); ++i) {
+      const btTransform local = ToBt(b.partPoses[i]);
+      const btTransform from = toStart * (b.start * local);
+      const btTransform to = toEnd * (Moved(b.start, end.getOrigin()) * local);
+      const btVector3 motion = to.getOrigin() - from.getOrigin();
+      if (motion.length() <= 0.5f * MinExtent(b.partDims[i])) continue;  // the solver sees the contact
+      btVector3 lo, hi, toLo, toHi;  // the bounds of the part's path, in k's part's frame
+      b.parts[i]->getAabb(from, lo, hi);
+      b.parts[i]->getAabb(to, toLo, toHi);
+      lo.setMin(toLo);
+      hi.setMax(toHi);
+      if (!TestAabbAgainstAabb2(lo, hi, theirLo, theirHi)) continue;
+      FirstSolidCallback cb(b.body.get(), motion);
+      cb.touchingCounts = true;
+      btCollisionWorld::objectQuerySingle(b.parts[i].get(), from, to, k.body.get(), k.parts[j].get(),
+                                          btTransform::getIdentity(), cb, 0.0f);
+      if (!cb.hasHit() || cb.m_closestHitFraction >= first.fraction) continue;
+      // Where the part touched k's part, carried on with it to its end pose; the body's origin from
+      // there, and the surface's velocity at that point over the step.
+      const float back = std::min(cb.m_closestHitFraction, 1e-3f / motion.length());
+      const btVector3 at = from.getOrigin() + motion * (cb.m_closestHitFraction - back);
+      const btVector3 touching = theirEnd * at;
+      first = {cb.m_closestHitFraction,
+               (theirEnd.getBasis() * cb.normal).normalized(),
+               static_cast<const Collider*>(b.parts[i]->getUserPointer()),
+               static_cast<const Collider*>(k.parts[j]->getUserPointer()),
+               (touching - theirStart * at) / dt,
+               touching - end.getBasis() * local.getOrigin()};
+    }
   }
 }
 
 }  // namespace
 
-void ClampFastMotion(btCollisionWorld& world, BodyEntry& b, const std::vector<const BodyEntry*>& moving) {
+void ClampFastMotion(btCollisionWorld& world, BodyEntry& b, const std::vector<const BodyEntry*>& moving,
+                     float dt) {
   if (b.parts.empty()) return;
   FirstHit first;
   SweepStill(world, b, moving, first);
   for (const BodyEntry* k : moving)
-    if (k != &b && !k->parts.empty()) SweepRelative(b, *k, first);
+    if (k != &b && !k->parts.empty()) SweepRelative(b, *k, dt, first);
   if (first.fraction >= 1.0f) return;
 
   // Stop at the surface; the rest of this step's motion is lost.
   btRigidBody& body = *b.body;
   body.setWorldTransform(btTransform(body.getWorldTransform().getBasis(), first.place));
-  // The bounce is off the surface as it moves (a kinematic body's velocity at the touching point).
-  const btVector3 surface = first.mover
-                                ? first.mover->body->getVelocityInLocalPoint(
-                                      first.place - first.mover->body->getWorldTransform().getOrigin())
-                                : btVector3(0, 0, 0);
+  // The bounce is off the surface as it moves (a kinematic part's velocity at the touching point).
+  const btVector3& surface = first.surface;
   btVector3 v = body.getLinearVelocity() - surface;
   const btScalar vn = v.dot(first.normal);
   if (vn < 0) {

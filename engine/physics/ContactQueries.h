@@ -14,11 +14,12 @@ inline constexpr float kBounceThreshold = 1.0f;
 // When `b` moved further than its shapes are thick in this step, sweeps them from the step's start and,
 // at the first solid collider in the way, puts the body there and reflects its velocity off the surface
 // (by the mean bounciness), so that a fast small ball cannot pass through a thin post. The kinematic
-// bodies in `moving` moved during the step: each is swept in its own frame, along `b`'s motion relative
-// to it, so that a box swung across a ball within one step still meets it. On such a hit the body keeps
-// its place against the kinematic body's end pose and its velocity is reflected relative to the
-// velocity of the surface it met.
-void ClampFastMotion(btCollisionWorld& world, BodyEntry& b, const std::vector<const BodyEntry*>& moving);
+// bodies in `moving` moved during the step (as a whole, or some of their parts within them): each of
+// their parts is swept in its own frame, along `b`'s motion relative to it, so that a box swung across
+// a ball within one step of `dt` seconds still meets it. On such a hit the body keeps its place against
+// the part's end pose and its velocity is reflected relative to the velocity of the surface it met.
+void ClampFastMotion(btCollisionWorld& world, BodyEntry& b, const std::vector<const BodyEntry*>& moving,
+                     float dt);
 
 // Colliders overlapping the trigger `t` now (trigger first in each pair). Pairs of two colliders without
 // a rigid body and pairs within one body are left out. `layout` counts the changes to the world's objects

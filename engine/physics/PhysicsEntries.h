@@ -110,6 +110,11 @@ struct BodyEntry {
   std::vector<std::unique_ptr<btConvexShape>> parts;  // shapes of its solid colliders
   std::vector<Pose> partPoses;                        // their poses in the body's frame
   std::vector<ColliderDims> partDims;
+  std::vector<ColliderEntry*> partEntries;  // the collider of each part (null once removed)
+  // Kinematic bodies: each part's world pose at the start of the current step. A part may move within
+  // the body (a limb turning), so this is not always the body's start pose times the part's.
+  std::vector<btTransform> partStarts;   // empty: every part starts at the body's start pose
+  bool partsMoved = false;               // some part's start differs from its end this step
   std::vector<ColliderEntry*> solid;     // its solid colliders (rebuilt each step)
   std::vector<ColliderEntry*> triggers;  // its trigger colliders (rebuilt each step)
   bool inWorld = false;

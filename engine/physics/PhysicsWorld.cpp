@@ -55,6 +55,7 @@ struct PhysicsWorld::Impl {
   std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex;
   std::vector<ConstantForce*> forces;
   TriggerTracker triggers;
+  std::vector<std::pair<const ColliderEntry*, btTransform>> partEnds;  // scratch for SyncBodies
   // Counts every change to which collision objects are in the world and what their shapes are (what
   // the triggers' remembered overlaps depend on besides poses).
   uint64_t layout = 0;
@@ -206,6 +207,11 @@ struct PhysicsWorld::Impl {
         RigidbodyAccess::pending(rb) = {};
         continue;
       }
+      // A kinematic body that stays in the world keeps its motion through a rebuilt shape (a limb that
+      // turns within it rebuilds it every step): where its parts were left is the step's start.
+      const bool stays = b.inWorld && b.kinematic && rb.isKinematic;
+      const bool rebuilt = b.shapeDirty;
+      if (stays && rebuilt) PartEnds(b, partEnds);
       if (b.shapeDirty || rb.isKinematic != b.kinematic) {
         if (b.inWorld) RemoveBody(b);
         b.inWorld = false;
@@ -213,8 +219,13 @@ struct PhysicsWorld::Impl {
         SetKinematic(b, rb.isKinematic);
       }
       SyncProperties(b, dt);
-      if (!b.inWorld) b.placed = false;  // coming back: no motion from where it left (a kinematic's speed)
+      if (!b.inWorld && !stays)
+        b.placed = false;  // coming back: no motion from where it left (a kinematic's speed)
       PlaceFromTransform(b);
+      if (b.kinematic && (rebuilt || b.partsMoved)) {
+        if (!(stays && rebuilt)) partEnds.clear();
+        StartParts(b, partEnds);
+      }
       if (!b.inWorld) {
         const bool kin = b.kinematic;
         const int group = b.parts.empty() ? kGroupNone : (kin ? kGroupKinematic : kGroupDynamic);
@@ -229,19 +240,20 @@ struct PhysicsWorld::Impl {
     }
   }
 
-  void FinishStep() {
+  void FinishStep(float dt) {
     std::vector<TriggerTracker::Pair> touching;
     std::vector<const BodyEntry*> moving;  // kinematic bodies moved by their transforms this step
     for (auto& up : bodies) {
       const BodyEntry& b = *up;
-      if (b.inWorld && b.kinematic && !b.parts.empty() && !(b.start == b.body->getWorldTransform()))
+      if (b.inWorld && b.kinematic && !b.parts.empty() &&
+          (b.partsMoved || !(b.start == b.body->getWorldTransform())))
         moving.push_back(&b);
     }
     for (auto& up : bodies) {
       BodyEntry& b = *up;
       if (!b.inWorld) continue;
       if (!b.kinematic) {
-        ClampFastMotion(*world, b, moving);
+        ClampFastMotion(*world, b, moving, dt);
         WriteBack(b);
       }
       world->updateSingleAabb(b.body.get());
@@ -266,7 +278,7 @@ void PhysicsWorld::Step(float dt) {
   impl_->SyncColliders();
   impl_->SyncBodies(dt);
   impl_->world->stepSimulation(dt, 0);  // exactly one step of dt
-  impl_->FinishStep();
+  impl_->FinishStep(dt);
 }
 
 void PhysicsWorld::DispatchTriggerEvents() {
@@ -343,6 +355,7 @@ void PhysicsWorld::Remove(Collider* c) {
     e.owner->shapeDirty = true;
   }
   for (auto& b : impl_->bodies) {
+    std::replace(b->partEntries.begin(), b->partEntries.end(), &e, static_cast<ColliderEntry*>(nullptr));
     std::erase(b->solid, &e);
     std::erase(b->triggers, &e);
   }

@@ -128,7 +128,9 @@ std::shared_ptr<ft::AnimatorController> GoalkeeperController() {
       controller->states.push_back(
           {"save_" + zone, PoseClip("keeper_" + zone, pivot, p.lean, p, kKeeperDiveTime)});
       controller->transitions.push_back(
-          {"", "save_" + zone, {{zone, ft::ConditionMode::If, 0}, {saving, ft::ConditionMode::Equals, 1}}});
+          {std::string(kStanding),
+           "save_" + zone,
+           {{zone, ft::ConditionMode::If, 0}, {saving, ft::ConditionMode::Equals, 1}}});
     }
   }
   return controller;

@@ -2,7 +2,9 @@
 // The goalkeepers' animator (scene data): a standing state and one save per zone. Each save turns
 // and moves the keeper's dive pivot, under which its figure hangs with its collision boxes, and
 // turns the figure's arms and legs, which carry their own boxes: the boxes go where the figure
-// dives. A save is taken when its zone's boolean is set with "AnimParam2" 1; "AnimParam2" 0
+// dives. A save is taken from standing when its zone's boolean is set with "AnimParam2" 1; a second
+// zone set during a save (a ball back in the reach volume) leaves the dive as it is, since a dive
+// started again would jump the figure and its boxes back through the ready stance. "AnimParam2" 0
 // returns the keeper to standing.
 #include <memory>
 #include <string_view>

@@ -262,6 +262,56 @@ TEST_P(SwungBox, StrikesTheBallItCrossesWithinAStep) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SwungBox, ::testing::Bool());
 
+// A part that moves within its kinematic body (a limb turning at a joint, the body still or moving
+// too) crosses a resting ball within one step: the ball is struck and sent on at the limb's speed,
+// never left behind or inside the limb. The limb is a box 0.1 m thick along its motion (its own y).
+TEST_F(PhysicsTest, APartMovedWithinItsKinematicBodyStrikesTheBallItCrossesWithinAStep) {
+  const struct {
+    const char* name;
+    Vector3 bodyStep;   // the body's move per step
+    Vector3 jointStep;  // the joint's move per step, within the body
+    float jointTurn;    // the joint's turn per step about the body's z (degrees)
+    Vector3 ball;
+    float speed;  // the limb's speed at the ball
+  } cases[] = {
+      {"slid in the body", {0, 0, 0}, {0, 0.6f, 0}, 0.0f, {1, 0, 0}, 30.0f},
+      {"slid in a moving body", {0, 0.3f, 0}, {0, 0.3f, 0}, 0.0f, {1, 0, 0}, 30.0f},
+      // Swung about the joint at 1 m, 30 degrees a step: 26 m/s at the ball, 45 degrees round.
+      {"swung in the body", {0, 0, 0}, {0, 0, 0}, 30.0f, {0.7071f, 0.7071f, 0}, 26.2f},
+      {"swung in a moving body", {0, 0, 0.01f}, {0, 0, 0}, 30.0f, {0.7071f, 0.7071f, 0}, 26.2f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Physics::SetGravity({0, 0, 0});
+    GameObject* keeper = scene().CreateObject("keeper");
+    keeper->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject* joint = scene().CreateObject("joint", &keeper->transform());
+    joint->transform().SetLocalPosition(c.jointTurn != 0.0f ? Vector3(0) : Vector3(0, -0.5f, 0));
+    GameObject* limb = scene().CreateObject("limb", &joint->transform());
+    limb->transform().SetLocalPosition({1, 0, 0});
+    limb->AddComponent<BoxCollider>()->size = {0.6f, 0.1f, 0.6f};
+    // A part that stays put, so the body's shape is a compound of several parts.
+    GameObject* other = scene().CreateObject("other part", &keeper->transform());
+    other->transform().SetLocalPosition({-3, 0, 0});
+    other->AddComponent<BoxCollider>()->size = Vector3(0.2f);
+    Rigidbody* ball = Ball("ball", c.ball, 0.05f, 0.1f);
+    Step();
+    for (int i = 0; i < 3; ++i) {
+      keeper->transform().Translate(c.bodyStep, Space::World);
+      joint->transform().SetLocalPosition(joint->transform().localPosition() + c.jointStep);
+      joint->transform().Rotate({0, 0, c.jointTurn}, Space::Self);
+      Step();
+      // The ball's place in the limb's frame: ahead of its face along the motion.
+      const Vector3 local = limb->transform().InverseTransformPoint(ball->transform().position());
+      ASSERT_GE(local.y, 0.05f + 0.05f - 0.01f) << "step " << i;
+    }
+    EXPECT_GT(glm::length(ball->velocity()), 0.9f * c.speed);
+    scene().Destroy(keeper);
+    scene().Destroy(ball->gameObject());
+    Step();
+  }
+}
+
 // A fast ball starting a step a hair short of one part of a compound body: the solver makes no
 // contact there (a part meets only what its own bounds overlap), so the sweep must stop it.
 TEST_F(PhysicsTest, FastBallTouchingAPartOfACompoundBodyStops) {

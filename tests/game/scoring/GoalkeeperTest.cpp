@@ -4,7 +4,10 @@
 #include <string>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 #include "ScoringSceneFixture.h"
 
 #include "engine/anim/Animator.h"
@@ -13,6 +16,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
@@ -78,14 +83,14 @@ TEST_F(ScoringSceneTest, TheMarkerFrameDrawsTheBandsOnTheGoalMouth) {
 
 class GoalkeeperTest : public ScoringSceneTest {
  protected:
-  // Sends the ball at 20 m/s straight along +z from 12 m out, without gravity, to cross at (across, up)
-  // metres from the goal's centre.
-  ft::GameObject* Shoot(float across, float up) {
+  // Sends the ball at `speed` m/s straight along +z from 12 m out, without gravity, to cross at (across,
+  // up) metres from the goal's centre.
+  ft::GameObject* Shoot(float across, float up, float speed = 20.0f) {
     ft::GameObject* ball = Ball();
     if (!ball) return nullptr;
     Hold(ball, {-3.25f + across, up, -12.0f});
     h->Frames(1);
-    ball->GetComponent<ft::Rigidbody>()->SetVelocity({0.0f, 0.0f, 20.0f});
+    ball->GetComponent<ft::Rigidbody>()->SetVelocity({0.0f, 0.0f, speed});
     game::PlanePitchStatics::hasBeenRisen = true;
     return ball;
   }
@@ -244,6 +249,115 @@ TEST_F(GoalkeeperTest, AShotJustPastTheKeepersReachScoresAndANewBallStandsTheKee
     EXPECT_EQ(ZonesSet(*anim), 0);
     EXPECT_EQ(anim->GetInteger("AnimParam2"), 0);
     EXPECT_EQ(ft::Prefs::GetString(game::keys::kResetGoalkeeper), "NO");
+  }
+}
+
+// Counts the steps in which the ball's centre went through one of the keeper's solid boxes, judged on
+// its motion relative to the box from the box's pose at one step to its pose at the next (a ball that
+// meets a box stays a radius off it, so a centre within a centimetre of the faces went through).
+class ThroughWatch : public ft::Component {
+ public:
+  ft::Ref<ft::GameObject> ball;
+  std::vector<const ft::BoxCollider*> boxes;
+  int passes = 0;
+
+  void FixedUpdate() override {
+    std::vector<glm::vec3> now;
+    if (ball && !poses_.empty()) {
+      for (size_t i = 0; i < boxes.size(); ++i)
+        now.push_back(glm::vec3(poses_[i] * glm::vec4(ball->transform().position(), 1.0f)) -
+                      boxes[i]->center);
+      for (size_t i = 0; i < boxes.size() && last_.size() == boxes.size(); ++i)
+        if (boxes[i]->gameObject()->activeInHierarchy() &&
+            SegmentMeetsBox(last_[i], now[i], 0.5f * boxes[i]->size - glm::vec3(0.01f)))
+          ++passes;
+    }
+    last_ = std::move(now);
+    poses_.clear();
+    for (const ft::BoxCollider* box : boxes) poses_.push_back(box->transform().worldToLocalMatrix());
+  }
+
+ private:
+  // Does the segment a-b meet the box of half extents h about the origin? Slab test.
+  static bool SegmentMeetsBox(glm::vec3 a, glm::vec3 b, glm::vec3 h) {
+    float t0 = 0.0f, t1 = 1.0f;
+    for (int i = 0; i < 3; ++i) {
+      const float d = b[i] - a[i];
+      if (std::abs(d) < 1e-9f) {
+        if (a[i] < -h[i] || a[i] > h[i]) return false;
+        continue;
+      }
+      const float lo = (-h[i] - a[i]) / d, hi = (h[i] - a[i]) / d;
+      t0 = std::max(t0, std::min(lo, hi));
+      t1 = std::min(t1, std::max(lo, hi));
+      if (t0 > t1) return false;
+    }
+    return true;
+  }
+  std::vector<glm::vec3> last_;   // the ball in each box's frame, as the last step left it
+  std::vector<glm::mat4> poses_;  // world to each box, as posed for the coming step
+};
+
+// A second zone set while the keeper saves (the ball came back into its reach volume) leaves the
+// dive under way: the keeper holds the first save to its full stretch until the next reset, rather
+// than starting dives by turns, each from the ready stance.
+TEST_F(GoalkeeperTest, ASecondZoneDuringASaveLeavesTheDiveAsItIs) {
+  const std::pair<std::string_view, std::string_view> zones[] = {
+      {"MiddleLeftFarParam", "LowRightFarParam"},
+      {"HighCenterParam", "MiddleRightNearParam"},
+      {"LowLeftNearParam", "LowLeftFarParam"},
+  };
+  Load("H");
+  auto* anim = Find(game::names::kGoalkeeperHurling)->GetComponent<ft::Animator>();
+  for (const auto& [first, second] : zones) {
+    SCOPED_TRACE(std::string(first) + " then " + std::string(second));
+    anim->SetBool(std::string(first), true);
+    anim->SetInteger("AnimParam2", 1);
+    h->Seconds(0.05);
+    anim->SetBool(std::string(second), true);
+    for (int frame = 0; frame < 20; ++frame) {
+      h->Frames(1);
+      ASSERT_EQ(anim->currentState(), "save_" + std::string(first)) << "frame " << frame;
+    }
+    EXPECT_GE(anim->normalizedTime(), 1.0f);
+    anim->SetBool(std::string(first), false);
+    anim->SetBool(std::string(second), false);
+    anim->SetInteger("AnimParam2", 0);
+    h->Frames(2);
+    EXPECT_EQ(anim->currentState(), "standing");
+  }
+}
+
+// Shots met by the keeper's limbs and hurley while they swing (they turn within the dive at up to
+// 26 m/s, the far end of a limb a box's thickness or more in one step) never pass through a box
+// between two steps: the ball meets the box it crosses. Some of them it turns aside, some glance in.
+TEST_F(GoalkeeperTest, ShotsCrossingTheSwingingLimbsNeverPassThroughThem) {
+  const struct {
+    std::string_view sport;
+    float across, up, speed;
+    bool saved;
+  } shots[] = {
+      {"H", -2.8f, 0.5f, 20.0f, true},  {"H", -2.8f, 1.3f, 20.0f, true},  {"H", -2.4f, 0.5f, 30.0f, true},
+      {"H", -0.8f, 0.6f, 20.0f, false}, {"H", -2.5f, 0.6f, 30.0f, false}, {"H", 0.6f, 1.6f, 30.0f, false},
+      {"F", -0.8f, 0.6f, 20.0f, false}, {"F", -0.8f, 0.6f, 30.0f, false}, {"F", -2.4f, 0.9f, 30.0f, false},
+  };
+  for (const auto& shot : shots) {
+    SCOPED_TRACE(std::string(shot.sport) + " across " + std::to_string(shot.across) + " up " +
+                 std::to_string(shot.up) + " at " + std::to_string(shot.speed));
+    Load(shot.sport);
+    ft::GameObject* ball = Shoot(shot.across, shot.up, shot.speed);
+    ASSERT_NE(ball, nullptr);
+    auto* watch = h->scene().CreateObject("through_watch")->AddComponent<ThroughWatch>();
+    watch->ball = ball;
+    const std::string_view keeper =
+        shot.sport == "H" ? game::names::kGoalkeeperHurling : game::names::kGoalkeeperFootball;
+    for (const ft::BoxCollider* box : Find(keeper)->GetComponentsInChildren<ft::BoxCollider>())
+      if (!box->isTrigger) watch->boxes.push_back(box);
+    const Flight run = Follow(ball);
+    EXPECT_EQ(watch->passes, 0);
+    if (shot.saved) {
+      EXPECT_EQ(run.verdict, "");
+    }
   }
 }
 
