@@ -44,14 +44,23 @@ struct Option {
   Setter set;
 };
 
-// Sets a per-minute rate limit.
-template <int ServerConfig::*Field>
-bool SetRate(Pending& p, const std::string& v, std::string& e) {
+// Sets a whole-number setting from Lo to Hi; What names it in the error.
+template <int ServerConfig::*Field, int64_t Lo, int64_t Hi, const char* What>
+bool SetCount(Pending& p, const std::string& v, std::string& e) {
   int64_t n;
-  if (!SetInt(v, 0, 1000000, n, "the requests a minute", e)) return false;
+  if (!SetInt(v, Lo, Hi, n, What, e)) return false;
   p.config.*Field = static_cast<int>(n);
   return true;
 }
+
+constexpr char kThreadCount[] = "the thread count";
+constexpr char kConnectionsPerClient[] = "the connections per client";
+constexpr char kRequestsAMinute[] = "the requests a minute";
+constexpr char kRecordingsPerScore[] = "the recordings kept for each score";
+
+// Sets a per-minute rate limit.
+template <int ServerConfig::*Field>
+constexpr Setter SetRate = SetCount<Field, 0, 1000000, kRequestsAMinute>;
 
 std::vector<std::string> SplitList(const std::string& text) {
   std::vector<std::string> items;
@@ -95,20 +104,9 @@ const std::array<Option, 15> kOptions = {{
        p.secret = SecretSource{false, v};
        return true;
      }},
-    {"--threads", "FREETAKER_THREADS", "threads",
-     [](Pending& p, const std::string& v, std::string& e) {
-       int64_t n;
-       if (!SetInt(v, 1, 256, n, "the thread count", e)) return false;
-       p.config.threads = static_cast<int>(n);
-       return true;
-     }},
+    {"--threads", "FREETAKER_THREADS", "threads", SetCount<&ServerConfig::threads, 1, 256, kThreadCount>},
     {"--max-client-connections", "FREETAKER_MAX_CLIENT_CONNECTIONS", "max_client_connections",
-     [](Pending& p, const std::string& v, std::string& e) {
-       int64_t n;
-       if (!SetInt(v, 1, 1000000, n, "the connections per client", e)) return false;
-       p.config.maxClientConnections = static_cast<int>(n);
-       return true;
-     }},
+     SetCount<&ServerConfig::maxClientConnections, 1, 1000000, kConnectionsPerClient>},
     {"--time-zone", "FREETAKER_TIME_ZONE", "time_zone",
      [](Pending& p, const std::string& v, std::string&) {
        p.config.timeZone = v;
@@ -136,12 +134,7 @@ const std::array<Option, 15> kOptions = {{
     {"--rate-limit-stats", "FREETAKER_RATE_LIMIT_STATS", "rate_limit_stats",
      SetRate<&ServerConfig::statsPerMinute>},
     {"--recordings-per-score", "FREETAKER_RECORDINGS_PER_SCORE", "recordings_per_score",
-     [](Pending& p, const std::string& v, std::string& e) {
-       int64_t n;
-       if (!SetInt(v, 1, 1000, n, "the recordings kept for each score", e)) return false;
-       p.config.recordingsPerScore = static_cast<int>(n);
-       return true;
-     }},
+     SetCount<&ServerConfig::recordingsPerScore, 1, 1000, kRecordingsPerScore>},
 }};
 
 bool ReadFile(const std::string& path, std::string& out) {
