@@ -39,6 +39,7 @@
 #include "ReplyFields.h"
 #include "ReusedMemoryStore.h"
 #include "Router.h"
+#include "ServerConfig.h"
 #include "ServerMetrics.h"
 #include "SqliteStore.h"
 #include "Utf8Text.h"
@@ -100,7 +101,7 @@ class Run {
       : store_(Stores().Fresh()),
         leaderboard_(store_, clock_, Calendar(), std::string(kSecret)),
         liveStats_(store_, clock_, Calendar()),
-        matchmaking_(store_, clock_),
+        matchmaking_(store_, clock_, ServerConfig{}.recordingsPerScore),
         router_(leaderboard_, liveStats_, matchmaking_, metrics_, limits_) {}
 
   void Advance(int64_t seconds) { clock_.Advance(seconds); }
