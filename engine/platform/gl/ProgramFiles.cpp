@@ -41,6 +41,8 @@ int64_t Nanoseconds(std::chrono::seconds s) {
 }
 
 constexpr std::chrono::hours kMarkedEvery{24};
+// A file dated further ahead than this was written while the clock was wrong: its time says nothing.
+constexpr std::chrono::hours kAheadTrusted{24};
 
 }  // namespace
 
@@ -69,7 +71,8 @@ bool ProgramFiles::IsTemporary(std::string_view name) {
 void ProgramFiles::MarkUsed(const std::string& path) {
   struct stat st {};
   if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
-  if (Now() - Nanoseconds(st.st_mtim) < Nanoseconds(kMarkedEvery)) return;
+  const int64_t age = Now() - Nanoseconds(st.st_mtim);
+  if (age < Nanoseconds(kMarkedEvery) && -age < Nanoseconds(kAheadTrusted)) return;
   utimensat(AT_FDCWD, path.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);  // a failure only means it ages
 }
 
@@ -99,10 +102,13 @@ int ProgramFiles::Sweep(const std::string& folder, const ProgramSweepLimits& lim
     if (!program && !IsTemporary(name)) continue;
     struct stat st {};
     if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (program)
-      programs.push_back({name, Nanoseconds(st.st_mtim), uintmax_t(st.st_size)});
-    else if (now - Nanoseconds(st.st_mtim) > Nanoseconds(limits.abandoned))
+    // Dated far ahead, a program would count as the most recently used for years and make every
+    // file of today look old; it goes (at worst it is compiled and kept again, with a true time).
+    const int64_t age = now - Nanoseconds(st.st_mtim);
+    if (-age > Nanoseconds(kAheadTrusted) || (!program && age > Nanoseconds(limits.abandoned)))
       remove(name);
+    else if (program)
+      programs.push_back({name, Nanoseconds(st.st_mtim), uintmax_t(st.st_size)});
   }
   // The most recently used first: each is kept while it is recent enough and the total fits.
   std::sort(programs.begin(), programs.end(), [](const Kept& a, const Kept& b) { return a.used > b.used; });

@@ -32,11 +32,13 @@ struct ProgramFiles {
   static bool IsTemporary(std::string_view name);
 
   // Marks the kept program at `path` as used now, unless it was marked within the last day (one
-  // metadata write a day per program, not one per launch). Symbolic links are left alone.
+  // metadata write a day per program, not one per launch; a time more than a day ahead of the clock
+  // is marked again too). Symbolic links are left alone.
   static void MarkUsed(const std::string& path);
 
   // Removes from `folder` (not below it) abandoned temporary files and kept programs too long unused
-  // or beyond the size bound; returns how many it removed. Only regular files with the cache's names
+  // or beyond the size bound, and either kind dated more than a day ahead of the clock (written while
+  // it was wrong); returns how many it removed. Only regular files with the cache's names
   // are removed: symbolic links (and what they point at), folders and other files stay. Safe beside
   // another game using the folder: a fresh temporary file is kept, and a program removed just as
   // another launch wanted it only means that launch compiles it and keeps it again.

@@ -29,7 +29,7 @@ enum class Kind { File, LinkOut, Folder };
 struct Entry {
   std::string name;
   Kind kind;
-  std::chrono::seconds age;  // since last modified
+  std::chrono::seconds age;  // since last modified (below zero: dated ahead of the clock)
   bool remains;
   size_t bytes = 10;
 };
@@ -72,6 +72,14 @@ std::vector<FolderState> States() {
            {kB + ".bin", Kind::File, 410 * kDay, true},
            {kC + ".bin", Kind::File, 440 * kDay, false},
            {kD + ".bin.1.1.tmp", Kind::File, 400 * kDay, false},
+       }},
+      {"files written while the clock was years ahead",
+       {
+           {kA + ".bin", Kind::File, 0s, true},
+           {kB + ".bin", Kind::File, 3 * kDay, true},
+           {kC + ".bin", Kind::File, -3 * 365 * kDay, false},
+           {kD + ".bin", Kind::File, -1h, true},  // a clock a little ahead, as between machines
+           {kA + ".bin.1.1.tmp", Kind::File, -2 * 365 * kDay, false},
        }},
       {"beyond the size bound the least recently used go",
        {
@@ -151,9 +159,8 @@ TEST(ProgramFilesTest, UsingAProgramMarksItOnceADay) {
     bool link;
     bool marked;
   } cases[] = {
-      {"last used two days ago", 2 * kDay, false, true},
-      {"last used a year ago", 365 * kDay, false, true},
-      {"marked an hour ago", 1h, false, false},
+      {"last used two days ago", 2 * kDay, false, true}, {"last used a year ago", 365 * kDay, false, true},
+      {"marked an hour ago", 1h, false, false},          {"dated a year ahead", -365 * kDay, false, true},
       {"a link to an old file", 40 * kDay, true, false},
   };
   int n = 0;
@@ -168,7 +175,7 @@ TEST(ProgramFilesTest, UsingAProgramMarksItOnceADay) {
     }
     SetAge(p.string(), c.age);
     ProgramFiles::MarkUsed(p.string());
-    EXPECT_EQ(ft::test::AgeOf(p.string()) < 60s, c.marked);
+    EXPECT_EQ(std::chrono::abs(ft::test::AgeOf(p.string())) < 60s, c.marked);
     if (c.link) {
       EXPECT_GE(ft::test::AgeOf(target.string()), c.age - 60s);
     }
