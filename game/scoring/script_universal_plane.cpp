@@ -107,11 +107,18 @@ ft::Routine script_universal_plane::HandleSliotarTrigger(ft::Collider* other) {
   signals::kSliotarIsDead.Set(true);
   signals::kKillWind.Set(true);
   if (auto* shot = ball->GetComponent<script_sliotar>()) shot->ReachedScoringPlane();
-  if (!plane_steps::LabelText(objTextInfo).empty()) co_return;  // a verdict or miss is on screen
-  if (boolUniversalPlaneHasBeenHit) co_return;
   // A ball that comes back across the line (off the net, or rolling back) has had its verdict.
   if (lastJudgedBall_ == ball.get()) co_return;
+  if (!plane_steps::LabelText(objTextInfo).empty() || boolUniversalPlaneHasBeenHit) {
+    // A verdict or miss is on screen: this ball is not judged, and its timers have ended, so nothing
+    // else would remove it; it goes as a judged ball does.
+    if (!ball->isDestroying()) scene().Destroy(ball.get(), kRemoveBallAfter);
+    co_return;
+  }
   lastJudgedBall_ = ball;
+  // A life timer may have asked for this ball's removal in the frame before it got here: the plane
+  // settles it now, so the pitch plane must not also count it a miss.
+  signals::kSliotarCanBeDestroyedAfterXSecs.Set(false);
 
   const ft::Vector3 entry = ball->transform().position();
   ft::Vector3 crossing = entry;

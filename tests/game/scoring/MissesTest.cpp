@@ -6,10 +6,14 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "game/core/GameManagerStatics.h"
 #include "game/core/PlanePitchStatics.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
+#include "game/scenes/GameSceneLayout.h"
 #include "game/scoring/script_plane_pitch.h"
 #include "game/shot/script_sliotar.h"
 
@@ -129,6 +133,84 @@ TEST_F(ScoringSceneTest, InTrainingAMissShowsItsMessageOnly) {
   EXPECT_EQ(game::GameManagerStatics::lives, 99);
   EXPECT_EQ(Prefs::GetInt("Wides Total"), 0);
   EXPECT_EQ(ft::AudioLog::Count("wide_groan"), 0);
+}
+
+// Asks for the ball's removal, as its life timer would, in the step before the one that carries it
+// into the scoring plane: the pitch plane sees the request only after the ball has been taken.
+class TimeUpAsItCrosses : public ft::Component {
+ public:
+  ft::Ref<ft::GameObject> ball;
+  bool asked = false;
+  void FixedUpdate() override {
+    if (asked || !ball) return;
+    const float z = ball->transform().position().z;
+    const float ahead = z + ball->GetComponent<ft::Rigidbody>()->velocity().z * ft::Time::fixedDeltaTime();
+    if (ahead + kRadius < game::layout::kScoringPlaneFrontZ) return;
+    TimeIsUp();
+    asked = true;
+  }
+  static constexpr float kRadius = 0.035f;
+};
+
+// A ball whose time runs out as it reaches the line is settled once, by the scoring plane: no miss as
+// well (no "MISS!", no second life or wide, no miss sound), and one next ball.
+TEST_F(ScoringSceneTest, ABallWhoseTimeRunsOutAsItReachesTheLineIsSettledOnce) {
+  const struct {
+    const char* verdict;
+    float x, y;
+    int lives, wides, groans;
+  } cases[] = {
+      {"GOAL!", -3.0f, 1.0f, 3, 0, 0},
+      {"POINT!", -3.0f, 3.5f, 3, 0, 0},
+      {"WIDE!", 2.0f, 1.0f, 2, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.verdict);
+    Load("H");
+    ClearGoalMouth();
+    const ft::Ref<ft::GameObject> ball = Ball();
+    auto* timeUp = h->scene().CreateObject("time_up")->AddComponent<TimeUpAsItCrosses>();
+    timeUp->ball = ball;
+    LaunchStraight(ball.get(), c.x, c.y);
+    bool missShown = false;
+    std::string verdict;
+    for (int frame = 0; frame < 90; ++frame) {
+      h->Frames(1);
+      missShown = missShown || Verdict() == "MISS!";
+      if (verdict.empty()) verdict = Verdict();
+    }
+    EXPECT_TRUE(timeUp->asked);
+    EXPECT_EQ(verdict, c.verdict);
+    EXPECT_FALSE(missShown);
+    EXPECT_EQ(game::GameManagerStatics::lives, c.lives);
+    EXPECT_EQ(Prefs::GetInt("Wides Total"), c.wides);
+    EXPECT_EQ(ft::AudioLog::Count("wide_groan"), c.groans);
+    EXPECT_EQ(Prefs::GetString(keys::kSliotarCanBeDestroyedAfterXSecs), "NO");
+    ft::GameObject* next = WaitForNewBall(ball, 2.0, false);
+    ASSERT_NE(next, nullptr);
+    h->Seconds(1.0);
+    EXPECT_FALSE(ball);
+    EXPECT_EQ(h->scene().FindGameObjectsWithTag("sliotar").size(), 1u) << "one next ball";
+  }
+}
+
+// A second ball that reaches the line while a verdict is showing is not judged and its timers stop,
+// but it does not stay for ever: it is removed a second later, as a judged ball is, costing nothing.
+TEST_F(ScoringSceneTest, ABallNotJudgedWhileAVerdictShowsIsStillRemoved) {
+  Load("H");
+  ClearGoalMouth();
+  LaunchStraight(Ball(), -3.0f, 1.0f);
+  ASSERT_GT(TimeWhenLabelReads(game::names::kTextInfo, "GOAL!"), 0.0);
+  const ft::Ref<ft::GameObject> second = ExtraBall({-20.0f, 0.035f, -30.0f});
+  h->Frames(1);
+  LaunchStraight(second.get(), 2.0f, 1.0f, 60.0f);  // wide, were it judged
+  ASSERT_TRUE(h->RunUntil([&] { return second && second->transform().position().z > 0.1f; }, 1.0));
+  const double entered = Now();
+  ASSERT_TRUE(h->RunUntil([&] { return !second; }, 1.5));
+  EXPECT_NEAR(Now() - entered, 1.0, 0.05);
+  EXPECT_EQ(game::GameManagerStatics::lives, 3);
+  EXPECT_EQ(Prefs::GetInt("Wides Total"), 0);
+  EXPECT_EQ(Prefs::GetInt(keys::kRunningScoreGoal), 1);
 }
 
 // Sudden death: the first lost ball, judged wide by the scoring plane or timed out on the pitch,
