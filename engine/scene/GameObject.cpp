@@ -25,6 +25,7 @@ void GameObject::RecomputeActive() const {
 }
 
 void GameObject::InvalidateActiveInHierarchy() {
+  ++scene_->activationChanges_;
   if (activeStale_) return;
   activeStale_ = true;
   for (Transform* c : transform_.children()) c->gameObject()->InvalidateActiveInHierarchy();

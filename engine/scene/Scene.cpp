@@ -69,8 +69,10 @@ GameObject* Scene::Find(std::string_view name, bool includeInactive) const {
 
 void Scene::Register(Component* c) {
   components_.push_back(c);
-  updaters_.push_back(c);
-  fixedUpdaters_.push_back(c);
+  for (HookList* list : {&updaters_, &fixedUpdaters_}) {
+    list->all.push_back(c);
+    list->surveyed = false;
+  }
   unstarted_.push_back(c);
 }
 
@@ -104,26 +106,46 @@ void Scene::RunStarts() {
   }
 }
 
-void Scene::RunFixedUpdates() {
-  const size_t n = fixedUpdaters_.size();
-  bool without = false;
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = fixedUpdaters_[i];
-    if (c->hasFixedUpdate_ && c->started_ && !c->destroyed_ && IsActive(c)) c->FixedUpdate();
-    without = without || !c->hasFixedUpdate_;
+template <class Has, class Run>
+void Scene::RunHooks(HookList& list, Has has, Run run) {
+  auto& all = list.all;
+  const size_t n = all.size();
+  if (!list.surveyed || list.activationChanges != activationChanges_) {
+    list.awake.clear();
+    for (size_t i = 0; i < n; ++i)
+      if (all[i]->owner_ && all[i]->owner_->activeInHierarchy()) list.awake.push_back(i);
+    list.surveyed = true;
+    list.activationChanges = activationChanges_;
   }
-  if (without) std::erase_if(fixedUpdaters_, [](const Component* c) { return !c->hasFixedUpdate_; });
+  bool without = false;
+  auto visit = [&](Component* c) {
+    if (has(c) && c->started_ && !c->destroyed_ && IsActive(c)) run(c);
+    without = without || !has(c);
+  };
+  for (size_t k = 0; k < list.awake.size(); ++k) {
+    const size_t i = list.awake[k];
+    visit(all[i]);
+    if (activationChanges_ != list.activationChanges) {
+      // This hook changed some object's activity: the rest of the pass looks at every component.
+      for (size_t j = i + 1; j < n; ++j) visit(all[j]);
+      break;
+    }
+  }
+  if (without) {
+    std::erase_if(all, [&](const Component* c) { return !has(c); });
+    list.surveyed = false;
+  }
+}
+
+void Scene::RunFixedUpdates() {
+  RunHooks(
+      fixedUpdaters_, [](const Component* c) { return c->hasFixedUpdate_; },
+      [](Component* c) { c->FixedUpdate(); });
 }
 
 void Scene::RunUpdates() {
-  const size_t n = updaters_.size();
-  bool without = false;
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = updaters_[i];
-    if (c->hasUpdate_ && c->started_ && !c->destroyed_ && IsActive(c)) c->Update();
-    without = without || !c->hasUpdate_;
-  }
-  if (without) std::erase_if(updaters_, [](const Component* c) { return !c->hasUpdate_; });
+  RunHooks(
+      updaters_, [](const Component* c) { return c->hasUpdate_; }, [](Component* c) { c->Update(); });
 }
 
 void Scene::CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
@@ -150,8 +172,10 @@ void Scene::DestroyNow(GameObject* object) {
   }
   auto isGone = [&](Component* c) { return std::find(gone.begin(), gone.end(), c) != gone.end(); };
   std::erase_if(components_, isGone);
-  std::erase_if(updaters_, isGone);
-  std::erase_if(fixedUpdaters_, isGone);
+  for (HookList* list : {&updaters_, &fixedUpdaters_}) {
+    std::erase_if(list->all, isGone);
+    list->surveyed = false;
+  }
   std::erase_if(unstarted_, isGone);
   // Free the deepest objects first so that each detaches from a parent that still exists.
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
@@ -182,8 +206,10 @@ bool Scene::DestroyDue(double gameTime) {
       scheduler_->StopOwner(c);
       scheduler_->CancelInvocations(c);
       std::erase(components_, c);
-      std::erase(updaters_, c);
-      std::erase(fixedUpdaters_, c);
+      for (HookList* list : {&updaters_, &fixedUpdaters_}) {
+        std::erase(list->all, c);
+        list->surveyed = false;
+      }
       std::erase(unstarted_, c);
       c->owner_->Detach(c);
     }

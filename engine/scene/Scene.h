@@ -88,9 +88,20 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order
   // The components that may still have a frame update (or physics step) of their own, in creation
-  // order: those whose class turned out to have none are dropped after the pass that found it.
-  std::vector<Component*> updaters_;
-  std::vector<Component*> fixedUpdaters_;
+  // order: those whose class turned out to have none are dropped after the pass that found it. Beside
+  // them, the places of those whose objects were active when last surveyed: while no object's activity has
+  // changed since, the others are still inactive and a pass skips them.
+  struct HookList {
+    std::vector<Component*> all;
+    std::vector<size_t> awake;
+    bool surveyed = false;
+    uint64_t activationChanges = 0;  // when surveyed
+  };
+  template <class Has, class Run>
+  void RunHooks(HookList& list, Has has, Run run);
+  HookList updaters_;
+  HookList fixedUpdaters_;
+  uint64_t activationChanges_ = 0;  // grows whenever any object's activity in the hierarchy may change
   std::vector<Component*> unstarted_;
   std::vector<Component*> startBatch_, startWaiting_;  // RunStarts' buffers, kept between frames
   std::vector<PendingDestroy> pendingDestroys_;
