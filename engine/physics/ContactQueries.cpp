@@ -261,10 +261,31 @@ void ClampFastMotion(btCollisionWorld& world, BodyEntry& b, const std::vector<co
   }
 }
 
+namespace {
+
+// Whether a trigger's box (as the overlap query takes it) meets any of the boxes.
+bool MeetsAny(const btCollisionObject& trigger, const std::vector<BroadphaseBox>& boxes) {
+  btVector3 min, max;
+  trigger.getCollisionShape()->getAabb(trigger.getWorldTransform(), min, max);
+  for (const BroadphaseBox& b : boxes)
+    if (TestAabbAgainstAabb2(min, max, b.min, b.max)) return true;
+  return false;
+}
+
+}  // namespace
+
 void FindTriggerOverlaps(btCollisionWorld& world, ColliderEntry& t, uint64_t layout,
-                         std::vector<TriggerTracker::Pair>& out) {
+                         const std::vector<BroadphaseBox>& movers, std::vector<TriggerTracker::Pair>& out) {
   OverlapMemo& memo = t.overlaps;
   const btTransform& pose = t.object->getWorldTransform();
+  if (!t.owner && !MeetsAny(*t.object, movers)) {
+    // Contacts lie inside both boxes: the query would meet nothing it may pair with.
+    memo.valid = true;
+    memo.layout = layout;
+    memo.pose = pose;
+    memo.met.clear();
+    return;
+  }
   const bool reuse = memo.valid && memo.layout == layout && SamePose(memo.pose, pose);
   OverlapCallback cb(t, out, reuse ? &memo.met : nullptr);
   world.contactTest(t.object.get(), cb);

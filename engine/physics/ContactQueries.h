@@ -21,12 +21,19 @@ inline constexpr float kBounceThreshold = 1.0f;
 void ClampFastMotion(btCollisionWorld& world, BodyEntry& b, const std::vector<const BodyEntry*>& moving,
                      float dt);
 
+// An object's box in the broadphase (as its last update left it: its shapes' box, a little larger).
+struct BroadphaseBox {
+  btVector3 min, max;
+};
+
 // Colliders overlapping the trigger `t` now (trigger first in each pair). Pairs of two colliders without
 // a rigid body and pairs within one body are left out. `layout` counts the changes to the world's objects
 // and shapes (any object added, removed or reshaped); while it stays the same, an object found beside the
 // trigger at the same poses as in the last query gives the pairs it gave then, in the same order.
+// `movers` holds the boxes of everything a trigger without a body can pair with (the bodies and the
+// triggers they carry): such a trigger that meets none of them finds nothing, and is not queried.
 void FindTriggerOverlaps(btCollisionWorld& world, ColliderEntry& t, uint64_t layout,
-                         std::vector<TriggerTracker::Pair>& out);
+                         const std::vector<BroadphaseBox>& movers, std::vector<TriggerTracker::Pair>& out);
 
 // Trigger pairs crossed by `b`'s colliders on the way from the step's start to its end, so that a thin
 // trigger between two steps' positions is not skipped.

@@ -260,9 +260,19 @@ struct PhysicsWorld::Impl {
       const Pose pose = ToPose(b.body->getWorldTransform());
       for (ColliderEntry* t : b.triggers) PlaceObject(*t, Compose(pose, t->local));
     }
+    // What a trigger without a body can pair with: the bodies and the triggers they carry.
+    std::vector<BroadphaseBox> movers;
+    auto addBox = [&movers](const btCollisionObject& o) {
+      if (const btBroadphaseProxy* p = o.getBroadphaseHandle())
+        movers.push_back({p->m_aabbMin, p->m_aabbMax});
+    };
+    for (auto& b : bodies)
+      if (b->inWorld) addBox(*b->body);
+    for (auto& c : colliders)
+      if (c->role == ColliderEntry::Role::Trigger && c->owner && c->object) addBox(*c->object);
     for (auto& c : colliders)
       if (c->role == ColliderEntry::Role::Trigger && c->object)
-        FindTriggerOverlaps(*world, *c, layout, touching);
+        FindTriggerOverlaps(*world, *c, layout, movers, touching);
     for (auto& b : bodies)
       if (b->inWorld) SweepForTriggers(*world, *b, touching);
     triggers.Update(touching);

@@ -147,6 +147,36 @@ TEST_F(Triggers, KinematicBodyMovedIntoATriggerEnters) {
   EXPECT_EQ(gate->count("paddle"), 1);
 }
 
+// Writes each entry it is told of, as "own object: other object", to a log shared between objects.
+struct EntryLog : Component {
+  std::vector<std::string>* log = nullptr;
+  void OnTriggerEnter(Collider* other) override {
+    log->push_back(gameObject()->name + ": " + other->gameObject()->name);
+  }
+};
+
+// A trigger without a body and one carried by a body at rest, an arm's length from the body's own
+// origin: the gate moved onto the carried trigger after many still steps enters both, and in the order
+// of every step's search (triggers in the order they were made, the gate first).
+TEST_F(Triggers, AGateMovedOntoATriggerCarriedByABodyAtRestEnters) {
+  std::vector<std::string> log;
+  TriggerProbe* gate = Gate("gate", 10, 1);
+  gate->gameObject()->AddComponent<EntryLog>()->log = &log;
+  GameObject* carrier = scene().CreateObject("carrier");
+  carrier->AddComponent<Rigidbody>()->isKinematic = true;
+  GameObject* sensor = scene().CreateObject("sensor", &carrier->transform());
+  sensor->transform().SetLocalPosition({3, 0, 0});
+  auto* sphere = sensor->AddComponent<SphereCollider>();
+  sphere->radius = 0.2f;
+  sphere->isTrigger = true;
+  sensor->AddComponent<EntryLog>()->log = &log;
+  Step(30);
+  EXPECT_TRUE(log.empty());
+  gate->transform().SetPosition({3, 0, 0});
+  Step(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"gate: sensor", "sensor: gate"}));
+}
+
 TEST_F(Triggers, DisabledColliderNeitherEntersNorIsFound) {
   TriggerProbe* gate = Gate("gate", 3, 1);
   auto [ball, probe] = Runner(0, 5, 0.1f);
