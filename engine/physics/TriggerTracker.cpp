@@ -1,5 +1,8 @@
 #include "engine/physics/TriggerTracker.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
@@ -10,13 +13,22 @@ TriggerTracker::Key TriggerTracker::KeyOf(const Pair& p) {
 }
 
 void TriggerTracker::Update(const std::vector<Pair>& touching) {
-  std::set<Key> now;
+  // Entries in the order found, each pair once; then the sorted set of this step's pairs.
+  const size_t firstNew = entered_.size();
+  now_.clear();
   for (const Pair& p : touching) {
     const Key k = KeyOf(p);
-    if (!now.insert(k).second) continue;
-    if (!touching_.count(k)) entered_.emplace_back(p.first, p.second);
+    now_.push_back(k);
+    if (std::binary_search(touching_.begin(), touching_.end(), k)) continue;
+    const bool already = std::any_of(entered_.begin() + static_cast<std::ptrdiff_t>(firstNew), entered_.end(),
+                                     [&](const auto& e) {
+                                       return KeyOf({e.first.get(), e.second.get()}) == k;
+                                     });
+    if (!already) entered_.emplace_back(p.first, p.second);
   }
-  touching_ = std::move(now);
+  std::sort(now_.begin(), now_.end());
+  now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
+  touching_.swap(now_);
 }
 
 void TriggerTracker::Forget(const Collider* c) {

@@ -1,7 +1,6 @@
 #pragma once
 // Remembers which collider pairs touch a trigger and raises OnTriggerEnter once per entry (internal to
 // the physics module).
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -30,7 +29,8 @@ class TriggerTracker {
   static Key KeyOf(const Pair& p);
   static void Deliver(Collider* self, const Ref<Collider>& other);
 
-  std::set<Key> touching_;
+  std::vector<Key> touching_;  // sorted
+  std::vector<Key> now_;       // this step's, while it is worked out
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered_;
 };
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "PhysicsTestSupport.h"
+#include "engine/physics/TriggerTracker.h"
 #include "engine/runtime/Time.h"
 
 namespace ft::test {
@@ -175,6 +176,38 @@ TEST_F(Triggers, AGateMovedOntoATriggerCarriedByABodyAtRestEnters) {
   gate->transform().SetPosition({3, 0, 0});
   Step(2);
   EXPECT_EQ(log, (std::vector<std::string>{"gate: sensor", "sensor: gate"}));
+}
+
+// The tracker on its own, step by step: a pair found twice in a step (either way round) enters once, the
+// way round it was first found; a pair still touching does not enter again; one that left and came back
+// does, and entries come in the order found.
+TEST_F(Triggers, TheTrackerEntersEachPairOnceInTheOrderFound) {
+  std::vector<std::string> log;
+  Collider* a = Box("a", {0, 0, 0}, {1, 1, 1});
+  Collider* b = Box("b", {10, 0, 0}, {1, 1, 1});
+  Collider* c = Box("c", {20, 0, 0}, {1, 1, 1});
+  for (Collider* o : {a, b, c}) o->gameObject()->AddComponent<EntryLog>()->log = &log;
+  using Pair = TriggerTracker::Pair;
+  struct Row {
+    std::vector<Pair> touching;
+    std::vector<std::string> entries;
+  };
+  const Row rows[] = {
+      {{{a, b}, {b, a}, {c, a}, {a, b}}, {"a: b", "b: a", "c: a", "a: c"}},
+      {{{b, a}, {a, c}}, {}},
+      {{{a, c}}, {}},
+      {{{c, b}, {b, a}, {a, c}, {a, b}}, {"c: b", "b: c", "b: a", "a: b"}},
+      {{}, {}},
+      {{{a, c}, {c, a}}, {"a: c", "c: a"}},
+  };
+  TriggerTracker tracker;
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    log.clear();
+    tracker.Update(rows[i].touching);
+    tracker.Dispatch();
+    EXPECT_EQ(log, rows[i].entries);
+  }
 }
 
 TEST_F(Triggers, DisabledColliderNeitherEntersNorIsFound) {
