@@ -202,9 +202,9 @@ std::optional<Reply> Matchmaking::Finish(const Request& request, Source from) {
   if (timeline && !ScoreTimeline::Parse(*timeline, static_cast<int>(*goals), static_cast<int>(*points))) {
     return Reply::Refused(400, "bad timeline");
   }
-  // The side is kept in the finish's own transaction, so a finish sent again after a lost reply
-  // finds it kept (or, if the first was not stored, keeps it now): once either way.
-  RecordingToKeep keep{std::nullopt, recordingsPerScore_};
+  // The side is kept with the finish and marked kept, in one transaction: a finish sent again
+  // (its reply lost) finds it marked, or, when keeping it failed the first time, keeps it now.
+  RecordingToKeep keep{std::nullopt, *slot, recordingsPerScore_};
   return WithGame(
       request, from,
       [&](MatchRecord& m) {
@@ -215,10 +215,13 @@ std::optional<Reply> Matchmaking::Finish(const Request& request, Source from) {
           m.finished[*slot] = true;
           m.goals[*slot] = static_cast<int>(*goals);
           m.points[*slot] = static_cast<int>(*points);
-          if (timeline && m.state == MatchState::Joined) {
-            keep.recording = MatchRecording{m.name[*slot],   m.county[*slot],        m.goals[*slot],
-                                            m.points[*slot], std::string(*timeline), clock_.NowSeconds()};
-          }
+        }
+        // Only a timeline that ends at the side's final score (the first finish's) is kept.
+        const bool sameFinal = m.goals[*slot] == *goals && m.points[*slot] == *points;
+        if (timeline && m.state == MatchState::Joined && !m.recorded[*slot] && sameFinal) {
+          m.recorded[*slot] = true;
+          keep.recording = MatchRecording{m.name[*slot],   m.county[*slot],        m.goals[*slot],
+                                          m.points[*slot], std::string(*timeline), clock_.NowSeconds()};
         }
         return Reply::Ok("OK");
       },

@@ -15,7 +15,7 @@ constexpr const char* kChannel = "freetaker_boards";
 constexpr const char* kMatchChannel = "freetaker_matches";
 
 // Each entry moves the schema up one version; schema_version records how many have run.
-constexpr std::array<const char*, 2> kMigrations = {
+constexpr std::array<const char*, 3> kMigrations = {
     R"sql(
 CREATE TABLE scores(
   id BIGSERIAL PRIMARY KEY,
@@ -59,11 +59,18 @@ CREATE TABLE recordings(
   goals INTEGER NOT NULL, points INTEGER NOT NULL, combined INTEGER NOT NULL,
   timeline TEXT NOT NULL, recorded_at BIGINT NOT NULL);
 CREATE INDEX recordings_by_score ON recordings(combined, id);
+)sql",
+    // Which sides of a game are kept as recordings, so that a finish sent again keeps its side once.
+    // A side finished before this cannot say whether it was kept: it is taken as kept.
+    R"sql(
+ALTER TABLE matches ADD COLUMN recorded1 INTEGER NOT NULL DEFAULT 0,
+  ADD COLUMN recorded2 INTEGER NOT NULL DEFAULT 0;
+UPDATE matches SET recorded1 = finished1, recorded2 = finished2;
 )sql"};
 
 constexpr const char* kMatchColumns =
     "tag, state, created_at, last_seen, claimed_at, name1, county1, name2, county2, ready1, ready2, "
-    "finished1, finished2, goals1, points1, goals2, points2";
+    "finished1, finished2, goals1, points1, goals2, points2, recorded1, recorded2";
 
 using P = PgConnection::Param;
 std::string N(int64_t value) {
@@ -344,11 +351,12 @@ RunningTotals PgStore::GetRunningTotals(const std::string& day) {
 
 void PgStore::InsertMatch(const MatchRecord& m) {
   Lease c(*this);
-  c->Exec(std::string("INSERT INTO matches(") + kMatchColumns +
-              ") VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17)",
-          {m.tag, N(static_cast<int>(m.state)), N(m.createdAt), N(m.lastSeen), N(m.claimedAt), m.name[0],
-           m.county[0], m.name[1], m.county[1], N(m.ready[0]), N(m.ready[1]), N(m.finished[0]),
-           N(m.finished[1]), N(m.goals[0]), N(m.points[0]), N(m.goals[1]), N(m.points[1])});
+  c->Exec(
+      std::string("INSERT INTO matches(") + kMatchColumns +
+          ") VALUES($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11, $12, $13, $14, $15, $16, $17, $18, $19)",
+      {m.tag, N(static_cast<int>(m.state)), N(m.createdAt), N(m.lastSeen), N(m.claimedAt), m.name[0],
+       m.county[0], m.name[1], m.county[1], N(m.ready[0]), N(m.ready[1]), N(m.finished[0]), N(m.finished[1]),
+       N(m.goals[0]), N(m.points[0]), N(m.goals[1]), N(m.points[1]), N(m.recorded[0]), N(m.recorded[1])});
 }
 
 std::optional<std::string> PgStore::ClaimWaitingMatch(int64_t now, int64_t aliveSince,
@@ -371,7 +379,19 @@ std::optional<MatchRecord> PgStore::UpdateMatch(const std::string& tag,
                                                 const std::function<bool(MatchRecord&)>& change,
                                                 const RecordingToKeep* keep) {
   Lease c(*this);
-  return c->InTransaction([&]() -> std::optional<MatchRecord> {
+  const auto save = [&](const MatchRecord& m) {
+    c->Exec(
+        "UPDATE matches SET state = $2, created_at = $3, last_seen = $4, claimed_at = $5, name1 = $6, "
+        "county1 = $7, name2 = $8, county2 = $9, ready1 = $10, ready2 = $11, finished1 = $12, "
+        "finished2 = $13, goals1 = $14, points1 = $15, goals2 = $16, points2 = $17, recorded1 = $18, "
+        "recorded2 = $19 WHERE tag = $1",
+        {m.tag, N(static_cast<int>(m.state)), N(m.createdAt), N(m.lastSeen), N(m.claimedAt), m.name[0],
+         m.county[0], m.name[1], m.county[1], N(m.ready[0]), N(m.ready[1]), N(m.finished[0]),
+         N(m.finished[1]), N(m.goals[0]), N(m.points[0]), N(m.goals[1]), N(m.points[1]), N(m.recorded[0]),
+         N(m.recorded[1])});
+  };
+  std::exception_ptr notKept;
+  auto result = c->InTransaction([&]() -> std::optional<MatchRecord> {
     auto q =
         c->Exec(std::string("SELECT ") + kMatchColumns + " FROM matches WHERE tag = $1 FOR UPDATE", {tag});
     if (q.Rows() == 0) return std::nullopt;
@@ -388,36 +408,48 @@ std::optional<MatchRecord> PgStore::UpdateMatch(const std::string& tag,
       m.finished[slot] = q.Int(0, 11 + slot) != 0;
       m.goals[slot] = static_cast<int>(q.Int(0, 13 + 2 * slot));
       m.points[slot] = static_cast<int>(q.Int(0, 14 + 2 * slot));
+      m.recorded[slot] = q.Int(0, 17 + slot) != 0;
     }
     MatchRecord before = m;
-    if (change(m)) {
-      c->Exec(
-          "UPDATE matches SET state = $2, created_at = $3, last_seen = $4, claimed_at = $5, name1 = $6, "
-          "county1 = $7, name2 = $8, county2 = $9, ready1 = $10, ready2 = $11, finished1 = $12, "
-          "finished2 = $13, goals1 = $14, points1 = $15, goals2 = $16, points2 = $17 WHERE tag = $1",
-          {m.tag, N(static_cast<int>(m.state)), N(m.createdAt), N(m.lastSeen), N(m.claimedAt), m.name[0],
-           m.county[0], m.name[1], m.county[1], N(m.ready[0]), N(m.ready[1]), N(m.finished[0]),
-           N(m.finished[1]), N(m.goals[0]), N(m.points[0]), N(m.goals[1]), N(m.points[1])});
-      if (keep && keep->recording) {
-        const MatchRecording& r = *keep->recording;
-        const std::string combined = N(3 * r.goals + r.points);
-        c->Exec(
-            "INSERT INTO recordings(name, county, goals, points, combined, timeline, recorded_at) "
-            "VALUES($1, $2, $3, $4, $5, $6, $7)",
-            {r.name, r.county, N(r.goals), N(r.points), combined, r.timeline, N(r.recordedAt)});
-        // Of the recordings of this score, the latest perScore are kept.
-        c->Exec(
-            "DELETE FROM recordings WHERE combined = $1 AND id <= "
-            "(SELECT id FROM recordings WHERE combined = $1 ORDER BY id DESC LIMIT 1 OFFSET $2)",
-            {combined, N(keep->perScore)});
+    if (!change(m)) return m;
+    if (keep && keep->recording) {
+      c->Exec("SAVEPOINT keep_recording");
+      try {
+        save(m);
+        KeepRecording(*c, *keep);
+        c->Exec("RELEASE SAVEPOINT keep_recording");
+      } catch (const std::exception&) {
+        // The rest of the change is stored without the recording; the failure is the caller's.
+        notKept = std::current_exception();
+        c->Exec("ROLLBACK TO SAVEPOINT keep_recording");
+        m.recorded[keep->slot] = false;
+        save(m);
       }
-      // A new last-seen time alone changes no answer: other servers keep their copies.
-      before.lastSeen = m.lastSeen;
-      if (before != m)
-        c->Exec("SELECT pg_notify($1, $2)", {std::string(kMatchChannel), instance_ + " " + m.tag});
+    } else {
+      save(m);
     }
+    // A new last-seen time alone changes no answer: other servers keep their copies.
+    before.lastSeen = m.lastSeen;
+    if (before != m)
+      c->Exec("SELECT pg_notify($1, $2)", {std::string(kMatchChannel), instance_ + " " + m.tag});
     return m;
   });
+  if (notKept) std::rethrow_exception(notKept);
+  return result;
+}
+
+void PgStore::KeepRecording(PgConnection& c, const RecordingToKeep& keep) {
+  const MatchRecording& r = *keep.recording;
+  const std::string combined = N(3 * r.goals + r.points);
+  c.Exec(
+      "INSERT INTO recordings(name, county, goals, points, combined, timeline, recorded_at) "
+      "VALUES($1, $2, $3, $4, $5, $6, $7)",
+      {r.name, r.county, N(r.goals), N(r.points), combined, r.timeline, N(r.recordedAt)});
+  // Of the recordings of this score, the latest perScore are kept.
+  c.Exec(
+      "DELETE FROM recordings WHERE combined = $1 AND id <= "
+      "(SELECT id FROM recordings WHERE combined = $1 ORDER BY id DESC LIMIT 1 OFFSET $2)",
+      {combined, N(keep.perScore)});
 }
 
 int PgStore::PurgeMatches(int64_t staleBefore) {

@@ -76,6 +76,8 @@ class PgStore : public Store {
   };
 
   void Listen();
+  // Keeps a recording and drops the oldest of its score beyond the bound, inside a transaction.
+  static void KeepRecording(PgConnection& c, const RecordingToKeep& keep);
   // Takes in one notification from another server (or from remove-score).
   void Notice(std::string_view channel, std::string_view payload);
   std::atomic<uint64_t>& MatchChangesOf(std::string_view tag);

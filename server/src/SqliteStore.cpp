@@ -13,7 +13,7 @@ namespace freetaker::server {
 namespace {
 
 // Each entry moves the schema up one version; user_version records how many have run.
-constexpr std::array<const char*, 5> kMigrations = {
+constexpr std::array<const char*, 6> kMigrations = {
     R"sql(
 CREATE TABLE scores(
   id INTEGER PRIMARY KEY,
@@ -66,11 +66,21 @@ CREATE TABLE recordings(
   goals INTEGER NOT NULL, points INTEGER NOT NULL, combined INTEGER NOT NULL,
   timeline TEXT NOT NULL, recorded_at INTEGER NOT NULL);
 CREATE INDEX recordings_by_score ON recordings(combined, id);
+)sql",
+    // Which sides of a game are kept as recordings, so that a finish sent again keeps its side once.
+    // A side finished before this cannot say whether it was kept: it is taken as kept.
+    R"sql(
+ALTER TABLE matches ADD COLUMN recorded1 INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE matches ADD COLUMN recorded2 INTEGER NOT NULL DEFAULT 0;
+UPDATE matches SET recorded1 = finished1, recorded2 = finished2;
 )sql"};
 
 constexpr const char* kMatchColumns =
     "tag, state, created_at, last_seen, claimed_at, name1, county1, name2, county2, ready1, ready2, "
-    "finished1, finished2, goals1, points1, goals2, points2";
+    "finished1, finished2, goals1, points1, goals2, points2, recorded1, recorded2";
+
+constexpr const char* kMatchValues =
+    "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19)";
 
 // The nearest recording at or above a score and the nearest below it (RecordingNear picks one).
 constexpr const char* kRecordingNear =
@@ -223,6 +233,7 @@ SqliteStore::~SqliteStore() {
   if (watcher_.joinable()) watcher_.join();
   boardEdits_.reset();
   begin_.reset(), commit_.reset(), rollback_.reset();
+  savepoint_.reset(), releaseSavepoint_.reset(), rollbackToSavepoint_.reset();
   noteRepeat_.reset(), forgetRepeats_.reset();
   insertScore_.reset(), upsertBest_.reset(), upsertCounty_.reset(), topPlayers_.reset(), topCounties_.reset();
   addTotals_.reset(), getTotals_.reset();
@@ -276,11 +287,12 @@ void SqliteStore::PrepareStatements() {
       "points = points + excluded.points");
   getTotals_ = make("SELECT games, shots, points FROM running_totals WHERE day = ?1");
   boardEdits_ = make("SELECT count FROM board_edits");
-  insertMatch_ = make(std::string("INSERT INTO matches(") + kMatchColumns +
-                      ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)");
+  insertMatch_ = make(std::string("INSERT INTO matches(") + kMatchColumns + ") VALUES" + kMatchValues);
   loadMatch_ = make(std::string("SELECT ") + kMatchColumns + " FROM matches WHERE tag = ?1");
-  saveMatch_ = make(std::string("REPLACE INTO matches(") + kMatchColumns +
-                    ") VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17)");
+  saveMatch_ = make(std::string("REPLACE INTO matches(") + kMatchColumns + ") VALUES" + kMatchValues);
+  savepoint_ = make("SAVEPOINT keep_recording");
+  releaseSavepoint_ = make("RELEASE keep_recording");
+  rollbackToSavepoint_ = make("ROLLBACK TO keep_recording");
   findClaimable_ = make(
       "SELECT tag FROM matches WHERE last_seen >= ?1 AND "
       "(state = 0 OR (state = 1 AND claimed_at < ?2)) ORDER BY created_at, tag LIMIT 1");
@@ -477,7 +489,9 @@ void BindMatch(SqliteStatement& s, const MatchRecord& m) {
       .Bind(14, m.goals[0])
       .Bind(15, m.points[0])
       .Bind(16, m.goals[1])
-      .Bind(17, m.points[1]);
+      .Bind(17, m.points[1])
+      .Bind(18, int64_t{m.recorded[0]})
+      .Bind(19, int64_t{m.recorded[1]});
 }
 
 }  // namespace
@@ -504,6 +518,7 @@ std::optional<MatchRecord> SqliteStore::LoadMatch(const std::string& tag) {
     m.finished[slot] = q.Int(11 + slot) != 0;
     m.goals[slot] = static_cast<int>(q.Int(13 + 2 * slot));
     m.points[slot] = static_cast<int>(q.Int(14 + 2 * slot));
+    m.recorded[slot] = q.Int(17 + slot) != 0;
   }
   q.Reset();
   return m;
@@ -531,15 +546,32 @@ std::optional<MatchRecord> SqliteStore::UpdateMatch(const std::string& tag,
                                                     const std::function<bool(MatchRecord&)>& change,
                                                     const RecordingToKeep* keep) {
   Call call(*this, Call::kWrites);
-  return InTransaction(*begin_, *commit_, *rollback_, [&]() -> std::optional<MatchRecord> {
+  std::exception_ptr notKept;
+  auto result = InTransaction(*begin_, *commit_, *rollback_, [&]() -> std::optional<MatchRecord> {
     auto match = LoadMatch(tag);
     if (!match) return std::nullopt;
-    if (change(*match)) {
+    if (!change(*match)) return match;
+    if (!keep || !keep->recording) {
       SaveMatch(*match);
-      if (keep && keep->recording) KeepRecording(*keep);
+      return match;
+    }
+    savepoint_->Reset().Run();
+    try {
+      SaveMatch(*match);
+      KeepRecording(*keep);
+      releaseSavepoint_->Reset().Run();
+    } catch (const std::exception&) {
+      // The rest of the change is stored without the recording; the failure is the caller's.
+      notKept = std::current_exception();
+      rollbackToSavepoint_->Reset().Run();
+      releaseSavepoint_->Reset().Run();
+      match->recorded[keep->slot] = false;
+      SaveMatch(*match);
     }
     return match;
   });
+  if (notKept) std::rethrow_exception(notKept);
+  return result;
 }
 
 int SqliteStore::PurgeMatches(int64_t staleBefore) {

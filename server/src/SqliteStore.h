@@ -89,7 +89,8 @@ class SqliteStore : public Store {
   std::condition_variable watchWake_;
   bool closing_ = false;
   std::thread watcher_;
-  std::unique_ptr<SqliteStatement> begin_, commit_, rollback_;
+  std::unique_ptr<SqliteStatement> begin_, commit_, rollback_, savepoint_, releaseSavepoint_,
+      rollbackToSavepoint_;
   std::unique_ptr<SqliteStatement> noteRepeat_, forgetRepeats_, insertScore_, upsertBest_, upsertCounty_,
       topPlayers_, topCounties_;
   std::unique_ptr<SqliteStatement> addTotals_, getTotals_, boardEdits_;

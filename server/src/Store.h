@@ -61,6 +61,7 @@ struct MatchRecord {
   bool finished[2] = {false, false};
   int goals[2] = {0, 0};
   int points[2] = {0, 0};
+  bool recorded[2] = {false, false};  // the side was kept as a recording
 
   bool operator==(const MatchRecord&) const = default;
 };
@@ -77,12 +78,14 @@ struct MatchRecording {
   bool operator==(const MatchRecording&) const = default;
 };
 
-// A side of a match to keep as a recording with a change of its game, in the same transaction, so
-// that a finish and its recording are stored together or not at all: a finish sent again after its
-// reply was lost finds the side finished and its recording kept, once. Of the recordings of one
-// combined score the latest perScore are kept, the older deleted.
+// A side of a match to keep as a recording with a change of its game that marks it recorded, in the
+// same transaction, so that the side is kept once: a finish sent again finds it marked. When keeping
+// it fails, the rest of the change is still stored, with the side not marked (a finish sent again
+// then keeps it), and the failure is thrown. Of the recordings of one combined score the latest
+// perScore are kept, the older deleted.
 struct RecordingToKeep {
-  std::optional<MatchRecording> recording;  // set by the change that finishes the side
+  std::optional<MatchRecording> recording;  // set by the change, with the game's recorded[slot]
+  int slot = 0;
   int perScore = 1;
 };
 
@@ -156,8 +159,8 @@ class Store {
                                                        int64_t claimStaleBefore) = 0;
 
   // Atomically reads a game, lets change() edit it, and writes it back when change() returns true,
-  // with the recording change() left in keep, if any (keep may be null). Returns the game as it
-  // stands afterwards, or nullopt for an unknown tag.
+  // with the recording change() left in keep, if any (keep may be null; see RecordingToKeep).
+  // Returns the game as it stands afterwards, or nullopt for an unknown tag.
   virtual std::optional<MatchRecord> UpdateMatch(const std::string& tag,
                                                  const std::function<bool(MatchRecord&)>& change,
                                                  const RecordingToKeep* keep) = 0;

@@ -383,8 +383,9 @@ TEST_F(MatchProtocol, OnlyTheLatestRecordingsOfEachScoreAreKept) {
 
 // A finish whose reply is lost is sent again, and its side is kept exactly once: when the first was
 // stored (its reply lost on the way back; sent again to the same server and to one restarted, which
-// knows the game only from its store), and when keeping the recording failed, which refuses the
-// whole finish (the database locked past the bound; a fault in the recordings table).
+// knows the game only from its store), and when keeping the recording failed (the database locked
+// past the bound; a fault in the recordings table). Such a failure is answered as it was, and the
+// finish itself is still stored unless the whole database was locked.
 TEST_F(MatchProtocol, AFinishSentAgainKeepsItsRecordingOnce) {
   DirectSql db(server.DbPath());
   ASSERT_EQ(db.Error(), "");
@@ -393,15 +394,18 @@ TEST_F(MatchProtocol, AFinishSentAgainKeepsItsRecordingOnce) {
     const char* what;
     std::string add, remove;
     long status;
+    bool finishStored;
   } faults[] = {
-      {"none", "", "", 200},
-      {"locked", pg ? "BEGIN; LOCK TABLE recordings IN EXCLUSIVE MODE" : "BEGIN IMMEDIATE", "COMMIT", 503},
+      {"none", "", "", 200, true},
+      // SQLite locks the whole file; PostgreSQL locks the one table.
+      {"locked", pg ? "BEGIN; LOCK TABLE recordings IN EXCLUSIVE MODE" : "BEGIN IMMEDIATE", "COMMIT", 503,
+       pg},
       {"refused",
        pg ? "CREATE FUNCTION refuse() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RAISE EXCEPTION 'no'; "
             "END$$; "
             "CREATE TRIGGER refuse BEFORE INSERT ON recordings FOR EACH ROW EXECUTE FUNCTION refuse()"
           : "CREATE TRIGGER refuse BEFORE INSERT ON recordings BEGIN SELECT RAISE(ABORT, 'no'); END",
-       pg ? "DROP TRIGGER refuse ON recordings; DROP FUNCTION refuse()" : "DROP TRIGGER refuse", 500},
+       pg ? "DROP TRIGGER refuse ON recordings; DROP FUNCTION refuse()" : "DROP TRIGGER refuse", 500, true},
   };
   std::string kept;
   int second = 10;  // each case's timeline its own
@@ -413,7 +417,9 @@ TEST_F(MatchProtocol, AFinishSentAgainKeepsItsRecordingOnce) {
     const auto first = FinishWith(1, tag, 1, 2, timeline);
     ASSERT_TRUE(f.remove.empty() || db.Exec(f.remove)) << db.Error();
     EXPECT_EQ(first.status, f.status);
-    EXPECT_EQ(Score(2, tag), f.status == 200 ? "1*****2" : "0*****0") << "a refused finish stores nothing";
+    EXPECT_EQ(Score(2, tag), f.finishStored ? "1*****2" : "0*****0");
+    EXPECT_EQ(db.Column("SELECT count(*) FROM recordings"), std::to_string(second - 11 + (f.status == 200)))
+        << "a side whose keeping failed is not kept";
     EXPECT_EQ(FinishWith(1, tag, 1, 2, timeline).body, "OK") << "sent again";
     EXPECT_EQ(FinishWith(1, tag, 1, 2, timeline).body, "OK") << "and again";
     server.Restart();
