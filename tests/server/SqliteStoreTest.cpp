@@ -80,6 +80,11 @@ TEST_F(SqliteStoreTest, MigratesAnOlderFileKeepingItsData) {
   Query(path,
         "INSERT INTO bests VALUES('main_game_free', 1, '2026-12-21', 'Old', 'Cork', 9, 2, 3, 1, 1798027200, "
         "1)");
+  // A game whose first side finished before games noted their kept sides: that side counts as kept,
+  // so a finish sent again does not keep it a second time.
+  const std::string tag = "AAAAAAAAAAAAAAAAAAAAAA";
+  Query(path, "INSERT INTO matches VALUES('" + tag +
+                  "', 2, 1, 1, 1, 'A', 'Cork', 'B', 'Kerry', 1, 1, 1, 0, 1, 2, 0, 0)");
   ASSERT_EQ(Query(path, "PRAGMA user_version"), "1");
   auto store = SqliteStore::Open(path, error);
   ASSERT_TRUE(store) << error;
@@ -88,6 +93,12 @@ TEST_F(SqliteStoreTest, MigratesAnOlderFileKeepingItsData) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].name, "Old");
   EXPECT_EQ(rows[0].goals * 100 + rows[0].points, 203);
+  const auto game = store->UpdateMatch(
+      tag, [](MatchRecord&) { return false; }, nullptr);
+  ASSERT_TRUE(game);
+  EXPECT_TRUE(game->finished[0] && game->recorded[0]);
+  EXPECT_FALSE(game->finished[1] || game->recorded[1]);
+  EXPECT_EQ(game->goals[0] * 100 + game->points[0], 102);
   const std::string plan =
       Query(path,
             "EXPLAIN QUERY PLAN SELECT name, county, goals, points, os FROM bests WHERE mode = 'x' "
