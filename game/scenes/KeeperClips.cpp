@@ -19,8 +19,8 @@ constexpr std::string_view kStanding = "standing";
 constexpr std::string_view kFigure = "figure";
 
 // Per column: the figure's middle across the goal, and its lean. Per row: its height (a dive along
-// the grass lies with the lower arm's outside on it); the centre column stands upright and jumps for
-// a high ball.
+// the grass lies with the lower arm's outside on it); the centre column stands upright, jumps for a
+// high ball and drops into the splits for a low one.
 struct ColumnPose {
   float across;
   float lean;
@@ -45,11 +45,12 @@ constexpr float kHurleyTurnedOut = -90.0f;
 // centre along the grass (2.83 m off it), 0.3 m inside the posts.
 constexpr float kFarDiveAcross = 1.78f;
 constexpr float kNearGrassDiveAcross = 1.3f;
-// A low ball at the upright keeper finds it a little to the right of the centre, standing straight
-// with its legs together (the hips rise out of the ready crouch, so the boots stay on the grass).
-constexpr SideAngles kLegsTogether{38, 25, 40, 0, -2, 0};
-constexpr float kLowCentreAcross = 0.1f;
-constexpr float kLowCentreRise = 0.08f;
+// A low ball at the upright keeper: it drops into the splits in the middle of the column, its legs
+// along the grass to either side and its arms out, so that from boot to boot (the column's width)
+// something lies within a grass ball's height of the grass; the middle of the figure then stands
+// this high.
+constexpr SideAngles kSplits{60, 25, 40, 0, 80, 0};
+constexpr float kSplitsMiddle = 0.305f;
 
 std::string LimbPath(std::string_view figurePath) {
   return std::string(kKeeperDivePivot) + "/" + std::string(kFigure) + "/" + std::string(figurePath);
@@ -86,8 +87,7 @@ SavePose SavePoseFor(Column column, Row row) {
   const ColumnPose& c = kColumnPoses[static_cast<int>(column)];
   const float middle = layout::kKeeperMiddleHeight;
   if (c.lean == 0.0f) {
-    if (row == Row::Low)
-      return {kLowCentreAcross, middle + kLowCentreRise, 0.0f, kLegsTogether, kLegsTogether, 0.0f};
+    if (row == Row::Low) return {c.across, kSplitsMiddle, 0.0f, kSplits, kSplits, 0.0f};
     return {c.across, row == Row::High ? middle + kCentreJump : middle, 0.0f, ready, ready, 0.0f};
   }
   const bool far = column == Column::LeftFar || column == Column::RightFar;

@@ -178,6 +178,33 @@ TEST_F(GoalkeeperTest, GrassBallsIntoEachLowColumnAreSavedByItsDive) {
   }
 }
 
+// A ball along the grass into the centre column, beside the keeper's feet as well as at them, is
+// saved by the low centre save (the splits, legs along the grass to either side): standing with its
+// legs together the keeper let every grass ball more than 0.2 m from its boots through.
+TEST_F(GoalkeeperTest, GrassBallsIntoTheCentreColumnAreSavedAcrossItsWidth) {
+  const struct {
+    std::string_view sport;
+    float up[2];  // a grass ball's height: the football is the larger ball
+  } sports[] = {{"H", {0.06f, 0.12f}}, {"F", {0.12f, 0.15f}}};
+  for (const auto& s : sports) {
+    for (float across : {-0.6f, -0.3f, 0.2f, 0.6f, 0.9f}) {
+      for (float up : s.up) {
+        SCOPED_TRACE(std::string(s.sport) + " across " + std::to_string(across) + " up " +
+                     std::to_string(up));
+        Load(s.sport);
+        ft::GameObject* ball = Shoot(across, up);
+        ASSERT_NE(ball, nullptr);
+        const Flight run = Follow(ball);
+        const std::string_view keeper =
+            s.sport == "H" ? game::names::kGoalkeeperHurling : game::names::kGoalkeeperFootball;
+        EXPECT_TRUE(Find(keeper)->GetComponent<ft::Animator>()->GetBool("LowCenterParam"));
+        EXPECT_LT(run.deepestZ, 0.0f);
+        EXPECT_EQ(run.verdict, "");
+      }
+    }
+  }
+}
+
 // The lowest point of everything that dives with the keeper: the corners of its solid boxes and the
 // vertices of its figure (and hurley), in world height.
 float LowestPointUnder(const ft::Transform& pivot) {
