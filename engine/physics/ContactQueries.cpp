@@ -263,13 +263,18 @@ void ClampFastMotion(btCollisionWorld& world, BodyEntry& b, const std::vector<co
 
 namespace {
 
-// Whether a trigger's box (as the overlap query takes it) meets any of the boxes.
-bool MeetsAny(const btCollisionObject& trigger, const std::vector<BroadphaseBox>& boxes) {
+// How many of the boxes a trigger's box (as the overlap query takes it) meets, and the last one met.
+struct Meeting {
+  int count = 0;
+  btCollisionObject* last = nullptr;
+};
+Meeting BoxesMet(const btCollisionObject& trigger, const std::vector<BroadphaseBox>& boxes) {
   btVector3 min, max;
   trigger.getCollisionShape()->getAabb(trigger.getWorldTransform(), min, max);
+  Meeting m;
   for (const BroadphaseBox& b : boxes)
-    if (TestAabbAgainstAabb2(min, max, b.min, b.max)) return true;
-  return false;
+    if (TestAabbAgainstAabb2(min, max, b.min, b.max)) m = {m.count + 1, b.object};
+  return m;
 }
 
 }  // namespace
@@ -278,8 +283,11 @@ void FindTriggerOverlaps(btCollisionWorld& world, ColliderEntry& t, uint64_t lay
                          const std::vector<BroadphaseBox>& movers, std::vector<TriggerTracker::Pair>& out) {
   OverlapMemo& memo = t.overlaps;
   const btTransform& pose = t.object->getWorldTransform();
-  if (!t.owner && !MeetsAny(*t.object, movers)) {
-    // Contacts lie inside both boxes: the query would meet nothing it may pair with.
+  // Contacts lie inside both boxes: a trigger without a body that meets no mover's box would meet
+  // nothing it may pair with, and one that meets one mover's box has its pairs from that one alone (in
+  // the order the query over the whole world would find them).
+  const Meeting met = t.owner ? Meeting{} : BoxesMet(*t.object, movers);
+  if (!t.owner && met.count == 0) {
     memo.valid = true;
     memo.layout = layout;
     memo.pose = pose;
@@ -288,7 +296,12 @@ void FindTriggerOverlaps(btCollisionWorld& world, ColliderEntry& t, uint64_t lay
   }
   const bool reuse = memo.valid && memo.layout == layout && SamePose(memo.pose, pose);
   OverlapCallback cb(t, out, reuse ? &memo.met : nullptr);
-  world.contactTest(t.object.get(), cb);
+  if (!t.owner && met.count == 1) {
+    if (cb.needsCollision(met.last->getBroadphaseHandle()))
+      world.contactPairTest(t.object.get(), met.last, cb);
+  } else {
+    world.contactTest(t.object.get(), cb);
+  }
   memo.valid = cb.complete;
   memo.layout = layout;
   memo.pose = pose;

@@ -23,6 +23,7 @@ void ClampFastMotion(btCollisionWorld& world, BodyEntry& b, const std::vector<co
 
 // An object's box in the broadphase (as its last update left it: its shapes' box, a little larger).
 struct BroadphaseBox {
+  btCollisionObject* object = nullptr;
   btVector3 min, max;
 };
 
@@ -31,7 +32,8 @@ struct BroadphaseBox {
 // and shapes (any object added, removed or reshaped); while it stays the same, an object found beside the
 // trigger at the same poses as in the last query gives the pairs it gave then, in the same order.
 // `movers` holds the boxes of everything a trigger without a body can pair with (the bodies and the
-// triggers they carry): such a trigger that meets none of them finds nothing, and is not queried.
+// triggers they carry): such a trigger that meets none of them finds nothing, and is not queried; one
+// that meets just one of them is tested against that one alone.
 void FindTriggerOverlaps(btCollisionWorld& world, ColliderEntry& t, uint64_t layout,
                          const std::vector<BroadphaseBox>& movers, std::vector<TriggerTracker::Pair>& out);
 

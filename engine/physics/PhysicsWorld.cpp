@@ -262,9 +262,9 @@ struct PhysicsWorld::Impl {
     }
     // What a trigger without a body can pair with: the bodies and the triggers they carry.
     std::vector<BroadphaseBox> movers;
-    auto addBox = [&movers](const btCollisionObject& o) {
+    auto addBox = [&movers](btCollisionObject& o) {
       if (const btBroadphaseProxy* p = o.getBroadphaseHandle())
-        movers.push_back({p->m_aabbMin, p->m_aabbMax});
+        movers.push_back({&o, p->m_aabbMin, p->m_aabbMax});
     };
     for (auto& b : bodies)
       if (b->inWorld) addBox(*b->body);
