@@ -103,9 +103,9 @@ GlProgram* SceneRenderer::Variant(unsigned features) {
   features &= kVariants - 1;
   if (variants_[features]) return variants_[features].get();
   if (failed_[features]) return nullptr;
-  static constexpr FeatureName kNames[] = {{kLit, "LIT"},           {kRadial, "RADIAL"},
-                                           {kTextured, "TEXTURED"}, {kAlphaClip, "ALPHA_CLIP"},
-                                           {kFog, "FOG"},           {kCloth, "CLOTH"}};
+  static constexpr FeatureName kNames[] = {
+      {kLit, "LIT"}, {kRadial, "RADIAL"}, {kTextured, "TEXTURED"}, {kAlphaClip, "ALPHA_CLIP"},
+      {kFog, "FOG"}, {kCloth, "CLOTH"},   {kTwoSided, "TWO_SIDED"}};
   std::string defines;
   for (const FeatureName& f : kNames)
     if (features & f.bit) defines += std::string("#define ") + f.define + "\n";
@@ -224,7 +224,7 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int heig
       if (!m) continue;
       unsigned f = fog | (cloth ? kCloth : 0u) | (m->mainTexture ? kTextured : 0u) |
                    (m->HasFloat("_Cutoff") ? kAlphaClip : 0u);
-      if (m->shader == ShaderKind::Lit) f |= kLit;
+      if (m->shader == ShaderKind::Lit) f |= kLit | (m->doubleSided || cloth ? kTwoSided : 0u);
       if (m->shader == ShaderKind::RadialFill) f |= kRadial;
       (m->transparent ? transparent : opaque).push_back({r, m.get(), cloth, f, d});
     }

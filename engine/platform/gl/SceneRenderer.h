@@ -40,8 +40,16 @@ class SceneRenderer {
   struct Item;
   struct Group;
   // Mesh shader variants, by a bit set of features (see ShaderSources.cpp); built on first use.
-  enum Feature : unsigned { kLit = 1, kRadial = 2, kTextured = 4, kAlphaClip = 8, kFog = 16, kCloth = 32 };
-  static constexpr unsigned kVariants = 64;
+  enum Feature : unsigned {
+    kLit = 1,
+    kRadial = 2,
+    kTextured = 4,
+    kAlphaClip = 8,
+    kFog = 16,
+    kCloth = 32,
+    kTwoSided = 64,  // lit, back faces drawn (double-sided or cloth)
+  };
+  static constexpr unsigned kVariants = 128;
   GlProgram* Variant(unsigned features);
   GlProgram* Use(unsigned features, Frame& frame);
   // The sky's program, built on first use; false when it does not build (the sky is left out).

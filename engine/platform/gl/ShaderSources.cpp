@@ -2,8 +2,9 @@
 
 namespace ft::shaders {
 
-// Meshes, in variants chosen by defines: LIT (one directional light plus ambient), RADIAL (unlit,
-// clockwise from the top up to uProgress of a turn), TEXTURED, ALPHA_CLIP, FOG, CLOTH. A cloth waves
+// Meshes, in variants chosen by defines: LIT (one directional light plus ambient), TWO_SIDED (lit
+// meshes whose back faces show too: the light of both faces), RADIAL (unlit, clockwise from the top
+// up to uProgress of a turn), TEXTURED, ALPHA_CLIP, FOG, CLOTH. A cloth waves
 // its vertices: uCloth xyz the world acceleration, w the time; uClothParams x pinning (0 left edge,
 // 1 border), y flutter, z stiffness. aTint multiplies uColor: the material colour of meshes drawn
 // together in one call, white for the others.
@@ -25,7 +26,9 @@ out vec2 vUv;
 out vec2 vRawUv;
 out vec3 vWorld;
 out vec3 vLight;
+#ifdef TWO_SIDED
 out vec3 vLightBack;
+#endif
 flat out vec4 vTint;  // one colour a mesh: nothing to interpolate
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
@@ -40,13 +43,15 @@ void main() {
 #endif
 #ifdef LIT
   // Lit at the vertices: one sun and no highlights vary too slowly across a face to show the
-  // difference, and the rasteriser then only multiplies. Both faces' light, for two-sided meshes.
+  // difference, and the rasteriser then only multiplies. Both faces' light only where back faces are
+  // drawn: every value passed on is interpolated at every pixel.
   float facing = dot(n, uLightDir);
   vLight = uAmbient + uLightColor * max(facing, 0.0);
+#ifdef TWO_SIDED
   vLightBack = uAmbient + uLightColor * max(-facing, 0.0);
+#endif
 #else
   vLight = vec3(1.0);
-  vLightBack = vec3(1.0);
 #endif
   vUv = aUv * uUvTransform.xy + uUvTransform.zw;
   vRawUv = aUv;
@@ -61,7 +66,9 @@ in vec2 vUv;
 in vec2 vRawUv;
 in vec3 vWorld;
 in vec3 vLight;
+#ifdef TWO_SIDED
 in vec3 vLightBack;
+#endif
 flat in vec4 vTint;
 out vec4 fragColor;
 uniform vec4 uColor;
@@ -84,8 +91,10 @@ void main() {
 #ifdef ALPHA_CLIP
   if (c.a < uAlphaClip) discard;
 #endif
-#ifdef LIT
+#ifdef TWO_SIDED
   c.rgb *= gl_FrontFacing ? vLight : vLightBack;
+#elif defined(LIT)
+  c.rgb *= vLight;
 #endif
 #ifdef FOG
   float f = 1.0 - exp(-uFog.a * length(vWorld - uEye));
