@@ -11,6 +11,17 @@ namespace ft {
 
 namespace {
 
+// Whether each triangle's corners have the same normal (a missing normal faces up), so that per-vertex
+// lighting is one value across the triangle.
+bool Faceted(const Mesh& m) {
+  const auto normal = [&](uint32_t i) { return i < m.normals.size() ? m.normals[i] : glm::vec3(0, 1, 0); };
+  for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+    const glm::vec3 a = normal(m.indices[t]);
+    if (normal(m.indices[t + 1]) != a || normal(m.indices[t + 2]) != a) return false;
+  }
+  return true;
+}
+
 void Upload(const Mesh& m, GpuMesh& g) {
   if (!g.vao) {
     glGenVertexArrays(1, &g.vao);
@@ -42,6 +53,7 @@ void Upload(const Mesh& m, GpuMesh& g) {
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
   glBindVertexArray(0);
   g.indexCount = int(m.indices.size());
+  g.faceted = Faceted(m);
 }
 
 void Upload(const Texture& t, unsigned& name) {

@@ -13,6 +13,7 @@ class Texture;
 struct GpuMesh {
   unsigned vao = 0, vbo = 0, ebo = 0;
   int indexCount = 0;
+  bool faceted = false;  // the three corners of every triangle share one normal, bit for bit
 };
 
 class GpuCache {

@@ -104,8 +104,8 @@ GlProgram* SceneRenderer::Variant(unsigned features) {
   if (variants_[features]) return variants_[features].get();
   if (failed_[features]) return nullptr;
   static constexpr FeatureName kNames[] = {
-      {kLit, "LIT"}, {kRadial, "RADIAL"}, {kTextured, "TEXTURED"}, {kAlphaClip, "ALPHA_CLIP"},
-      {kFog, "FOG"}, {kCloth, "CLOTH"},   {kTwoSided, "TWO_SIDED"}};
+      {kLit, "LIT"}, {kRadial, "RADIAL"}, {kTextured, "TEXTURED"},  {kAlphaClip, "ALPHA_CLIP"},
+      {kFog, "FOG"}, {kCloth, "CLOTH"},   {kTwoSided, "TWO_SIDED"}, {kFlatLight, "FLAT_LIGHT"}};
   std::string defines;
   for (const FeatureName& f : kNames)
     if (features & f.bit) defines += std::string("#define ") + f.define + "\n";
@@ -220,11 +220,12 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int heig
     const float radius = glm::length(hi - lo) * 0.5f * scale + (cloth ? kClothReach : 0.0f);
     if (!frustum.Touches(centre, radius)) continue;
     const float d = glm::length(centre - frame.eye);
+    const unsigned flat = cache_.MeshFor(r->mesh).faceted ? kFlatLight : 0u;
     for (auto& m : r->materials) {
       if (!m) continue;
       unsigned f = fog | (cloth ? kCloth : 0u) | (m->mainTexture ? kTextured : 0u) |
                    (m->HasFloat("_Cutoff") ? kAlphaClip : 0u);
-      if (m->shader == ShaderKind::Lit) f |= kLit | (m->doubleSided || cloth ? kTwoSided : 0u);
+      if (m->shader == ShaderKind::Lit) f |= kLit | flat | (m->doubleSided || cloth ? kTwoSided : 0u);
       if (m->shader == ShaderKind::RadialFill) f |= kRadial;
       (m->transparent ? transparent : opaque).push_back({r, m.get(), cloth, f, d});
     }

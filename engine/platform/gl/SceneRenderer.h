@@ -47,9 +47,10 @@ class SceneRenderer {
     kAlphaClip = 8,
     kFog = 16,
     kCloth = 32,
-    kTwoSided = 64,  // lit, back faces drawn (double-sided or cloth)
+    kTwoSided = 64,    // lit, back faces drawn (double-sided or cloth)
+    kFlatLight = 128,  // lit, one normal per triangle (GpuMesh::faceted)
   };
-  static constexpr unsigned kVariants = 128;
+  static constexpr unsigned kVariants = 256;
   GlProgram* Variant(unsigned features);
   GlProgram* Use(unsigned features, Frame& frame);
   // The sky's program, built on first use; false when it does not build (the sky is left out).

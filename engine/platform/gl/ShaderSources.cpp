@@ -3,7 +3,9 @@
 namespace ft::shaders {
 
 // Meshes, in variants chosen by defines: LIT (one directional light plus ambient), TWO_SIDED (lit
-// meshes whose back faces show too: the light of both faces), RADIAL (unlit, clockwise from the top
+// meshes whose back faces show too: the light of both faces), FLAT_LIGHT (lit meshes whose
+// triangles each have one normal: the light is the same at a triangle's corners, so it is passed on
+// flat, not interpolated), RADIAL (unlit, clockwise from the top
 // up to uProgress of a turn), TEXTURED, ALPHA_CLIP, FOG, CLOTH. A cloth waves
 // its vertices: uCloth xyz the world acceleration, w the time; uClothParams x pinning (0 left edge,
 // 1 border), y flutter, z stiffness. aTint multiplies uColor: the material colour of meshes drawn
@@ -25,9 +27,16 @@ uniform vec3 uAmbient;
 out vec2 vUv;
 out vec2 vRawUv;
 out vec3 vWorld;
+#ifdef FLAT_LIGHT
+flat out vec3 vLight;
+#ifdef TWO_SIDED
+flat out vec3 vLightBack;
+#endif
+#else
 out vec3 vLight;
 #ifdef TWO_SIDED
 out vec3 vLightBack;
+#endif
 #endif
 flat out vec4 vTint;  // one colour a mesh: nothing to interpolate
 void main() {
@@ -65,9 +74,16 @@ const char* const kMeshFragment = R"(
 in vec2 vUv;
 in vec2 vRawUv;
 in vec3 vWorld;
+#ifdef FLAT_LIGHT
+flat in vec3 vLight;
+#ifdef TWO_SIDED
+flat in vec3 vLightBack;
+#endif
+#else
 in vec3 vLight;
 #ifdef TWO_SIDED
 in vec3 vLightBack;
+#endif
 #endif
 flat in vec4 vTint;
 out vec4 fragColor;

@@ -1,5 +1,9 @@
 // The 3D renderer draws what the scene says: ground below, post in the middle, sky above, cameras
 // in depth order into their rects, culling masks, transparency and the radial fill.
+#include <algorithm>
+#include <cmath>
+#include <set>
+
 #include "WindowFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -221,6 +225,47 @@ TEST_F(WindowFixture, SmallMeshesShareACallEachInItsOwnPlaceAndColour) {
   EXPECT_GT(p.Share(0.49f, 0.49f, 0.51f, 0.51f, White), 0.99);
   EXPECT_EQ(window_->lastStats().meshes, 5);
   EXPECT_EQ(window_->lastStats().drawCalls, 2);  // the four one-sided quads together, the two-sided one
+}
+
+// Lighting at the vertices: a two-sided quad seen from behind takes its back face's light, as bright
+// as its twin seen from the front; a smooth sphere shades in small steps, not flat facets.
+TEST_F(WindowFixture, LitMeshesShowTheBackFacesLightAndSmoothShading) {
+  LoadScene("render lit", [](Scene& s) {
+    BuildQuadScene(s, Material::Make({1, 1, 1, 1}), 0);
+    s.Find("Quad")->SetActive(false);
+    ft::GameObject* sun = s.CreateObject("Sun");
+    sun->transform().LookAt({0, 0, 1});  // shining along +z, onto the faces the camera sees
+    sun->AddComponent<ft::Light>();
+    for (float turn : {0.0f, 180.0f}) {
+      auto twoSided = Material::Make({0.8f, 0.8f, 0.8f, 1});
+      twoSided->doubleSided = true;
+      ft::GameObject* q = s.CreateObject(turn == 0 ? "Front" : "Back");
+      q->transform().SetLocalPosition({turn == 0 ? -0.3f : 0.3f, 0.5f, 0});
+      q->transform().SetLocalEulerAngles({0, turn, 0});
+      q->transform().SetLocalScale(glm::vec3(0.4f));
+      q->AddComponent<MeshRenderer>(Mesh::Quad(1.0f, 1.0f), twoSided);
+    }
+    AddMesh(s, "Ball", Mesh::Sphere(0.4f), {0.8f, 0.8f, 0.8f, 1}, {0, -0.4f, 0});
+  });
+  Frames(2);
+  const Picture p = Grab();
+  // Quads at y = 0.75 of the picture, x = 0.5 -+ 0.3 / (2 x 540 / 960).
+  const float dx = 0.3f / (2.0f * 540.0f / 960.0f);
+  const glm::vec3 front = p.At(int((0.5f - dx) * 540), int(0.75f * 960)),
+                  back = p.At(int((0.5f + dx) * 540), int(0.75f * 960));
+  EXPECT_GT(front.r, 0.8f * ft::RenderSettings::ambientLight.r + 0.3f);
+  EXPECT_NEAR(back.r, front.r, 2.0f / 255);
+  // Across the ball's middle row: many shades, each a small step from its neighbour.
+  const int row = int(0.3f * 960), x0 = int((0.5f - 0.3f / (2.0f * 540.0f / 960.0f)) * 540),
+            x1 = int((0.5f + 0.3f / (2.0f * 540.0f / 960.0f)) * 540);
+  std::set<int> shades;
+  float largestStep = 0.0f;
+  for (int x = x0; x < x1; ++x) {
+    shades.insert(int(p.At(x, row).r * 255 + 0.5f));
+    largestStep = std::max(largestStep, std::abs(p.At(x + 1, row).r - p.At(x, row).r));
+  }
+  EXPECT_GT(shades.size(), 12u);
+  EXPECT_LE(largestStep, 4.0f / 255);
 }
 
 TEST_F(WindowFixture, TransparentMaterialsBlendOverWhatIsBehind) {

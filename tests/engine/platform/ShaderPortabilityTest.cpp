@@ -20,7 +20,9 @@ namespace {
 namespace sh = ft::shaders;
 
 constexpr const char* kEsHeader = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
-constexpr const char* kFeatures[] = {"LIT", "RADIAL", "TEXTURED", "ALPHA_CLIP", "FOG", "CLOTH"};
+constexpr const char* kFeatures[] = {"LIT", "RADIAL", "TEXTURED",  "ALPHA_CLIP",
+                                     "FOG", "CLOTH",  "TWO_SIDED", "FLAT_LIGHT"};
+constexpr unsigned kFeatureCount = sizeof(kFeatures) / sizeof(kFeatures[0]);
 
 bool HaveValidator() {
   return std::system("glslangValidator --version > /dev/null 2>&1") == 0;
@@ -47,9 +49,9 @@ TEST(ShaderPortability, EveryVariantCompilesForGlesAndDesktop) {
   if (!HaveValidator()) GTEST_SKIP() << "glslangValidator is not installed (glslang-tools)";
   for (const char* header : {kEsHeader, ft::kShaderHeader}) {
     std::vector<std::pair<std::string, std::string>> sources;
-    for (unsigned mask = 0; mask < 64; ++mask) {
+    for (unsigned mask = 0; mask < (1u << kFeatureCount); ++mask) {
       std::string defines;
-      for (unsigned i = 0; i < 6; ++i)
+      for (unsigned i = 0; i < kFeatureCount; ++i)
         if (mask >> i & 1) defines += std::string("#define ") + kFeatures[i] + "\n";
       const std::string name = "mesh" + std::to_string(mask);
       sources.push_back({name + ".vert", header + defines + sh::kMeshVertex});
