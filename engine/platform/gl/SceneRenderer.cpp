@@ -1,6 +1,7 @@
 #include "engine/platform/gl/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,43 @@ struct Frustum {
 
 // Cloth vertices move off the mesh by up to this much (see the CLOTH vertex shader).
 constexpr float kClothReach = 0.5f;
+
+// The sky's colours; below the horizon it fades to the ground colour, which it reaches where the view
+// direction's height (of a unit vector) is -kSkyFadeDepth (the sky's fragment shader: 1 / 6).
+struct SkyColours {
+  glm::vec3 zenith, horizon, ground;
+  explicit SkyColours(const Material& sky)
+      : zenith(sky.color),
+        horizon(sky.GetColor("_HorizonColor", glm::vec4(0.78f, 0.86f, 0.95f, 1.0f))),
+        ground(sky.GetColor("_GroundColor", glm::vec4(0.35f, 0.4f, 0.35f, 1.0f))) {}
+};
+constexpr float kSkyFadeDepth = 1.0f / 6.0f;
+
+// How many rows of a viewport `rows` high, from its bottom, show only the sky's ground colour, given
+// the inverse of the sky's view-projection: those rows are cleared to that colour and left out of the
+// sky's triangle, whose pixels cost the rasteriser even where meshes cover them. The view direction
+// is affine across the viewport (the shader interpolates it from the corners), so each row's highest
+// unit direction is bounded from the row's ends.
+int GroundOnlyRows(const glm::mat4& invViewProj, int rows) {
+  const auto at = [&](float x, float y) {
+    const glm::vec4 p = invViewProj * glm::vec4(x, y, 1.0f, 1.0f);
+    return glm::vec3(p) / p.w;
+  };
+  const glm::vec3 d0 = at(-1, -1), across = (at(3, -1) - d0) / 4.0f, up = (at(-1, 3) - d0) / 4.0f;
+  const glm::vec3 middle = d0 + across + up;  // the direction at the viewport's centre
+  constexpr float kMargin = 1e-3f;            // well clear of the shader's own rounding
+  int row = 0;
+  for (; row < rows; ++row) {
+    const glm::vec3 d = middle + up * (-1.0f + (2.0f * float(row) + 1.0f) / float(rows));
+    // Along the row the direction is d + t * across, t in [-1, 1]: its height is at most `highest`
+    // and, while that is below zero, its unit height at most highest / the longest length, reached
+    // at an end (the squared length is convex in t).
+    const float highest = d.y + std::abs(across.y);
+    const float longest = std::max(glm::length(d - across), glm::length(d + across));
+    if (!(highest < (-kSkyFadeDepth - kMargin) * longest)) break;
+  }
+  return row;
+}
 
 }  // namespace
 
@@ -181,7 +219,11 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int heig
   switch (camera.clearFlags) {
     case CameraClearFlags::Skybox:
       if (sky) {
-        glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers every pixel left after the opaque meshes
+        // The sky covers the pixels left after the opaque meshes, but for rows below it that show only
+        // its ground colour: those take it from the clear.
+        const glm::vec3 ground = SkyColours(*sky).ground;
+        glClearColor(ground.r, ground.g, ground.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
       }
       [[fallthrough]];
@@ -251,7 +293,7 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int heig
   glDepthMask(GL_TRUE);
   glVertexAttrib4f(MeshBatch::kTintAttribute, 1.0f, 1.0f, 1.0f, 1.0f);
   DrawOpaque(opaque, frame);
-  if (drawSky) DrawSky(camera, projection, *sky);
+  if (drawSky) DrawSky(camera, projection, *sky, x, y, w, h);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -325,18 +367,20 @@ void SceneRenderer::DrawGroup(const Group& group, Frame& frame) {
   frame.stats.triangles += triangles;
 }
 
-void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& projection, const Material& sky) {
+void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& projection, const Material& sky, int x,
+                            int y, int w, int h) {
   if (!SkyProgram()) return;
   const glm::mat4 rotationOnly = glm::mat4(glm::mat3(camera.ViewMatrix()));
+  const glm::mat4 invViewProj = glm::inverse(projection * rotationOnly);
+  const int groundRows = GroundOnlyRows(invViewProj, h);
+  if (groundRows >= h) return;  // the clear has drawn it all
   sky_.Use();
-  glUniformMatrix4fv(sky_.Uniform("uInvViewProj"), 1, GL_FALSE,
-                     glm::value_ptr(glm::inverse(projection * rotationOnly)));
-  const glm::vec3 zenith(sky.color);
-  const glm::vec3 horizon(sky.GetColor("_HorizonColor", glm::vec4(0.78f, 0.86f, 0.95f, 1.0f)));
-  const glm::vec3 ground(sky.GetColor("_GroundColor", glm::vec4(0.35f, 0.4f, 0.35f, 1.0f)));
-  glUniform3fv(sky_.Uniform("uZenith"), 1, glm::value_ptr(zenith));
-  glUniform3fv(sky_.Uniform("uHorizon"), 1, glm::value_ptr(horizon));
-  glUniform3fv(sky_.Uniform("uGround"), 1, glm::value_ptr(ground));
+  glUniformMatrix4fv(sky_.Uniform("uInvViewProj"), 1, GL_FALSE, glm::value_ptr(invViewProj));
+  const SkyColours colours(sky);
+  glUniform3fv(sky_.Uniform("uZenith"), 1, glm::value_ptr(colours.zenith));
+  glUniform3fv(sky_.Uniform("uHorizon"), 1, glm::value_ptr(colours.horizon));
+  glUniform3fv(sky_.Uniform("uGround"), 1, glm::value_ptr(colours.ground));
+  glScissor(x, y + groundRows, w, h - groundRows);
   // Depth-tested on the far plane, not written: only the pixels no mesh covered are shaded.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -344,9 +388,10 @@ void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& projection, c
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);  // one triangle over the whole viewport
+  glDrawArrays(GL_TRIANGLES, 0, 3);  // one triangle over the whole viewport, cut by the scissor
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
+  glScissor(x, y, w, h);
 }
 
 void SceneRenderer::DrawItem(const Item& it, Frame& frame) {

@@ -56,7 +56,9 @@ class SceneRenderer {
   // The sky's program, built on first use; false when it does not build (the sky is left out).
   bool SkyProgram();
   void DrawCamera(Scene& scene, Camera& camera, int width, int height, Frame& frame);
-  void DrawSky(const Camera& camera, const glm::mat4& projection, const Material& sky);
+  // Draws the sky into the viewport (x, y, w, h) where nothing opaque covers it.
+  void DrawSky(const Camera& camera, const glm::mat4& projection, const Material& sky, int x, int y, int w,
+               int h);
   void DrawOpaque(const std::vector<Item>& opaque, Frame& frame);
   void DrawGroup(const Group& group, Frame& frame);
   void DrawItem(const Item& item, Frame& frame);

@@ -251,14 +251,15 @@ TEST_F(ProgramCacheTest, AChangedShaderMissesAndTheOldOneStillLoads) {
   ft::ProgramCache cache(folder_);
   const std::string fragment = std::string(ft::shaders::kMeshFragment) + "\n// changed\n";
   ft::GlProgram a, changed, defines, again;
-  ASSERT_TRUE(a.Build(cache, "mesh", ft::shaders::kMeshVertex, ft::shaders::kMeshFragment, "#define LIT\n"));
+  const char* const litBox = "#define LIT\n#define FLAT_LIGHT\n";  // the lit box's variant (faceted)
+  ASSERT_TRUE(a.Build(cache, "mesh", ft::shaders::kMeshVertex, ft::shaders::kMeshFragment, litBox));
   EXPECT_EQ(cache.loaded, 1);  // kept by the launch in SetUp
-  ASSERT_TRUE(changed.Build(cache, "mesh", ft::shaders::kMeshVertex, fragment.c_str(), "#define LIT\n"));
+  ASSERT_TRUE(changed.Build(cache, "mesh", ft::shaders::kMeshVertex, fragment.c_str(), litBox));
   ASSERT_TRUE(defines.Build(cache, "mesh", ft::shaders::kMeshVertex, ft::shaders::kMeshFragment,
                             "#define LIT\n#define FOG\n#define CLOTH\n"));
   EXPECT_EQ(cache.compiled, 2);
   EXPECT_EQ(cache.loaded, 1);
-  ASSERT_TRUE(again.Build(cache, "mesh", ft::shaders::kMeshVertex, fragment.c_str(), "#define LIT\n"));
+  ASSERT_TRUE(again.Build(cache, "mesh", ft::shaders::kMeshVertex, fragment.c_str(), litBox));
   EXPECT_EQ(cache.loaded, 2);
   EXPECT_EQ(cache.compiled, 2);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "WindowFixture.h"
 #include "engine/render/Camera.h"
@@ -266,6 +267,39 @@ TEST_F(WindowFixture, LitMeshesShowTheBackFacesLightAndSmoothShading) {
   }
   EXPECT_GT(shades.size(), 12u);
   EXPECT_LE(largestStep, 4.0f / 255);
+}
+
+// Looking down with nothing in view, level and rolled: the sky (one colour above the horizon, whose
+// own gradient is steep there) fades smoothly into the ground colour below it, with no step where the
+// rows of ground colour alone begin.
+TEST_F(WindowFixture, SkyBelowTheHorizonFadesSmoothlyIntoTheGroundColour) {
+  const glm::vec3 ground{0.36f, 0.52f, 0.30f};
+  for (float roll : {0.0f, 35.0f}) {
+    LoadScene("render sky " + std::to_string(int(roll)), [&](Scene& s) {
+      ft::RenderSettings::Reset();
+      auto sky = Material::Make({0.8f, 0.89f, 0.97f, 1.0f}, ShaderKind::Sky);
+      sky->SetColor("_HorizonColor", {0.8f, 0.89f, 0.97f, 1.0f});
+      sky->SetColor("_GroundColor", glm::vec4(ground, 1.0f));
+      ft::RenderSettings::skybox = sky;
+      ft::GameObject* cam = s.CreateObject("Main Camera");
+      cam->transform().SetLocalEulerAngles({22.0f, 0.0f, roll});  // the horizon near the top
+      cam->AddComponent<ft::Camera>();
+    });
+    Frames(2);
+    const Picture p = Grab();
+    SCOPED_TRACE("roll " + std::to_string(roll));
+    EXPECT_LT(glm::length(p.At(p.width / 2, 0) - ground), 1.5f / 255);
+    EXPECT_TRUE(Sky(p.At(p.width / 2, p.height - 1)));
+    // Down every fifth column, no two neighbouring rows differ by more than the fade's own step (two
+    // levels at most).
+    float largestStep = 0.0f;
+    for (int x = 0; x < p.width; x += 5)
+      for (int y = 0; y + 1 < p.height; ++y) {
+        const glm::vec3 d = glm::abs(p.At(x, y + 1) - p.At(x, y));
+        largestStep = std::max({largestStep, d.r, d.g, d.b});
+      }
+    EXPECT_LE(largestStep, 2.5f / 255);
+  }
 }
 
 TEST_F(WindowFixture, TransparentMaterialsBlendOverWhatIsBehind) {
