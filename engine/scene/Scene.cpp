@@ -74,6 +74,7 @@ void Scene::Register(Component* c) {
     list->surveyed = false;
   }
   unstarted_.push_back(c);
+  waitingSurveyed_ = false;
 }
 
 // Component::isActiveAndEnabled, here where the frame loop can have it inline.
@@ -85,6 +86,10 @@ bool Scene::ComponentGone(const Component* c) {
 }
 
 void Scene::RunStarts() {
+  if (waitingSurveyed_ && waitingActivationChanges_ == activationChanges_ &&
+      std::none_of(waitingAwake_.begin(), waitingAwake_.end(),
+                   [this](size_t i) { return !unstarted_[i]->destroyed_ && IsActive(unstarted_[i]); }))
+    return;  // nothing waiting can start yet
   // Components created by a start hook start in the same frame, before any frame update.
   bool startedAny = true;
   while (startedAny && !unstarted_.empty()) {
@@ -104,6 +109,11 @@ void Scene::RunStarts() {
     }
     unstarted_.insert(unstarted_.begin(), startWaiting_.begin(), startWaiting_.end());
   }
+  waitingAwake_.clear();
+  for (size_t i = 0; i < unstarted_.size(); ++i)
+    if (unstarted_[i]->owner_ && unstarted_[i]->owner_->activeInHierarchy()) waitingAwake_.push_back(i);
+  waitingSurveyed_ = true;
+  waitingActivationChanges_ = activationChanges_;
 }
 
 template <class Has, class Run>
@@ -177,6 +187,7 @@ void Scene::DestroyNow(GameObject* object) {
     list->surveyed = false;
   }
   std::erase_if(unstarted_, isGone);
+  waitingSurveyed_ = false;
   // Free the deepest objects first so that each detaches from a parent that still exists.
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
     GameObject* o = *it;
@@ -211,6 +222,7 @@ bool Scene::DestroyDue(double gameTime) {
         list->surveyed = false;
       }
       std::erase(unstarted_, c);
+      waitingSurveyed_ = false;
       c->owner_->Detach(c);
     }
   }

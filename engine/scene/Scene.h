@@ -103,6 +103,12 @@ class Scene {
   HookList fixedUpdaters_;
   uint64_t activationChanges_ = 0;  // grows whenever any object's activity in the hierarchy may change
   std::vector<Component*> unstarted_;
+  // After a start pass: the places in unstarted_ of those waiting on active objects (disabled ones), and
+  // whether unstarted_ is as that pass left it. While it is and no object's activity has changed, the
+  // others are still on inactive objects and cannot start.
+  std::vector<size_t> waitingAwake_;
+  bool waitingSurveyed_ = false;
+  uint64_t waitingActivationChanges_ = 0;
   std::vector<Component*> startBatch_, startWaiting_;  // RunStarts' buffers, kept between frames
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<Ref<Component>> pendingComponentDestroys_;
