@@ -41,6 +41,12 @@ bool MatchGone(const ft::WebRequest& r) {
   return r.status() == 404 || r.status() == 410;
 }
 
+// A failed request that may pass when sent again: lost in transit or timed out (no status), or a fault
+// of the server (5xx, such as its database being busy). A 4xx is a refusal.
+bool MayPassIfSentAgain(const ft::WebRequest& r) {
+  return r.status() == 0 || r.status() >= 500;
+}
+
 std::string OpponentLine(int goals, int points) {
   return "Opponent\n" + std::to_string(goals) + "-" + std::to_string(points) + "(" +
          std::to_string(goals * 3 + points) + ")";
@@ -292,11 +298,31 @@ ft::Routine scriptdisplayTimed::HeadToHeadFinish() {
   // The running score through the match goes with the final one, ending at it, so that the server
   // can keep this side of the match for later players to meet as a recorded opponent.
   NoteOwnScore();
-  www = ft::Web::Get(
+  const std::string finish =
       ServerUrl("/multiplayer/update_status_to_finished.php" + PlayerQuery(strPlayer1or2, strCurrentGameTag) +
-                "&goals=" + std::to_string(goals) + "&points=" + std::to_string(points) + TimelineQuery()));
-  co_await ft::WaitForRequest(www);
-  if (MatchGone(*www)) {
+                "&goals=" + std::to_string(goals) + "&points=" + std::to_string(points) + TimelineQuery());
+  // Without a stored finish neither side ever reaches the result, so a failure that may pass is sent
+  // again; the server keeps a finish sent again once.
+  double backOff = kFinishFirstBackOff;
+  for (int send = 1;; ++send) {
+    www = ft::Web::Get(finish);
+    co_await ft::WaitForRequest(www);
+    if (www->outcome() || !MayPassIfSentAgain(*www)) break;
+    if (send == kFinishTries) {
+      ft::Debug::Log("scriptdisplayTimed",
+                     "finish not stored after " + std::to_string(send) + " sends, giving up");
+      EndMatch(kCannotReach);
+      co_return;
+    }
+    ft::Debug::Log("scriptdisplayTimed", "finish failed (" + std::to_string(www->status()) +
+                                             "), sending again in " +
+                                             std::to_string(static_cast<int>(backOff)) + " s");
+    co_await ft::WaitForSecondsRealtime(backOff);
+    backOff *= 2.0;
+  }
+  // A refusal (the match gone, or not this player's) would be refused again: the result cannot come.
+  if (!www->outcome()) {
+    ft::Debug::Log("scriptdisplayTimed", "finish refused (" + std::to_string(www->status()) + ")");
     EndMatch(kMatchGone);
     co_return;
   }

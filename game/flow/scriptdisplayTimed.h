@@ -12,7 +12,10 @@
 // (RecordedMatch::current) the clock counts in at once and replays the recording on the opponent's line,
 // with no request at all. The two waits for the opponent keep polling;
 // after kOpponentSilentSeconds without the awaited answer they say so and offer the way back to the menu, and
-// a server answer that the match is gone ends them at once.
+// a server answer that the match is gone ends them at once. A finish report that fails in a way that may
+// pass (lost in transit, timed out, a server fault 5xx) is sent again, up to kFinishTries sends with a
+// doubling back-off from kFinishFirstBackOff (the server keeps a finish sent again once); a refusal (4xx)
+// is not sent again and ends the match, and the last failed send says "Cannot reach the server".
 //
 // In the main game and sudden death it only prepares the offer panel's extra-life texts.
 // Restart request: "Restart scriptdisplayTimed".
@@ -64,11 +67,14 @@ class scriptdisplayTimed : public ft::Component {
   static constexpr int32_t kExtraSeconds = 15;
   static constexpr int32_t kBonusSeconds = 10;
   static constexpr double kOpponentSilentSeconds = 60.0;
+  static constexpr int kFinishTries = 5;              // sends of the finish report at most
+  static constexpr double kFinishFirstBackOff = 1.0;  // seconds before its first re-send, then doubled
   static constexpr std::string_view kOfferMoreTime = "Watch video ad for 15 more seconds?";
   static constexpr std::string_view kOfferOneMore = "Watch video ad for one more ";
   static constexpr std::string_view kWaitingForOpponent = "Waiting For Opponent";
   static constexpr std::string_view kOpponentSilent = "The opponent is not answering";
   static constexpr std::string_view kMatchGone = "This match has ended";
+  static constexpr std::string_view kCannotReach = "Cannot reach the server";
   static constexpr std::string_view kResultScene = "scene head to head game over";
   // The clock's sentences on the centre label ("Waiting For Opponent" on one line); the count-in and
   // the shot verdicts keep the label's own, larger size.
