@@ -6,20 +6,24 @@
 
 namespace ft {
 
-void Animator::SetInteger(const std::string& p, int v) {
-  auto [it, added] = ints_.try_emplace(p, v);
-  if (added)
-    ++paramsAdded_;
+namespace {
+// Sets a parameter; counts it in `added` when it is new.
+template <class V>
+void SetParameter(std::map<std::string, V>& values, const std::string& p, V v, uint64_t& added) {
+  auto [it, isNew] = values.try_emplace(p, v);
+  if (isNew)
+    ++added;
   else
     it->second = v;
 }
+}  // namespace
+
+void Animator::SetInteger(const std::string& p, int v) {
+  SetParameter(ints_, p, v, paramsAdded_);
+}
 
 void Animator::SetBool(const std::string& p, bool v) {
-  auto [it, added] = bools_.try_emplace(p, v);
-  if (added)
-    ++paramsAdded_;
-  else
-    it->second = v;
+  SetParameter(bools_, p, v, paramsAdded_);
 }
 
 int Animator::GetInteger(const std::string& p) const {
