@@ -142,8 +142,12 @@ uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 void main() {
-  float h = normalize(vDirection).y;
-  vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, pow(h, 0.55)) : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
+  float h = vDirection.y * inversesqrt(dot(vDirection, vDirection));  // the unit direction's height
+  // Above the horizon the zenith's share is h^0.55, here a cubic in sqrt(h) within 0.002 of it (a
+  // third of a colour level at most): a power costs the software rasteriser several times as much.
+  float t = sqrt(max(h, 0.0));
+  float k = clamp(((-0.1466155 * t + 0.3511337) * t + 0.7954802) * t - 0.0018417, 0.0, 1.0);
+  vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, k) : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
   fragColor = vec4(c, 1.0);
 }
 )";

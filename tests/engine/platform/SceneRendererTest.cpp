@@ -302,6 +302,38 @@ TEST_F(WindowFixture, SkyBelowTheHorizonFadesSmoothlyIntoTheGroundColour) {
   }
 }
 
+// Above the horizon each pixel's colour is the horizon's mixed with the zenith's by the height of its
+// unit view direction to the power 0.55, within a colour level.
+TEST_F(WindowFixture, SkyAboveTheHorizonFollowsTheHeightOfEachPixelsDirection) {
+  const glm::vec3 zenith{0.22f, 0.46f, 0.82f}, horizon{0.80f, 0.89f, 0.97f};
+  ft::Camera* camera = nullptr;
+  LoadScene("render sky up", [&](Scene& s) {
+    ft::RenderSettings::Reset();
+    auto sky = Material::Make(glm::vec4(zenith, 1.0f), ShaderKind::Sky);
+    sky->SetColor("_HorizonColor", glm::vec4(horizon, 1.0f));
+    ft::RenderSettings::skybox = sky;
+    ft::GameObject* cam = s.CreateObject("Main Camera");
+    cam->transform().SetLocalEulerAngles({-25.0f, 30.0f, 0.0f});  // looking up: the horizon near the bottom
+    camera = cam->AddComponent<ft::Camera>();
+  });
+  Frames(2);
+  const Picture p = Grab();
+  const glm::mat4 invViewProj = glm::inverse(camera->ProjectionMatrix(float(p.width) / float(p.height)) *
+                                             glm::mat4(glm::mat3(camera->ViewMatrix())));
+  for (float fy : {0.12f, 0.3f, 0.55f, 0.8f, 0.99f})
+    for (float fx : {0.02f, 0.5f, 0.97f}) {
+      const int x = int(fx * float(p.width)), y = int(fy * float(p.height));
+      const glm::vec4 far =
+          invViewProj * glm::vec4((x + 0.5f) / p.width * 2 - 1, (y + 0.5f) / p.height * 2 - 1, 1, 1);
+      const glm::vec3 d = glm::normalize(glm::vec3(far) / far.w);
+      ASSERT_GT(d.y, 0.0f) << x << "," << y;
+      const glm::vec3 expected = glm::mix(horizon, zenith, std::pow(d.y, 0.55f));
+      const glm::vec3 seen = p.At(x, y);
+      for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(seen[c], expected[c], 1.01f / 255) << x << "," << y << " channel " << c;
+    }
+}
+
 TEST_F(WindowFixture, TransparentMaterialsBlendOverWhatIsBehind) {
   auto glass = Material::Make({1, 0, 0, 0.5f}, ShaderKind::Unlit);
   glass->transparent = true;
