@@ -305,10 +305,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
   const Vector3 dir = direction / length;
   for (auto& e : impl_->colliders) {
     const Collider& c = *e->collider;
-    if (c.isTrigger && !includeTriggers) continue;
+    if (!c.isActiveAndEnabled() || (c.isTrigger && !includeTriggers)) continue;
     if (!e->rayStamp.Holds(c)) e->rayShape = RayShapeOf(c);
-    // The bound first: most colliders lie far from a short ray, and their activity need not be read.
-    if (!RayMayMeet(e->rayShape, origin, dir, maxDistance) || !c.isActiveAndEnabled()) continue;
+    if (!RayMayMeet(e->rayShape, origin, dir, maxDistance)) continue;
     RaycastHit hit;
     if (RayTest(c, e->rayShape, origin, dir, maxDistance, hit)) hits.push_back(hit);
   }
