@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -79,7 +80,7 @@ int ExecFirst(sqlite3* db, const char* sql, std::string* first, std::string& err
 
 }  // namespace
 
-PrefStore::PrefStore(std::string path) : path_(std::move(path)) {
+PrefStore::PrefStore(std::string path) : path_(std::move(path)), stamp_(NewStamp()) {
   if (path_.empty()) return;
   struct stat st;
   bool existed = ::stat(path_.c_str(), &st) == 0;
@@ -252,60 +253,44 @@ void PrefStore::CloseDb() {
   db_ = nullptr;
 }
 
-PrefStore::Map::value_type* PrefStore::FindEntry(std::string_view key) const {
-  const auto address = reinterpret_cast<uintptr_t>(key.data());
+uint64_t PrefStore::NewStamp() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+PrefStore::Map::value_type* PrefStore::FindEntry(PrefKey key) const {
+  const std::string_view text = key.text();
+  if (const LastingKey* lasting = key.lasting_) {
+    if (lasting->stamp_ != stamp_) {
+      auto it = const_cast<Map&>(entries_).find(text);
+      lasting->found_ = it == entries_.end() ? nullptr : &*it;
+      lasting->stamp_ = stamp_;
+    }
+    auto* e = static_cast<Map::value_type*>(const_cast<void*>(lasting->found_));
+    assert((e ? std::string_view(e->first) == text : !entries_.count(text)) &&
+           "a LastingKey's text changed: it must live unchanged as long as the program");
+    return e;
+  }
+  const auto address = reinterpret_cast<uintptr_t>(text.data());
   Found& f = found_[(address ^ (address >> 7)) % found_.size()];
-  if (f.text == key.data() && (f.entry ? f.entry->first == key : f.absent == key)) return f.entry;
-  auto it = const_cast<Map&>(entries_).find(key);
-  f.text = key.data();
+  if (f.text == text.data() && (f.entry ? f.entry->first == text : f.absent == text)) return f.entry;
+  auto it = const_cast<Map&>(entries_).find(text);
+  f.text = text.data();
   f.entry = it == entries_.end() ? nullptr : &*it;
-  f.absent = f.entry ? std::string() : std::string(key);
+  f.absent = f.entry ? std::string() : std::string(text);
   return f.entry;
 }
 
-void PrefStore::ForgetFound() const {
+void PrefStore::ForgetFound() {
   for (Found& f : found_) f.text = nullptr;
+  stamp_ = NewStamp();
 }
 
-const PrefStore::Value* PrefStore::Find(std::string_view key) const {
-  const Map::value_type* e = FindEntry(key);
-  return e ? &e->second.value : nullptr;
-}
-
-std::string PrefStore::GetString(std::string_view key, std::string_view fallback) const {
-  const Value* v = Find(key);
-  const auto* s = v ? std::get_if<std::string>(v) : nullptr;
-  return s ? *s : std::string(fallback);
-}
-
-bool PrefStore::StringEquals(std::string_view key, std::string_view text) const {
-  const Value* v = Find(key);
-  const auto* s = v ? std::get_if<std::string>(v) : nullptr;
-  return s ? *s == text : text.empty();
-}
-
-int32_t PrefStore::GetInt(std::string_view key, int32_t fallback) const {
-  const Value* v = Find(key);
-  const auto* i = v ? std::get_if<int32_t>(v) : nullptr;
-  return i ? *i : fallback;
-}
-
-float PrefStore::GetFloat(std::string_view key, float fallback) const {
-  const Value* v = Find(key);
-  const auto* f = v ? std::get_if<float>(v) : nullptr;
-  return f ? *f : fallback;
-}
-
-bool PrefStore::HasKey(std::string_view key) const {
-  const Value* v = Find(key);
-  return v && !std::holds_alternative<std::monostate>(*v);
-}
-
-void PrefStore::Set(std::string_view key, Value value) {
+void PrefStore::Set(PrefKey key, Value value) {
   Map::value_type* e = FindEntry(key);
   if (!e) {
     ForgetFound();  // keys found absent
-    e = &*entries_.emplace(std::string(key), Entry{}).first;
+    e = &*entries_.emplace(std::string(key.text()), Entry{}).first;
   } else if (SameValue(e->second.value, value)) {
     return;
   }
@@ -316,17 +301,17 @@ void PrefStore::Set(std::string_view key, Value value) {
   }
 }
 
-void PrefStore::SetString(std::string_view key, std::string_view value) {
+void PrefStore::SetString(PrefKey key, std::string_view value) {
   Set(key, std::string(value));
 }
-void PrefStore::SetInt(std::string_view key, int32_t value) {
+void PrefStore::SetInt(PrefKey key, int32_t value) {
   Set(key, value);
 }
-void PrefStore::SetFloat(std::string_view key, float value) {
+void PrefStore::SetFloat(PrefKey key, float value) {
   Set(key, value);
 }
 
-void PrefStore::DeleteKey(std::string_view key) {
+void PrefStore::DeleteKey(PrefKey key) {
   if (HasKey(key)) Set(key, std::monostate{});
 }
 
@@ -340,8 +325,8 @@ std::vector<std::string> PrefStore::Keys() const {
   return keys;
 }
 
-std::string PrefStore::Describe(std::string_view key) const {
-  std::string out(key);
+std::string PrefStore::Describe(PrefKey key) const {
+  std::string out(key.text());
   const Value* v = Find(key);
   if (!v || std::holds_alternative<std::monostate>(*v)) return out + " (absent)";
   if (const auto* s = std::get_if<std::string>(v)) return out + " = " + *s + " (text)";

@@ -18,28 +18,28 @@ PrefStore& Prefs::Store() {
   return fallback;
 }
 
-std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
+std::string Prefs::GetString(PrefKey key, std::string_view fallback) {
   return Store().GetString(key, fallback);
 }
-bool Prefs::StringEquals(std::string_view key, std::string_view text) {
+bool Prefs::StringEquals(PrefKey key, std::string_view text) {
   return Store().StringEquals(key, text);
 }
-int32_t Prefs::GetInt(std::string_view key, int32_t fallback) {
+int32_t Prefs::GetInt(PrefKey key, int32_t fallback) {
   return Store().GetInt(key, fallback);
 }
-float Prefs::GetFloat(std::string_view key, float fallback) {
+float Prefs::GetFloat(PrefKey key, float fallback) {
   return Store().GetFloat(key, fallback);
 }
-void Prefs::SetString(std::string_view key, std::string_view value) {
+void Prefs::SetString(PrefKey key, std::string_view value) {
   Store().SetString(key, value);
 }
-void Prefs::SetInt(std::string_view key, int32_t value) {
+void Prefs::SetInt(PrefKey key, int32_t value) {
   Store().SetInt(key, value);
 }
-void Prefs::SetFloat(std::string_view key, float value) {
+void Prefs::SetFloat(PrefKey key, float value) {
   Store().SetFloat(key, value);
 }
-bool Prefs::HasKey(std::string_view key) {
+bool Prefs::HasKey(PrefKey key) {
   return Store().HasKey(key);
 }
 

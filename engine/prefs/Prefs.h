@@ -15,15 +15,15 @@ struct Prefs {
   // The bound store. Unbound: asserts in debug; in release falls back to a process-wide in-memory store.
   static PrefStore& Store();
 
-  static std::string GetString(std::string_view key, std::string_view fallback = "");
+  static std::string GetString(PrefKey key, std::string_view fallback = "");
   // GetString(key) == text, without copying the stored text.
-  static bool StringEquals(std::string_view key, std::string_view text);
-  static int32_t GetInt(std::string_view key, int32_t fallback = 0);
-  static float GetFloat(std::string_view key, float fallback = 0.0f);
-  static void SetString(std::string_view key, std::string_view value);
-  static void SetInt(std::string_view key, int32_t value);
-  static void SetFloat(std::string_view key, float value);
-  static bool HasKey(std::string_view key);
+  static bool StringEquals(PrefKey key, std::string_view text);
+  static int32_t GetInt(PrefKey key, int32_t fallback = 0);
+  static float GetFloat(PrefKey key, float fallback = 0.0f);
+  static void SetString(PrefKey key, std::string_view value);
+  static void SetInt(PrefKey key, int32_t value);
+  static void SetFloat(PrefKey key, float value);
+  static bool HasKey(PrefKey key);
 };
 
 }  // namespace ft

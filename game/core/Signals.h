@@ -3,6 +3,8 @@
 // types give each key its kind once, so that every reader and writer of a signal names the same typed
 // constant (an editor finds them all) and no code compares flag texts by hand. Stored keys and stored
 // texts are exactly those of the key catalogue (PrefKeys.h): saved stores and scripts depend on them.
+// A signal's key text must live, unchanged, as long as the program (a catalogue constant or a built
+// family's kept text): the store finds it by its address (ft::LastingKey).
 #include <array>
 #include <cassert>
 #include <cstddef>
@@ -33,7 +35,7 @@ template <Spelling S>
 class Flag {
  public:
   constexpr explicit Flag(std::string_view key) : key_(key) {}
-  constexpr std::string_view Key() const { return key_; }
+  constexpr std::string_view Key() const { return key_.text(); }
 
   bool Get() const { return ft::Prefs::StringEquals(key_, TrueText(S)); }
   void Set(bool value) const { ft::Prefs::SetString(key_, value ? TrueText(S) : FalseText(S)); }
@@ -49,7 +51,7 @@ class Flag {
   }
 
  private:
-  std::string_view key_;
+  ft::LastingKey key_;
 };
 
 using YesNoFlag = Flag<Spelling::UpperYesNo>;       // "YES" / "NO"
@@ -61,7 +63,7 @@ using TrueFalseFlag = Flag<Spelling::TrueFalse>;    // "True" / "False"
 class RestartRequest {
  public:
   constexpr explicit RestartRequest(std::string_view key) : key_(key) {}
-  constexpr std::string_view Key() const { return key_; }
+  constexpr std::string_view Key() const { return key_.text(); }
 
   void Raise() const { ft::Prefs::SetString(key_, flags::kYes); }
   bool Take() const {
@@ -72,45 +74,45 @@ class RestartRequest {
   bool Pending() const { return ft::Prefs::StringEquals(key_, flags::kYes); }
 
  private:
-  std::string_view key_;
+  ft::LastingKey key_;
 };
 
 // Typed number and text keys.
 class IntKey {
  public:
   constexpr explicit IntKey(std::string_view key) : key_(key) {}
-  constexpr std::string_view Key() const { return key_; }
+  constexpr std::string_view Key() const { return key_.text(); }
   int32_t Get(int32_t fallback = 0) const { return ft::Prefs::GetInt(key_, fallback); }
   void Set(int32_t value) const { ft::Prefs::SetInt(key_, value); }
   bool Exists() const { return ft::Prefs::HasKey(key_); }
 
  private:
-  std::string_view key_;
+  ft::LastingKey key_;
 };
 
 class FloatKey {
  public:
   constexpr explicit FloatKey(std::string_view key) : key_(key) {}
-  constexpr std::string_view Key() const { return key_; }
+  constexpr std::string_view Key() const { return key_.text(); }
   float Get(float fallback = 0.0f) const { return ft::Prefs::GetFloat(key_, fallback); }
   void Set(float value) const { ft::Prefs::SetFloat(key_, value); }
   bool Exists() const { return ft::Prefs::HasKey(key_); }
 
  private:
-  std::string_view key_;
+  ft::LastingKey key_;
 };
 
 class TextKey {
  public:
   constexpr explicit TextKey(std::string_view key) : key_(key) {}
-  constexpr std::string_view Key() const { return key_; }
+  constexpr std::string_view Key() const { return key_.text(); }
   std::string Get(std::string_view fallback = "") const { return ft::Prefs::GetString(key_, fallback); }
   void Set(std::string_view value) const { ft::Prefs::SetString(key_, value); }
   bool Is(std::string_view value) const { return ft::Prefs::StringEquals(key_, value); }
   bool Exists() const { return ft::Prefs::HasKey(key_); }
 
  private:
-  std::string_view key_;
+  ft::LastingKey key_;
 };
 
 // A key that holds one of a fixed set of texts, read and written as an enumeration. A stored text
@@ -127,7 +129,7 @@ class ChoiceKey {
  public:
   constexpr ChoiceKey(std::string_view key, std::array<Choice<E>, N> choices, E other)
       : key_(key), choices_(choices), other_(other) {}
-  constexpr std::string_view Key() const { return key_; }
+  constexpr std::string_view Key() const { return key_.text(); }
 
   E Get() const {
     const std::string text = ft::Prefs::GetString(key_);
@@ -143,7 +145,7 @@ class ChoiceKey {
   }
 
  private:
-  std::string_view key_;
+  ft::LastingKey key_;
   std::array<Choice<E>, N> choices_;
   E other_;
 };

@@ -4,7 +4,10 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <string>
 
 #include "PrefTestSupport.h"
 
@@ -106,6 +109,70 @@ TEST(PrefStore, ReadsFollowTheKeyTextNotWhereItLies) {
   store.SetString(key, "back");
   EXPECT_TRUE(store.StringEquals(key, "back"));
   EXPECT_EQ(store.GetInt("bravo"), 2);
+}
+
+// A lasting key remembers where the store last found it; each change between two reads through it must
+// show in the second read: the key added, deleted and flushed away, written again, given another kind,
+// another key added, another store read in between, the store replaced or reopened from its file.
+TEST(PrefStore, LastingKeysFollowEveryChangeBetweenReads) {
+  static const LastingKey kKey{"lasting"};
+  using Store = std::unique_ptr<PrefStore>;
+  struct Case {
+    const char* change;
+    bool present;  // the key holds "first" before the change
+    std::function<void(Store&, const std::string& file)> apply;
+    const char* reads;  // Describe(kKey) after it
+  };
+  const Case cases[] = {
+      {"written by its text", false, [](Store& s, auto&) { s->SetString("lasting", "new"); },
+       "lasting = new (text)"},
+      {"written through the key", false, [](Store& s, auto&) { s->SetInt(kKey, 7); }, "lasting = 7 (int)"},
+      {"deleted", true, [](Store& s, auto&) { s->DeleteKey(kKey); }, "lasting (absent)"},
+      {"deleted and flushed away", true,
+       [](Store& s, auto&) {
+         s->DeleteKey("lasting");
+         ASSERT_TRUE(s->Flush());
+       },
+       "lasting (absent)"},
+      {"flushed away, then written again", true,
+       [](Store& s, auto&) {
+         s->DeleteKey("lasting");
+         ASSERT_TRUE(s->Flush());
+         s->SetFloat("lasting", 1.5f);
+       },
+       "lasting = 1.5 (float)"},
+      {"another kind written", true, [](Store& s, auto&) { s->SetInt("lasting", 3); }, "lasting = 3 (int)"},
+      {"another key added", true, [](Store& s, auto&) { s->SetString("other", "x"); },
+       "lasting = first (text)"},
+      {"another store read in between", true,
+       [](Store&, auto&) {
+         PrefStore other;
+         EXPECT_EQ(other.Describe(kKey), "lasting (absent)");
+         other.SetString(kKey, "other's");
+         EXPECT_EQ(other.Describe(kKey), "lasting = other's (text)");
+       },
+       "lasting = first (text)"},
+      {"the store replaced by a fresh one", true, [](Store& s, auto&) { s = std::make_unique<PrefStore>(); },
+       "lasting (absent)"},
+      {"the store reopened from its file", true,
+       [](Store& s, const std::string& file) {
+         s.reset();
+         s = std::make_unique<PrefStore>(file);
+       },
+       "lasting = first (text)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TempDir dir;
+    const std::string file = dir.File("prefs.db");
+    Store store = std::make_unique<PrefStore>(file);
+    if (c.present) store->SetString("lasting", "first");
+    EXPECT_EQ(store->Describe(kKey), c.present ? "lasting = first (text)" : "lasting (absent)");
+    EXPECT_EQ(store->StringEquals(kKey, "first"), c.present);
+    c.apply(store, file);
+    EXPECT_EQ(store->Describe(kKey), c.reads);
+    EXPECT_EQ(store->Describe(kKey), store->Describe("lasting")) << "the key read by its text";
+  }
 }
 
 struct Stored {
