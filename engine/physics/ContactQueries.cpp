@@ -29,10 +29,9 @@ bool TriggerPairAllowed(const BodyEntry* own, const btCollisionObject* o) {
   return own != other;
 }
 
-void AddUnique(std::vector<TriggerTracker::Pair>& out, Collider* a, Collider* b) {
-  if (!a || !b || a == b) return;
-  TriggerTracker::Pair p(a, b);
-  if (std::find(out.begin(), out.end(), p) == out.end()) out.push_back(p);
+// The tracker takes each pair once however often it is found, so pairs are not searched for here.
+void AddPair(std::vector<TriggerTracker::Pair>& out, Collider* a, Collider* b) {
+  if (a && b && a != b) out.emplace_back(a, b);
 }
 
 // Bit for bit: equal poses give equal contacts.
@@ -51,21 +50,22 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
   const ColliderEntry& self;
   std::vector<TriggerTracker::Pair>& out;
-  const std::vector<OverlapMemo::Met>* before;  // null: nothing to reuse
+  std::vector<OverlapMemo::Met>* before;  // null: nothing to reuse; an entry reused moves to `now`
   mutable std::vector<OverlapMemo::Met> now;
   mutable bool complete = true;  // every contact reported was for the object being tested
   OverlapCallback(const ColliderEntry& s, std::vector<TriggerTracker::Pair>& o,
-                  const std::vector<OverlapMemo::Met>* b)
+                  std::vector<OverlapMemo::Met>* b)
       : self(s), out(o), before(b) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (o == self.object.get() || !TriggerPairAllowed(self.owner, o)) return false;
     if (before)
-      for (const OverlapMemo::Met& m : *before)
+      for (OverlapMemo::Met& m : *before)
         if (m.other == o && SamePose(m.otherPose, o->getWorldTransform())) {
-          for (const auto& [a, b] : m.pairs) AddUnique(out, a, b);
-          now.push_back(m);
+          for (const auto& [a, b] : m.pairs) AddPair(out, a, b);
+          now.push_back(std::move(m));
+          m.other = nullptr;  // taken
           return false;
         }
     now.push_back({o, o->getWorldTransform(), {}});
@@ -77,7 +77,7 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     const bool selfFirst = w0->getCollisionObject() == self.object.get();
     const btCollisionObjectWrapper* other = selfFirst ? w1 : w0;
     Collider* hit = ColliderOf(other->getCollisionObject(), other->getCollisionShape(), selfFirst ? i1 : i0);
-    AddUnique(out, self.collider, hit);
+    AddPair(out, self.collider, hit);
     if (now.empty() || now.back().other != other->getCollisionObject()) {
       complete = false;
     } else {
@@ -108,9 +108,9 @@ struct SweepAllCallback : btCollisionWorld::ConvexResultCallback {
     Collider* hit = ColliderOf(r.m_hitCollisionObject, nullptr, child);
     if (!hit) return 1;
     if (r.m_hitCollisionObject->getUserIndex() == kObjectTrigger)
-      AddUnique(out, hit, swept);
+      AddPair(out, hit, swept);
     else
-      AddUnique(out, swept, hit);
+      AddPair(out, swept, hit);
     return 1;
   }
 };

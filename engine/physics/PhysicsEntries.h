@@ -97,6 +97,12 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> object;  // Static, Trigger
   OverlapMemo overlaps;                       // Trigger
   ColliderInputs inputs;
+  // The entry of the collider's attached rigid body (null: none, or one not in the world), as found
+  // under the hierarchy and the set of bodies counted here; found again when either count moves.
+  BodyEntry* attached = nullptr;
+  uint64_t attachedHierarchy = 0;
+  uint64_t attachedBodies = 0;
+  bool attachedKnown = false;
   // What rays test it against, worked out from its transform as it stands when a ray is cast (which may
   // have moved since the step) and kept while its stamp holds.
   ColliderStamp rayStamp;

@@ -53,9 +53,15 @@ struct PhysicsWorld::Impl {
   std::vector<std::unique_ptr<ColliderEntry>> colliders;  // registration order
   std::vector<std::unique_ptr<BodyEntry>> bodies;
   std::unordered_map<const Rigidbody*, BodyEntry*> bodyIndex;
+  uint64_t bodyChanges =
+      0;  // counts every body added or removed (what a collider's attached body depends on)
   std::vector<ConstantForce*> forces;
   TriggerTracker triggers;
   std::vector<std::pair<const ColliderEntry*, btTransform>> partEnds;  // scratch for SyncBodies
+  // Scratch for FinishStep, kept from step to step.
+  std::vector<TriggerTracker::Pair> touching;
+  std::vector<const BodyEntry*> moving;
+  std::vector<BroadphaseBox> movers;
   // Counts every change to which collision objects are in the world and what their shapes are (what
   // the triggers' remembered overlaps depend on besides poses).
   uint64_t layout = 0;
@@ -137,6 +143,19 @@ struct PhysicsWorld::Impl {
     return in;
   }
 
+  // The entry of a collider's attached rigid body, looked up again only when a body came or went or a
+  // transform changed parent since the last look (the walk up the parents is most of a step's upkeep).
+  BodyEntry* AttachedBody(ColliderEntry& e) {
+    const uint64_t hierarchy = Transform::hierarchyChanges();
+    if (!e.attachedKnown || e.attachedHierarchy != hierarchy || e.attachedBodies != bodyChanges) {
+      e.attached = BodyFor(e.collider->attachedRigidbody());
+      e.attachedHierarchy = hierarchy;
+      e.attachedBodies = bodyChanges;
+      e.attachedKnown = true;
+    }
+    return e.attached;
+  }
+
   // Works out what each collider is now (inactive, static, trigger, part of a body) and keeps the
   // static and trigger objects in step with their transforms.
   void SyncColliders() {
@@ -151,8 +170,7 @@ struct PhysicsWorld::Impl {
       Role role = Role::None;
       BodyEntry* owner = nullptr;
       if (c.isActiveAndEnabled()) {
-        if (BodyEntry* b = BodyFor(c.attachedRigidbody()); b && b->rb->gameObject()->activeInHierarchy())
-          owner = b;
+        if (BodyEntry* b = AttachedBody(e); b && b->rb->gameObject()->activeInHierarchy()) owner = b;
         role = c.isTrigger ? Role::Trigger : (owner ? Role::Part : Role::Static);
       }
       const ColliderInputs* in = nullptr;
@@ -241,8 +259,8 @@ struct PhysicsWorld::Impl {
   }
 
   void FinishStep(float dt) {
-    std::vector<TriggerTracker::Pair> touching;
-    std::vector<const BodyEntry*> moving;  // kinematic bodies moved by their transforms this step
+    touching.clear();
+    moving.clear();  // kinematic bodies moved by their transforms this step
     for (auto& up : bodies) {
       const BodyEntry& b = *up;
       if (b.inWorld && b.kinematic && !b.parts.empty() &&
@@ -261,8 +279,8 @@ struct PhysicsWorld::Impl {
       for (ColliderEntry* t : b.triggers) PlaceObject(*t, Compose(pose, t->local));
     }
     // What a trigger without a body can pair with: the bodies and the triggers they carry.
-    std::vector<BroadphaseBox> movers;
-    auto addBox = [&movers](btCollisionObject& o) {
+    movers.clear();
+    auto addBox = [this](btCollisionObject& o) {
       if (const btBroadphaseProxy* p = o.getBroadphaseHandle())
         movers.push_back({&o, p->m_aabbMin, p->m_aabbMax});
     };
@@ -323,6 +341,7 @@ void PhysicsWorld::Add(Rigidbody* rb) {
   CreateBody(*b);
   RigidbodyAccess::SetBody(*rb, b->body.get());
   impl_->bodyIndex[rb] = b.get();
+  ++impl_->bodyChanges;
   impl_->bodies.push_back(std::move(b));
 }
 
@@ -342,6 +361,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
   }
   RigidbodyAccess::SetBody(*rb, nullptr);
   impl_->bodyIndex.erase(rb);
+  ++impl_->bodyChanges;
   std::erase_if(impl_->bodies, [b](auto& p) { return p.get() == b; });
 }
 

@@ -13,6 +13,10 @@ TriggerTracker::Key TriggerTracker::KeyOf(const Pair& p) {
 }
 
 void TriggerTracker::Update(const std::vector<Pair>& touching) {
+  // Each pair given again is in touching_ already: no entry, and the set stays as it is.
+  if (lastTouchingValid_ && touching == lastTouching_) return;
+  lastTouching_ = touching;
+  lastTouchingValid_ = true;
   // Entries in the order found, each pair once; then the sorted set of this step's pairs.
   const size_t firstNew = entered_.size();
   now_.clear();
@@ -32,6 +36,7 @@ void TriggerTracker::Update(const std::vector<Pair>& touching) {
 }
 
 void TriggerTracker::Forget(const Collider* c) {
+  lastTouchingValid_ = false;  // a later collider at the same address is new
   std::erase_if(touching_, [c](const Key& k) { return k.first == c || k.second == c; });
   std::erase_if(entered_, [c](auto& e) { return e.first.get() == c || e.second.get() == c; });
 }

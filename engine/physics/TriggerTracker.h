@@ -30,7 +30,10 @@ class TriggerTracker {
   static void Deliver(Collider* self, const Ref<Collider>& other);
 
   std::vector<Key> touching_;  // sorted
-  std::vector<Key> now_;       // this step's, while it is worked out
+  // The last step's pairs as given: the same pairs again (most steps) change nothing.
+  std::vector<Pair> lastTouching_;
+  bool lastTouchingValid_ = false;
+  std::vector<Key> now_;  // this step's, while it is worked out
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered_;
 };
 

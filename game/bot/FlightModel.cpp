@@ -12,14 +12,16 @@ namespace {
 // Well above what rounding can add to a ball's z over its life (a few thousandths of a metre).
 constexpr float kShortMargin = 0.05f;
 
+// Along z first: a ball in flight lies short of the volume in front of the goal for most of its steps.
 bool Inside(const DragVolume& v, ft::Vector3 p) {
-  return p.x >= v.min.x && p.x <= v.max.x && p.y >= v.min.y && p.y <= v.max.y && p.z >= v.min.z &&
-         p.z <= v.max.z;
+  return p.z >= v.min.z && p.z <= v.max.z && p.y >= v.min.y && p.y <= v.max.y && p.x >= v.min.x &&
+         p.x <= v.max.x;
 }
 
 // A bounce on the grass: the vertical speed turns with the restitution; friction takes up to 2/7 of
 // the sideways speed (a sliding sphere starts to roll).
-void Bounce(FlightState& s, const FlightParams& p, int* bounces) {
+// Always inlined: a call would keep the predicted state in memory, not in registers, through every step.
+[[gnu::always_inline]] inline void Bounce(FlightState& s, const FlightParams& p, int* bounces) {
   const float in = -s.velocity.y;
   s.position.y = p.radius;
   s.velocity.y = in * p.restitution;
@@ -65,7 +67,9 @@ void FlightModel::Step(FlightState& s, const FlightParams& p, bool windOn, int* 
   Advance(s, p, windOn, WindDv(p), DragDivisor(p), bounces);
 }
 
-Crossing FlightModel::Predict(FlightState s, int freeSteps, ft::Vector3 deltaV, const FlightParams& p) {
+Crossing FlightModel::Predict(FlightState s, int freeSteps, ft::Vector3 deltaV, const FlightParams& params) {
+  const FlightParams p =
+      params;  // a copy of its own, which the steps' writes cannot touch: kept in registers
   Crossing c;
   const float windDv = WindDv(p), dragDivisor = DragDivisor(p);
   for (int i = 0; i < freeSteps; ++i) Advance(s, p, false, windDv, dragDivisor, nullptr);

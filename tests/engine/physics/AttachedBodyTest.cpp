@@ -77,5 +77,26 @@ TEST_F(PhysicsTest, AColliderBecomesPartOfABodyAddedAboveItAndStaticWhenTheBodyG
   EXPECT_NEAR(child->transform().position().y, 0.25f, 0.01f);
 }
 
+// The simulation keeps what each collider belongs to between steps: a collider moved under another
+// body must follow that body from then on, not the one it left.
+TEST_F(PhysicsTest, AColliderMovedUnderAnotherBodyFollowsThatBody) {
+  auto holder = [&](const char* name, Vector3 at) {
+    Rigidbody* rb = Point(name, at);
+    rb->isKinematic = true;
+    return rb->gameObject();
+  };
+  GameObject* left = holder("left", {0, 0, 0});
+  GameObject* right = holder("right", {10, 0, 0});
+  GameObject* shelf = scene().CreateObject("shelf", &left->transform());
+  shelf->AddComponent<BoxCollider>()->size = {2.0f, 0.5f, 2.0f};
+  Rigidbody* ball = Ball("ball", {10, 3.0f, 0}, 0.25f);  // falling onto x = 10
+  Step(2);
+  shelf->transform().SetParent(&right->transform(), false);  // now at x = 10, under the right body
+  Step();
+  left->transform().SetLocalPosition({-50, 0, 0});  // the body it left goes away
+  Step(150);
+  EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.01f) << "the ball lands on the shelf, still at x = 10";
+}
+
 }  // namespace
 }  // namespace ft::test

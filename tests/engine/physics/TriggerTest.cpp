@@ -191,6 +191,7 @@ TEST_F(Triggers, TheTrackerEntersEachPairOnceInTheOrderFound) {
   struct Row {
     std::vector<Pair> touching;
     std::vector<std::string> entries;
+    const Collider* forget = nullptr;  // dropped before the step (it leaves the world)
   };
   const Row rows[] = {
       {{{a, b}, {b, a}, {c, a}, {a, b}}, {"a: b", "b: a", "c: a", "a: c"}},
@@ -199,11 +200,15 @@ TEST_F(Triggers, TheTrackerEntersEachPairOnceInTheOrderFound) {
       {{{c, b}, {b, a}, {a, c}, {a, b}}, {"c: b", "b: c", "b: a", "a: b"}},
       {{}, {}},
       {{{a, c}, {c, a}}, {"a: c", "c: a"}},
+      {{{a, c}, {c, a}}, {}},
+      // The same pairs after a collider left: whatever comes at its address is new.
+      {{{a, c}, {c, a}}, {"a: c", "c: a"}, c},
   };
   TriggerTracker tracker;
   for (size_t i = 0; i < std::size(rows); ++i) {
     SCOPED_TRACE("step " + std::to_string(i));
     log.clear();
+    if (rows[i].forget) tracker.Forget(rows[i].forget);
     tracker.Update(rows[i].touching);
     tracker.Dispatch();
     EXPECT_EQ(log, rows[i].entries);
