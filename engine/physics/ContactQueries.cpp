@@ -263,47 +263,68 @@ void ClampFastMotion(btCollisionWorld& world, BodyEntry& b, const std::vector<co
 
 namespace {
 
-// How many of the boxes a trigger's box (as the overlap query takes it) meets, and the last one met.
-struct Meeting {
-  int count = 0;
-  btCollisionObject* last = nullptr;
-};
-Meeting BoxesMet(const btCollisionObject& trigger, const std::vector<BroadphaseBox>& boxes) {
-  btVector3 min, max;
-  trigger.getCollisionShape()->getAabb(trigger.getWorldTransform(), min, max);
-  Meeting m;
+// The boxes of `boxes` that the trigger's box `min`-`max` meets, less its own, in their order, with
+// their objects' poses.
+void BoxesMet(const btCollisionObject& trigger, const btVector3& min, const btVector3& max,
+              const std::vector<BroadphaseBox>& boxes, std::vector<OverlapMemo::Seen>& met) {
+  met.clear();
   for (const BroadphaseBox& b : boxes)
-    if (TestAabbAgainstAabb2(min, max, b.min, b.max)) m = {m.count + 1, b.object};
-  return m;
+    if (b.object != &trigger && TestAabbAgainstAabb2(min, max, b.min, b.max))
+      met.push_back({b.object, b.object->getWorldTransform()});
+}
+
+bool SameSeen(const std::vector<OverlapMemo::Seen>& a, const std::vector<OverlapMemo::Seen>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].object != b[i].object || !SamePose(a[i].pose, b[i].pose)) return false;
+  return true;
 }
 
 }  // namespace
 
-void FindTriggerOverlaps(btCollisionWorld& world, ColliderEntry& t, uint64_t layout,
+void FindTriggerOverlaps(btCollisionWorld& world, ColliderEntry& t, const OverlapStamps& stamps,
                          const std::vector<BroadphaseBox>& movers, std::vector<TriggerTracker::Pair>& out) {
   OverlapMemo& memo = t.overlaps;
   const btTransform& pose = t.object->getWorldTransform();
+  // The layout and the pose of the last call (whatever it found): while they hold, so does the box.
+  const bool samePlace = memo.boxKnown && memo.layout == stamps.layout && SamePose(memo.pose, pose);
+  if (!samePlace) {
+    t.object->getCollisionShape()->getAabb(pose, memo.boxMin, memo.boxMax);  // as the query takes it
+    memo.boxKnown = true;
+  }
+  thread_local std::vector<OverlapMemo::Seen> met;
+  BoxesMet(*t.object, memo.boxMin, memo.boxMax, movers, met);
+  const bool reuse = memo.valid && samePlace;
+  // Nothing that still stands moved, and each mover the trigger's box meets is the one met last time at
+  // the same pose: the same objects meet it as they did then, so the pairs are the last query's. (The
+  // query's order could differ, but every one of those pairs touched in the last step already: none
+  // can be an entry, whose order is all that the order decides.)
+  if (reuse && memo.stillMoves == stamps.stillMoves && SameSeen(memo.movers, met)) {
+    for (const OverlapMemo::Met& m : memo.met)
+      for (const auto& [a, b] : m.pairs) AddPair(out, a, b);
+    return;
+  }
+  memo.stillMoves = stamps.stillMoves;
+  memo.movers.swap(met);
   // Contacts lie inside both boxes: a trigger without a body that meets no mover's box would meet
   // nothing it may pair with, and one that meets one mover's box has its pairs from that one alone (in
   // the order the query over the whole world would find them).
-  const Meeting met = t.owner ? Meeting{} : BoxesMet(*t.object, movers);
-  if (!t.owner && met.count == 0) {
+  if (!t.owner && memo.movers.empty()) {
     memo.valid = true;
-    memo.layout = layout;
+    memo.layout = stamps.layout;
     memo.pose = pose;
     memo.met.clear();
     return;
   }
-  const bool reuse = memo.valid && memo.layout == layout && SamePose(memo.pose, pose);
   OverlapCallback cb(t, out, reuse ? &memo.met : nullptr);
-  if (!t.owner && met.count == 1) {
-    if (cb.needsCollision(met.last->getBroadphaseHandle()))
-      world.contactPairTest(t.object.get(), met.last, cb);
+  if (!t.owner && memo.movers.size() == 1) {
+    btCollisionObject* only = const_cast<btCollisionObject*>(memo.movers.front().object);
+    if (cb.needsCollision(only->getBroadphaseHandle())) world.contactPairTest(t.object.get(), only, cb);
   } else {
     world.contactTest(t.object.get(), cb);
   }
   memo.valid = cb.complete;
-  memo.layout = layout;
+  memo.layout = stamps.layout;
   memo.pose = pose;
   memo.met = std::move(cb.now);
 }

@@ -27,14 +27,21 @@ struct BroadphaseBox {
   btVector3 min, max;
 };
 
+// What the objects in the world have been through, as counts of changes.
+struct OverlapStamps {
+  uint64_t layout = 0;      // objects added, removed or reshaped
+  uint64_t stillMoves = 0;  // objects that no body carries moved (static colliders, triggers without a body)
+};
+
 // Colliders overlapping the trigger `t` now (trigger first in each pair). Pairs of two colliders without
-// a rigid body and pairs within one body are left out. `layout` counts the changes to the world's objects
-// and shapes (any object added, removed or reshaped); while it stays the same, an object found beside the
-// trigger at the same poses as in the last query gives the pairs it gave then, in the same order.
-// `movers` holds the boxes of everything a trigger without a body can pair with (the bodies and the
-// triggers they carry): such a trigger that meets none of them finds nothing, and is not queried; one
-// that meets just one of them is tested against that one alone.
-void FindTriggerOverlaps(btCollisionWorld& world, ColliderEntry& t, uint64_t layout,
+// a rigid body and pairs within one body are left out. While the layout stays the same, an object found
+// beside the trigger at the same poses as in the last query gives the pairs it gave then, in the same
+// order. `movers` holds the boxes of the bodies and the triggers they carry, the only objects that move
+// besides those counted in `stillMoves`: while none of those moved, the trigger did not move, and the
+// movers its box meets are the ones it met then at the same poses, it is not queried and gives its last
+// pairs. A trigger without a body can pair with movers only: one that meets none of them finds nothing,
+// and is not queried; one that meets just one of them is tested against that one alone.
+void FindTriggerOverlaps(btCollisionWorld& world, ColliderEntry& t, const OverlapStamps& stamps,
                          const std::vector<BroadphaseBox>& movers, std::vector<TriggerTracker::Pair>& out);
 
 // Trigger pairs crossed by `b`'s colliders on the way from the step's start to its end, so that a thin

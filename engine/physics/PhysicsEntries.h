@@ -42,10 +42,19 @@ struct OverlapMemo {
     btTransform otherPose;
     std::vector<TriggerTracker::Pair> pairs;  // in the order found
   };
+  // A mover (a body, or a trigger carried by one) whose box met the trigger's box, and its pose.
+  struct Seen {
+    const btCollisionObject* object = nullptr;
+    btTransform pose;
+  };
   bool valid = false;
-  uint64_t layout = 0;  // PhysicsWorld's count of changes to the objects and shapes in the world
-  btTransform pose;     // the trigger's own
+  uint64_t layout = 0;      // PhysicsWorld's count of changes to the objects and shapes in the world
+  uint64_t stillMoves = 0;  // and its count of moves of the objects no body carries
+  btTransform pose;         // the trigger's own
+  bool boxKnown = false;
+  btVector3 boxMin, boxMax;  // the trigger's box at `pose`
   std::vector<Met> met;
+  std::vector<Seen> movers;  // in the order of the movers' list
 };
 
 // What a collider's size and world pose come from: its transform's count of world changes (which covers

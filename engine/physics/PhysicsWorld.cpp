@@ -65,6 +65,7 @@ struct PhysicsWorld::Impl {
   // Counts every change to which collision objects are in the world and what their shapes are (what
   // the triggers' remembered overlaps depend on besides poses).
   uint64_t layout = 0;
+  uint64_t stillMoves = 0;  // counts the moves of the objects of colliders no body carries
 
   Impl() {
     gContactAddedCallback = &CombineMaterials;
@@ -116,6 +117,7 @@ struct PhysicsWorld::Impl {
 
   void PlaceObject(ColliderEntry& e, const Pose& pose) {
     if (pose == e.world) return;
+    if (!e.owner) ++stillMoves;
     e.world = pose;
     e.object->setWorldTransform(ToBt(pose));
     world->updateSingleAabb(e.object.get());
@@ -290,7 +292,7 @@ struct PhysicsWorld::Impl {
       if (c->role == ColliderEntry::Role::Trigger && c->owner && c->object) addBox(*c->object);
     for (auto& c : colliders)
       if (c->role == ColliderEntry::Role::Trigger && c->object)
-        FindTriggerOverlaps(*world, *c, layout, movers, touching);
+        FindTriggerOverlaps(*world, *c, {layout, stillMoves}, movers, touching);
     for (auto& b : bodies)
       if (b->inWorld) SweepForTriggers(*world, *b, touching);
     triggers.Update(touching);

@@ -178,6 +178,25 @@ TEST_F(Triggers, AGateMovedOntoATriggerCarriedByABodyAtRestEnters) {
   EXPECT_EQ(log, (std::vector<std::string>{"gate: sensor", "sensor: gate"}));
 }
 
+// A solid collider without a body moved onto a trigger carried by a body at rest, after many still steps:
+// only the carried trigger's search can find it (a solid collider searches for nothing).
+TEST_F(Triggers, AWallMovedOntoATriggerCarriedByABodyAtRestEnters) {
+  GameObject* carrier = scene().CreateObject("carrier");
+  carrier->AddComponent<Rigidbody>()->isKinematic = true;
+  GameObject* sensor = scene().CreateObject("sensor", &carrier->transform());
+  sensor->transform().SetLocalPosition({3, 0, 0});
+  auto* sphere = sensor->AddComponent<SphereCollider>();
+  sphere->radius = 0.2f;
+  sphere->isTrigger = true;
+  auto* probe = sensor->AddComponent<TriggerProbe>();
+  BoxCollider* wall = Box("wall", {10, 0, 0}, {1, 1, 1});
+  Step(30);
+  EXPECT_TRUE(probe->others.empty());
+  wall->transform().SetPosition({3, 0, 0});
+  Step(2);
+  EXPECT_EQ(probe->others, std::vector<std::string>{"wall"});
+}
+
 // The tracker on its own, step by step: a pair found twice in a step (either way round) enters once, the
 // way round it was first found; a pair still touching does not enter again; one that left and came back
 // does, and entries come in the order found.
