@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include <utility>
+
 #include "engine/device/Debug.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
@@ -9,21 +11,25 @@ namespace ft {
 namespace {
 // Sets a parameter; counts it in `added` when it is new.
 template <class V>
-void SetParameter(std::map<std::string, V>& values, const std::string& p, V v, uint64_t& added) {
+void SetParameter(std::map<std::string, V>& values, const std::string& p, V v, uint64_t& added,
+                  uint64_t& changes) {
   auto [it, isNew] = values.try_emplace(p, v);
-  if (isNew)
+  if (isNew) {
     ++added;
-  else
+    ++changes;
+  } else if (it->second != v) {
     it->second = v;
+    ++changes;
+  }
 }
 }  // namespace
 
 void Animator::SetInteger(const std::string& p, int v) {
-  SetParameter(ints_, p, v, paramsAdded_);
+  SetParameter(ints_, p, v, paramsAdded_, parameterChanges_);
 }
 
 void Animator::SetBool(const std::string& p, bool v) {
-  SetParameter(bools_, p, v, paramsAdded_);
+  SetParameter(bools_, p, v, paramsAdded_, parameterChanges_);
 }
 
 int Animator::GetInteger(const std::string& p) const {
@@ -38,22 +44,23 @@ bool Animator::GetBool(const std::string& p) const {
 
 const AnimatorState* Animator::State(const std::string& name) const {
   if (!controller) return nullptr;
-  for (const AnimatorState& s : controller->states)
+  for (const AnimatorState& s : Controller().states)
     if (s.name == name) return &s;
   return nullptr;
 }
 
 void Animator::Enter(const std::string& state) {
   current_ = state;
+  ++enters_;
   stateTime_ = 0.0;
   clipTime_ = 0.0;
   entered_ = true;
 }
 
 void Animator::EnsureStarted() {
-  if (entered_ || !controller || controller->states.empty()) return;
-  Enter(controller->defaultState.empty() || !State(controller->defaultState) ? controller->states.front().name
-                                                                             : controller->defaultState);
+  if (entered_ || !controller || Controller().states.empty()) return;
+  const AnimatorController& c = Controller();
+  Enter(c.defaultState.empty() || !State(c.defaultState) ? c.states.front().name : c.defaultState);
 }
 
 void Animator::Play(const std::string& state) {
@@ -109,32 +116,47 @@ bool Animator::Holds(const AnimatorCondition& c, Slot& slot) const {
 }
 
 bool Animator::TryTransition() {
+  const AnimatorController& ctl = Controller();
+  const NoneFound seen{true, ctl.transitions.stamp(), parameterChanges_, enters_};
+  const NoneFound& last = noneFound_;
+  if (last.valid && last.transitions == seen.transitions && last.parameterChanges == seen.parameterChanges &&
+      last.enters == seen.enters)
+    return false;
+  noneFound_.valid = false;
+  bool lookAgain = false;  // a transition looked at waits on an exit time, or was logged: look next frame too
   // Any-state transitions take precedence, then those of the current state, each in order.
-  const auto& transitions = controller->transitions;
-  slots_.resize(transitions.size());
+  const auto& transitions = ctl.transitions;
+  const size_t count = transitions.size();
+  if (slots_.size() != count) slots_.resize(count);
   for (int pass = 0; pass < 2; ++pass) {
-    for (size_t i = 0; i < transitions.size(); ++i) {
-      const AnimatorTransition& t = transitions[i];
-      const bool any = t.from.empty();
-      if (pass == 0 ? !any : (any || t.from != current_)) continue;
-      if (any && t.to == current_) continue;
-      if (t.hasExitTime && StateProgress() < ft::Time::SecondsAsWritten(t.exitTime) - 1e-9) continue;
-      if (t.conditions.empty() && !t.hasExitTime) continue;  // would fire every frame
+    const AnimatorTransition* t = transitions.data();
+    for (size_t i = 0; i < count; ++i, ++t) {
+      const bool any = t->from.empty();
+      if (any != (pass == 0)) continue;
+      if (any ? t->to == current_ : t->from != current_) continue;
+      lookAgain = lookAgain || t->hasExitTime;
+      if (t->hasExitTime && StateProgress() < ft::Time::SecondsAsWritten(t->exitTime) - 1e-9) continue;
+      const size_t n = t->conditions.size();
+      if (n == 0 && !t->hasExitTime) continue;  // would fire every frame
       std::vector<Slot>& slots = slots_[i];
-      slots.resize(t.conditions.size());
+      if (slots.size() != n) slots.resize(n);
+      const AnimatorCondition* c = t->conditions.data();
+      Slot* slot = slots.data();
       bool ok = true;
-      for (size_t k = 0; k < t.conditions.size() && ok; ++k) ok = Holds(t.conditions[k], slots[k]);
+      for (size_t k = 0; k < n && ok; ++k) ok = Holds(c[k], slot[k]);
       if (!ok) continue;
-      if (!State(t.to)) {
-        Debug::Log("anim", "transition to unknown state \"" + t.to + "\"");
+      if (!State(t->to)) {
+        Debug::Log("anim", "transition to unknown state \"" + t->to + "\"");
+        lookAgain = true;
         continue;
       }
-      for (const AnimatorCondition& c : t.conditions)
-        if (c.mode == ConditionMode::If) triggers_.erase(c.parameter);
-      Enter(t.to);
+      for (size_t k = 0; k < n; ++k)
+        if (c[k].mode == ConditionMode::If) triggers_.erase(c[k].parameter);
+      Enter(t->to);
       return true;
     }
   }
+  if (!lookAgain) noneFound_ = seen;
   return false;
 }
 

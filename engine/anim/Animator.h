@@ -24,8 +24,12 @@ class Animator : public Component {
   int GetInteger(const std::string& p) const;
   void SetBool(const std::string& p, bool v);
   bool GetBool(const std::string& p) const;
-  void SetTrigger(const std::string& p) { triggers_.insert(p); }
-  void ResetTrigger(const std::string& p) { triggers_.erase(p); }
+  void SetTrigger(const std::string& p) {
+    if (triggers_.insert(p).second) ++parameterChanges_;
+  }
+  void ResetTrigger(const std::string& p) {
+    if (triggers_.erase(p)) ++parameterChanges_;
+  }
 
   // Jumps to the state at its start; unknown states are ignored (and logged).
   void Play(const std::string& state);
@@ -51,12 +55,26 @@ class Animator : public Component {
   bool Holds(const AnimatorCondition& c, Slot& slot) const;
   bool TryTransition();
   void Enter(const std::string& state);
+  const AnimatorController& Controller() const { return *controller; }  // read without stamping an edit
   void EnsureStarted();
 
   std::map<std::string, int> ints_;
   std::map<std::string, bool> bools_;
   std::set<std::string> triggers_;
   uint64_t paramsAdded_ = 0;
+  uint64_t parameterChanges_ = 0;  // parameters added, set to another value, triggers set or reset
+  uint64_t enters_ = 0;            // states entered
+  // What the last look for a transition that found none read: the transitions (by their edit stamp,
+  // drawn from one count for the whole program, so another controller never shows the same one), the
+  // parameters and the state. While all of it is unchanged none would be found now either, unless a
+  // transition it looked at waits on an exit time or was logged (its conditions held, its state unknown):
+  // then it is not kept.
+  struct NoneFound {
+    bool valid = false;
+    uint64_t transitions = 0;
+    uint64_t parameterChanges = 0, enters = 0;
+  };
+  NoneFound noneFound_;
   std::vector<std::vector<Slot>> slots_;  // per transition, per condition
   std::string current_;
   double stateTime_ = 0.0;       // seconds in the state, not wrapped; double: no float drift

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/base/EditStampedVector.h"
 
 namespace ft {
 
@@ -34,10 +35,12 @@ struct AnimatorState {
   float speed = 1.0f;
 };
 
+// Its transitions stamp every edit (EditStampedVector), so that an animator can tell that none has
+// changed since an earlier frame.
 struct AnimatorController {
   std::vector<AnimatorState> states;
-  std::vector<AnimatorTransition> transitions;  // checked in order; any-state ones first
-  std::string defaultState;                     // "" = the first state
+  EditStampedVector<AnimatorTransition> transitions;  // checked in order; any-state ones first
+  std::string defaultState;                           // "" = the first state
 };
 
 }  // namespace ft

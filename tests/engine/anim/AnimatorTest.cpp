@@ -22,7 +22,7 @@ std::shared_ptr<AnimationClip> Clip(const std::string& name, float length, bool 
   return c;
 }
 
-std::shared_ptr<AnimatorController> KeeperController() {
+std::shared_ptr<AnimatorController> KeeperController(int saveAt = 1) {
   auto ctl = std::make_shared<AnimatorController>();
   ctl->states = {{"Idle", Clip("idle", 1.0f, true, 1)},
                  {"Save", Clip("save", 0.5f, false, 5)},
@@ -30,7 +30,7 @@ std::shared_ptr<AnimatorController> KeeperController() {
                  {"Wave", nullptr}};
   ctl->defaultState = "Idle";
   ctl->transitions = {
-      {"", "Save", {{"AnimParam2", ConditionMode::Equals, 1}}},
+      {"", "Save", {{"AnimParam2", ConditionMode::Equals, saveAt}}},
       {"Save", "Idle", {{"AnimParam2", ConditionMode::Equals, 0}}},
       {"Idle", "Nod", {{"Nod", ConditionMode::If}}},
       {"Nod", "Idle", {}, true, 1.0f},
@@ -168,6 +168,72 @@ TEST(AnimatorChangeTest, SeesParametersAndTheControllerChangedBetweenFrames) {
     h.Frames(2);
     ASSERT_EQ(a->currentState(), "Idle");
     c.apply(*a, *a->controller);
+    h.Frames(1);
+    EXPECT_EQ(a->currentState(), c.state);
+  }
+}
+
+// Frames that find no transition are not looked through again while nothing they read has changed: each
+// change below, made after a few such frames, must still move the machine at the next frame (and a write
+// of the value a parameter already holds must not).
+TEST(AnimatorChangeTest, AnyChangeAfterFramesWithoutATransitionIsSeenAtTheNextFrame) {
+  using Edit = std::function<void(Animator&, Harness&)>;
+  struct Case {
+    const char* change;
+    Edit apply;
+    const char* state;
+  };
+  const auto edited = [](auto edit) {
+    return [edit](Animator& a, Harness&) {
+      auto copy = std::make_shared<AnimatorController>(*a.controller);
+      edit(*copy);
+      a.controller = copy;
+    };
+  };
+  const Case cases[] = {
+      {"an int set to a new value", [](Animator& a, Harness&) { a.SetInteger("AnimParam2", 1); }, "Save"},
+      {"an int set to the value it holds", [](Animator& a, Harness&) { a.SetInteger("AnimPar", 3); }, "Idle"},
+      {"a bool set, the int beside it holding", [](Animator& a, Harness&) { a.SetBool("waving", true); },
+       "Wave"},
+      {"a trigger set", [](Animator& a, Harness&) { a.SetTrigger("Nod"); }, "Nod"},
+      {"a trigger set and reset",
+       [](Animator& a, Harness&) {
+         a.SetTrigger("Nod");
+         a.ResetTrigger("Nod");
+       },
+       "Idle"},
+      {"a state played whose way out holds", [](Animator& a, Harness&) { a.Play("Save"); }, "Idle"},
+      {"the controller replaced by an edited copy",
+       edited([](AnimatorController& c) { c.transitions[2].conditions[0].mode = ConditionMode::IfNot; }),
+       "Nod"},
+      {"the controller replaced by one built the same way but for one threshold",
+       [](Animator& a, Harness&) { a.controller = KeeperController(0); }, "Save"},
+      {"a state added that a transition whose conditions hold leads to",
+       [](Animator& a, Harness& h) {
+         a.controller->transitions.push_back({"Idle", "Later", {{"waving", ConditionMode::IfNot}}});
+         h.Frames(2);
+         a.controller->states.push_back({"Later", nullptr});
+       },
+       "Later"},
+      {"its transitions assigned anew",
+       [](Animator& a, Harness&) {
+         auto transitions = a.controller->transitions;
+         transitions[0].conditions[0].threshold = 0;
+         a.controller->transitions = transitions;
+       },
+       "Save"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Harness h;
+    auto* a = h.scene().CreateObject("keeper")->AddComponent<Animator>();
+    a->controller = KeeperController();
+    a->SetInteger("AnimParam2", 0);
+    a->SetInteger("AnimPar", 3);
+    a->SetBool("waving", false);
+    h.Frames(3);
+    ASSERT_EQ(a->currentState(), "Idle");
+    c.apply(*a, h);
     h.Frames(1);
     EXPECT_EQ(a->currentState(), c.state);
   }
