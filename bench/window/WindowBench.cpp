@@ -12,10 +12,12 @@
 #include <chrono>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "BenchScene.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/GameWindow.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneManager.h"
@@ -56,7 +58,10 @@ ft::Result<ft::GameWindow*> Window() {
   return window.get();
 }
 
-void RunScene(benchmark::State& state, const std::string& scene) {
+// Runs `scene` in the window; `input`, when given, replaces the window's input and `beforeFrame` is
+// called with it before every frame.
+void RunScene(benchmark::State& state, const std::string& scene, ft::ScriptedInput* input = nullptr,
+              const std::function<void(ft::ScriptedInput&)>& beforeFrame = {}) {
   const ft::Result<ft::GameWindow*> opened = Window();
   if (!opened) {
     state.SkipWithError(opened.error().message.c_str());
@@ -68,8 +73,16 @@ void RunScene(benchmark::State& state, const std::string& scene) {
   config.screenHeight = window->pixelSize().y;
   ft::Engine engine(config);
   window->Attach(engine);
+  if (input) {
+    input->SetScreen(config.screenWidth, config.screenHeight);
+    engine.SetInputBackend(input);
+  }
   engine.LoadScene(scene);
+  const auto before = [&] {
+    if (input && beforeFrame) beforeFrame(*input);
+  };
   for (int i = 0; i < 10; ++i) {  // warm-up: uploads, glyphs
+    before();
     window->PumpEvents();
     engine.Step(1.0 / 60.0);
     window->Present();
@@ -77,11 +90,14 @@ void RunScene(benchmark::State& state, const std::string& scene) {
   const double cpuBefore = ProcessCpuSeconds();
   using Clock = std::chrono::steady_clock;
   Clock::duration stepping{}, presenting{};
+  int cacheDrawn = 0;
   for (auto _ : state) {
+    before();
     const Clock::time_point start = Clock::now();
     window->PumpEvents();
     engine.Step(1.0 / 60.0);
     const Clock::time_point stepped = Clock::now();
+    cacheDrawn += window->lastStats().cacheDrawn ? 1 : 0;
     window->Present();
     stepping += stepped - start;
     presenting += Clock::now() - stepped;
@@ -94,6 +110,11 @@ void RunScene(benchmark::State& state, const std::string& scene) {
   state.counters["cpu_ms"] =
       1000.0 * cpuSeconds / double(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["draws"] = window->lastStats().drawCalls;
+  // Meshes the last frame took from the cache of the still picture, and the share of frames that drew
+  // that cache (again).
+  state.counters["cached"] = window->lastStats().cached;
+  state.counters["cache_drawn"] =
+      double(cacheDrawn) / double(std::max<benchmark::IterationCount>(1, state.iterations()));
   // Where a frame's time goes: the engine step (game code and handing the draws to GL) and the
   // buffer swap (the rasteriser finishing the frame, and the copy to the screen).
   const double frames = double(std::max<benchmark::IterationCount>(1, state.iterations()));
@@ -113,6 +134,19 @@ void BM_WindowFrame_GameScene(benchmark::State& state) {
   RunScene(state, "game scene");
 }
 BENCHMARK(BM_WindowFrame_GameScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The game scene while balls are in play: every frame asks to raise the ball (R) or to strike it (S),
+// in turn, so that shot follows shot and the camera follows most of the frames' balls in flight.
+void BM_WindowFrame_GameSceneShots(benchmark::State& state) {
+  game::RegisterScenes();
+  ft::ScriptedInput input;
+  bool strike = false;
+  RunScene(state, "game scene", &input, [&strike](ft::ScriptedInput& in) {
+    in.PressKey(strike ? ft::KeyCode::S : ft::KeyCode::R);
+    strike = !strike;
+  });
+}
+BENCHMARK(BM_WindowFrame_GameSceneShots)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 #endif
 
 }  // namespace

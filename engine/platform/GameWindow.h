@@ -44,6 +44,8 @@ class GameWindow {
   // Writes the back buffer as a PNG (call after Draw, before Present).
   Result<void> SaveScreenshot(const std::string& path) const;
 
+  // Whether the renderer keeps the still part of the picture between frames (see GlRenderers).
+  void SetFrameCache(bool on) { renderers_.SetFrameCache(on); }
   SdlInput& input() { return input_; }
   SdlAudioDevice& audio() { return audio_; }
   SdlWindow& window() { return window_; }

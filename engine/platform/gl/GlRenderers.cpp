@@ -1,10 +1,11 @@
 #include "engine/platform/gl/GlRenderers.h"
 
-#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/device/Debug.h"
 #include "engine/platform/gl/FontCache.h"
-#include "engine/platform/gl/GlApi.h"
+#include "engine/platform/gl/GlErrors.h"
 #include "engine/platform/gl/GpuCache.h"
 #include "engine/platform/gl/ProgramCache.h"
 #include "engine/platform/gl/UiRenderer.h"
@@ -25,6 +26,8 @@ Result<void> GlRenderers::Open(const std::string& programFolder) {
   scene_ = std::make_unique<SceneRenderer>(*cache_, *programs_);
   fonts_ = std::make_unique<FontCache>();
   ui_ = std::make_unique<UiRenderer>(*cache_, *fonts_);
+  const char* cache = std::getenv("FREETAKER_FRAME_CACHE");
+  scene_->SetCache(!cache || std::string_view(cache) != "off");
   Result<void> built = scene_->Init();
   if (built) built = ui_->Init(*programs_);
   Debug::Log("render", std::to_string(programs_->driverFormats()) +
@@ -45,19 +48,16 @@ void GlRenderers::Close() {
   programs_.reset();
 }
 
+void GlRenderers::SetFrameCache(bool on) {
+  if (scene_) scene_->SetCache(on);
+}
+
 RenderStats GlRenderers::Draw(Scene& scene, int width, int height) {
   if (!scene_) return {};
   RenderStats stats = scene_->Render(scene, width, height, Time::realtimeSinceStartup());
   stats.drawCalls += ui_->Render(scene, width, height, Time::realtimeSinceStartup());
   if (++frames_ % 120 == 0) cache_->Sweep();
-  // A GL error is a fault of this backend: say so in the debug log (a few times, not every frame).
-  for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
-    if (glErrorsLogged_ >= 10) continue;
-    ++glErrorsLogged_;
-    char hex[16];
-    std::snprintf(hex, sizeof(hex), "0x%04x", unsigned(e));
-    Debug::Log("render", std::string("GL error ") + hex);
-  }
+  LogGlErrors(glErrorsLogged_);
   return stats;
 }
 

@@ -31,6 +31,9 @@ class GlRenderers {
 
   // Draws the scene into the current framebuffer of `width` x `height` pixels.
   RenderStats Draw(Scene& scene, int width, int height);
+  // Whether the still part of the picture is kept between frames (see SceneRenderer; on unless
+  // FREETAKER_FRAME_CACHE=off): off draws every frame in full, for comparison.
+  void SetFrameCache(bool on);
   // Why the interface draws no text ("" when its font opened).
   std::string fontProblem() const;
   // The programs built since Open (null while closed).

@@ -112,6 +112,8 @@ struct SceneRenderer::Item {
   const Cloth* cloth;
   unsigned features;
   float distance;
+  unsigned slot;  // which of the renderer's materials
+  glm::mat4 model;
 };
 
 // Opaque meshes that can share a draw call: one shader variant, texture and face culling.
@@ -120,6 +122,14 @@ struct SceneRenderer::Group {
   unsigned texture;
   bool doubleSided;
   std::vector<const Item*> items;
+};
+
+// The opaque draws in drawing order: `units` are items on their own or groups (by index), `draws`
+// every item as drawn, with whether it shares its group's call.
+struct SceneRenderer::Order {
+  std::vector<Group> groups;
+  std::vector<std::pair<const Item*, int>> units;
+  std::vector<std::pair<const Item*, bool>> draws;
 };
 
 Result<void> SceneRenderer::Init() {
@@ -201,44 +211,39 @@ RenderStats SceneRenderer::Render(Scene& scene, int width, int height, float tim
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  for (Camera* c : cameras) DrawCamera(scene, *c, width, height, frame);
+  GLint window = 0;
+  if (cacheOn_) glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    // The first camera's pixels in its rect are its own alone, when it clears them.
+    const CameraClearFlags clears = cameras[i]->clearFlags;
+    const bool cacheable =
+        cacheOn_ && i == 0 && (clears == CameraClearFlags::Skybox || clears == CameraClearFlags::SolidColor);
+    DrawCamera(scene, *cameras[i], width, height, frame, unsigned(window), cacheable);
+  }
   glDisable(GL_SCISSOR_TEST);
   frame.stats.cameras = int(cameras.size());
   return frame.stats;
 }
 
-void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int height, Frame& frame) {
+void SceneRenderer::SetCache(bool on) {
+  cacheOn_ = on;
+  if (!on) {
+    planner_.Forget();
+    still_.Release();
+  }
+}
+
+void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int height, Frame& frame,
+                               unsigned window, bool cacheable) {
   const int x = int(camera.rect.x * width + 0.5f), y = int(camera.rect.y * height + 0.5f);
   const int w = std::max(1, int(camera.rect.z * width + 0.5f)),
             h = std::max(1, int(camera.rect.w * height + 0.5f));
-  glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
-  glDepthMask(GL_TRUE);
+  SetRect(x, y, w, h, true);
   const Material* sky = RenderSettings::skybox.get();
   const bool drawSky = camera.clearFlags == CameraClearFlags::Skybox && sky;
-  switch (camera.clearFlags) {
-    case CameraClearFlags::Skybox:
-      if (sky) {
-        // The sky covers the pixels left after the opaque meshes, but for rows below it that show only
-        // its ground colour: those take it from the clear.
-        const glm::vec3 ground = SkyColours(*sky).ground;
-        glClearColor(ground.r, ground.g, ground.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        break;
-      }
-      [[fallthrough]];
-    case CameraClearFlags::SolidColor: {
-      const glm::vec4 bg = camera.backgroundColor;
-      glClearColor(bg.r, bg.g, bg.b, bg.a);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      break;
-    }
-    case CameraClearFlags::Depth:
-      glClear(GL_DEPTH_BUFFER_BIT);
-      break;
-    case CameraClearFlags::Nothing:
-      break;
-  }
+  // The sky covers the pixels left after the opaque meshes, but for rows below it that show only its
+  // ground colour: those take it from the clear.
+  const glm::vec4 clearColour = drawSky ? glm::vec4(SkyColours(*sky).ground, 1.0f) : camera.backgroundColor;
   const glm::mat4 projection = camera.ProjectionMatrix(float(w) / float(h));
   frame.viewProj = projection * camera.ViewMatrix();
   frame.eye = camera.transform().position();
@@ -263,13 +268,14 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int heig
     if (!frustum.Touches(centre, radius)) continue;
     const float d = glm::length(centre - frame.eye);
     const unsigned flat = cache_.MeshFor(r->mesh).faceted ? kFlatLight : 0u;
-    for (auto& m : r->materials) {
+    for (size_t slot = 0; slot < r->materials.size(); ++slot) {
+      const Material* m = r->materials[slot].get();
       if (!m) continue;
       unsigned f = fog | (cloth ? kCloth : 0u) | (m->mainTexture ? kTextured : 0u) |
                    (m->HasFloat("_Cutoff") ? kAlphaClip : 0u);
       if (m->shader == ShaderKind::Lit) f |= kLit | flat | (m->doubleSided || cloth ? kTwoSided : 0u);
       if (m->shader == ShaderKind::RadialFill) f |= kRadial;
-      (m->transparent ? transparent : opaque).push_back({r, m.get(), cloth, f, d});
+      (m->transparent ? transparent : opaque).push_back({r, m, cloth, f, d, unsigned(slot), model});
     }
   }
   // Opaque near to far, so that hidden pixels fail the depth test before shading; blended far to near.
@@ -283,7 +289,107 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int heig
     for (const Item& it : *items)
       if (Texture* t = it.material->mainTexture.get(); t && !t->painted()) unpainted.push_back(t);
   Texture::PaintAhead(unpainted);
+  const Order order = OpaqueOrder(opaque);
 
+  // Which opaque draws the cache of the still picture holds, if it is used this frame.
+  std::vector<bool> held;
+  CachePlanner::Step step = CachePlanner::Step::Off;
+  if (cacheable) {
+    CachePass pass;
+    pass.viewProj = frame.viewProj;
+    pass.eye = glm::vec4(frame.eye, 0.0f);
+    pass.lightDir = glm::vec4(frame.lightDir, 0.0f);
+    pass.lightColor = glm::vec4(frame.lightColor, 0.0f);
+    pass.ambient = glm::vec4(RenderSettings::ambientLight, 0.0f);
+    pass.fog = glm::vec4(RenderSettings::fogColor, RenderSettings::fogDensity);
+    pass.clear = clearColour;
+    if (drawSky) {
+      const SkyColours colours(*sky);
+      pass.zenith = glm::vec4(colours.zenith, 1.0f);
+      pass.horizon = glm::vec4(colours.horizon, 1.0f);
+      pass.ground = glm::vec4(colours.ground, 1.0f);
+    }
+    pass.viewport = {x, y, w, h};
+    pass.target = {width, height, int(camera.clearFlags), drawSky ? 1 : 0};
+    step = planner_.Plan(pass, CacheDraws(order), held);
+    if (step != CachePlanner::Step::Off && !still_.Prepare(window, width, height)) {
+      planner_.Forget();
+      step = CachePlanner::Step::Off;
+    }
+  }
+
+  // The still part: the clear, the opaque meshes (near to far), the sky where none of them covers it.
+  const auto drawStill = [&](const std::vector<bool>& which) {
+    glDepthMask(GL_TRUE);
+    switch (camera.clearFlags) {
+      case CameraClearFlags::Skybox:
+      case CameraClearFlags::SolidColor:
+        glClearColor(clearColour.r, clearColour.g, clearColour.b, clearColour.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+      case CameraClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+      case CameraClearFlags::Nothing:
+        break;
+    }
+    BeginOpaque();
+    DrawOpaque(order, which, true, frame);
+    if (drawSky) DrawSky(camera, projection, *sky, x, y, w, h);
+    frame.currentFeatures = ~0u;  // the sky changed the program
+  };
+  // The still part drawn into the cache, in its rows.
+  const auto drawCache = [&](const std::vector<bool>& which) {
+    still_.BeginDrawing();
+    drawingCache_ = true;
+    SetRect(x, y, w, h, true);
+    drawStill(which);
+    drawingCache_ = false;
+    still_.EndDrawing();
+    SetRect(x, y, w, h, true);
+  };
+  bool stillDrawn = false;
+  if (step != CachePlanner::Step::Off && !still_.checked()) {
+    // A cache not used yet: its copy must give the pixels of the still part drawn into the window.
+    drawCache({});
+    drawStill({});
+    if (!still_.CheckCopy(x, y, w, h)) drawStill({});
+    planner_.Forget();  // it holds every opaque draw this time
+    step = CachePlanner::Step::Off;
+    stillDrawn = true;
+  }
+  if (step == CachePlanner::Step::Build) {
+    drawCache(held);
+    frame.stats.cacheDrawn = true;
+  }
+  if (step != CachePlanner::Step::Off && !still_.CopyToWindow(x, y, w, h)) {
+    planner_.Forget();
+    step = CachePlanner::Step::Off;
+  }
+  if (step == CachePlanner::Step::Off) {
+    if (!stillDrawn) drawStill({});
+  } else {  // the opaque meshes the cache does not hold, over it
+    BeginOpaque();
+    DrawOpaque(order, held, false, frame);
+    frame.stats.cached += int(std::count(held.begin(), held.end(), true));
+  }
+
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  for (const Item& it : transparent) DrawItem(it, frame);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::SetRect(int x, int y, int w, int h, bool viewport) {
+  const int row = drawingCache_ ? still_.Row(y, h) : y;
+  if (viewport) glViewport(x, row, w, h);
+  glScissor(x, row, w, h);
+}
+
+void SceneRenderer::BeginOpaque() {
   glActiveTexture(GL_TEXTURE0);
   // The view mirrors z (the scene's axes are left-handed), so outward faces wind clockwise on screen.
   glFrontFace(GL_CW);
@@ -292,60 +398,100 @@ void SceneRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int heig
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   glVertexAttrib4f(MeshBatch::kTintAttribute, 1.0f, 1.0f, 1.0f, 1.0f);
-  DrawOpaque(opaque, frame);
-  if (drawSky) DrawSky(camera, projection, *sky, x, y, w, h);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  frame.currentFeatures = ~0u;  // the sky changed the program
-  for (const Item& it : transparent) DrawItem(it, frame);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  glDisable(GL_DEPTH_TEST);
+}
+
+std::vector<CacheDraw> SceneRenderer::CacheDraws(const Order& order) {
+  std::vector<CacheDraw> draws;
+  draws.reserve(order.draws.size());
+  for (const auto& [it, batched] : order.draws) {
+    const Material& m = *it->material;
+    CacheDraw d;
+    d.renderer = it->renderer;
+    d.slot = it->slot;
+    d.mesh = &it->renderer->mesh;
+    d.still = it->cloth == nullptr;  // a cloth waves with the time
+    DrawLook& look = d.look;
+    look.model = it->model;
+    look.color = m.color;
+    if (it->features & kTextured) {
+      d.texture = &m.mainTexture;
+      look.uv = glm::vec4(m.textureScale, m.textureOffset);
+      look.textureVersion = m.mainTexture->version();
+    }
+    if (it->features & kRadial) look.progress = m.GetFloat("_Progress");
+    if (it->features & kAlphaClip) look.cutoff = m.GetFloat("_Cutoff");
+    look.features = it->features;
+    look.flags = (m.doubleSided ? 1u : 0u) | (batched ? 2u : 0u);
+    look.meshVersion = it->renderer->mesh->version();
+    draws.push_back(d);
+  }
+  return draws;
 }
 
 // Small meshes go into groups that are drawn together, each where its nearest member falls in the
 // near-to-far order (the depth test keeps the picture whatever the order).
-void SceneRenderer::DrawOpaque(const std::vector<Item>& opaque, Frame& frame) {
+SceneRenderer::Order SceneRenderer::OpaqueOrder(const std::vector<Item>& opaque) {
   constexpr unsigned kOwnCall = kCloth | kRadial | kAlphaClip;  // uniforms of their own at each draw
-  std::vector<Group> groups;
-  std::vector<std::pair<const Item*, int>> order;  // an item on its own, or the index of a group
+  Order order;
   for (const Item& it : opaque) {
     const Mesh& mesh = *it.renderer->mesh;
     if ((it.features & kOwnCall) || mesh.positions.size() > MeshBatch::kMaxVertices) {
-      order.emplace_back(&it, -1);
+      order.units.emplace_back(&it, -1);
       continue;
     }
     const unsigned texture = (it.features & kTextured) ? cache_.TextureFor(it.material->mainTexture) : 0u;
     const bool doubleSided = it.material->doubleSided;
-    auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+    auto g = std::find_if(order.groups.begin(), order.groups.end(), [&](const Group& g) {
       return g.features == it.features && g.texture == texture && g.doubleSided == doubleSided;
     });
-    if (g == groups.end()) {
-      order.emplace_back(nullptr, int(groups.size()));
-      g = groups.insert(groups.end(), Group{it.features, texture, doubleSided, {}});
+    if (g == order.groups.end()) {
+      order.units.emplace_back(nullptr, int(order.groups.size()));
+      g = order.groups.insert(order.groups.end(), Group{it.features, texture, doubleSided, {}});
     }
     g->items.push_back(&it);
   }
-  for (const auto& [item, group] : order) {
+  for (const auto& [item, group] : order.units) {
     if (item) {
-      DrawItem(*item, frame);
-    } else if (groups[size_t(group)].items.size() == 1) {
-      DrawItem(*groups[size_t(group)].items[0], frame);
-    } else {
-      DrawGroup(groups[size_t(group)], frame);
+      order.draws.emplace_back(item, false);
+      continue;
     }
+    const std::vector<const Item*>& items = order.groups[size_t(group)].items;
+    for (const Item* it : items) order.draws.emplace_back(it, items.size() > 1);
+  }
+  return order;
+}
+
+void SceneRenderer::DrawOpaque(const Order& order, const std::vector<bool>& held, bool which, Frame& frame) {
+  size_t next = 0;  // the index of the next draw in order.draws
+  const auto take = [&] {
+    const size_t i = next++;
+    return held.empty() || held[i] == which;
+  };
+  std::vector<const Item*> members;
+  for (const auto& [item, group] : order.units) {
+    if (item) {
+      if (take()) DrawItem(*item, frame);
+      continue;
+    }
+    const Group& g = order.groups[size_t(group)];
+    if (g.items.size() == 1) {  // alone, it takes no share of a call
+      if (take()) DrawItem(*g.items[0], frame);
+      continue;
+    }
+    members.clear();
+    for (const Item* it : g.items)
+      if (take()) members.push_back(it);
+    if (!members.empty()) DrawGroup(g, members, frame);
   }
 }
 
-void SceneRenderer::DrawGroup(const Group& group, Frame& frame) {
+void SceneRenderer::DrawGroup(const Group& group, const std::vector<const Item*>& items, Frame& frame) {
   GlProgram* p = Use(group.features, frame);
   if (!p) return;
-  for (const Item* it : group.items) {
+  for (const Item* it : items) {
     if (cache_.MeshFor(it->renderer->mesh).indexCount == 0) continue;
     ++frame.stats.meshes;
-    batch_.Add(*it->renderer->mesh, it->renderer->transform().localToWorldMatrix(), *it->material,
-               group.features & kTextured);
+    batch_.Add(*it->renderer->mesh, it->model, *it->material, group.features & kTextured);
   }
   const glm::mat4 identity(1.0f);
   const glm::mat3 identity3(1.0f);
@@ -380,7 +526,7 @@ void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& projection, c
   glUniform3fv(sky_.Uniform("uZenith"), 1, glm::value_ptr(colours.zenith));
   glUniform3fv(sky_.Uniform("uHorizon"), 1, glm::value_ptr(colours.horizon));
   glUniform3fv(sky_.Uniform("uGround"), 1, glm::value_ptr(colours.ground));
-  glScissor(x, y + groundRows, w, h - groundRows);
+  SetRect(x, y + groundRows, w, h - groundRows, false);
   // Depth-tested on the far plane, not written: only the pixels no mesh covered are shaded.
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -391,7 +537,7 @@ void SceneRenderer::DrawSky(const Camera& camera, const glm::mat4& projection, c
   glDrawArrays(GL_TRIANGLES, 0, 3);  // one triangle over the whole viewport, cut by the scissor
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
-  glScissor(x, y, w, h);
+  SetRect(x, y, w, h, false);
 }
 
 void SceneRenderer::DrawItem(const Item& it, Frame& frame) {
@@ -401,7 +547,7 @@ void SceneRenderer::DrawItem(const Item& it, Frame& frame) {
   if (g.indexCount == 0) return;
   GlProgram* p = Use(it.features, frame);
   if (!p) return;
-  const glm::mat4 model = r.transform().localToWorldMatrix();
+  const glm::mat4& model = it.model;
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   glUniformMatrix4fv(p->Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
   glUniformMatrix3fv(p->Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
