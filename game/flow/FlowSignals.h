@@ -8,8 +8,9 @@ namespace game::flowsignals {
 using namespace game::signals;
 
 // The in-place restart: the keys every game-scene component with per-game state watches, in the
-// order they are raised ("bonus achieved" is cleared first).
-inline constexpr RestartRequest kRestartBroadcast[] = {
+// order they are raised ("bonus achieved" is cleared first). Not constexpr: a request's key remembers
+// where the store found it (a mutable member), which Emscripten's clang will not copy at compile time.
+inline const RestartRequest kRestartBroadcast[] = {
     signals::kRestartTimeLimit,
     signals::kRestartBonus,
     signals::kRestartGameManager,
