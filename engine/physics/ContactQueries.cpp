@@ -329,16 +329,34 @@ void FindTriggerOverlaps(btCollisionWorld& world, ColliderEntry& t, const Overla
   memo.met = std::move(cb.now);
 }
 
-void SweepForTriggers(btCollisionWorld& world, const BodyEntry& b, std::vector<TriggerTracker::Pair>& out) {
+void SweepForTriggers(btCollisionWorld& world, const BodyEntry& b, const std::vector<BroadphaseBox>& triggers,
+                      std::vector<TriggerTracker::Pair>& out) {
   const btTransform end = b.body->getWorldTransform();
   const btVector3 motion = end.getOrigin() - b.start.getOrigin();
   const btScalar distance = motion.length();
   if (distance <= 0) return;
+  // A cast reports shapes that come within a millimetre of each other: well within this of their boxes.
+  constexpr btScalar kCastReach = 0.05f;
   auto sweep = [&](btConvexShape* shape, const Pose& local, bool isTrigger, float extent) {
     if (distance <= 0.5f * extent) return;  // the overlap test at the end cannot miss anything
-    SweepAllCallback cb(b, isTrigger, static_cast<Collider*>(shape->getUserPointer()), out);
     const btTransform l = ToBt(local);
-    world.convexSweepTest(shape, b.start * l, Moved(b.start, end.getOrigin()) * l, cb);
+    const btTransform from = b.start * l, to = Moved(b.start, end.getOrigin()) * l;
+    if (!isTrigger) {
+      // A solid shape looks for triggers only: none near its path (its boxes at both ends and all
+      // between them), nothing to find.
+      btVector3 lo, hi, toLo, toHi;
+      shape->getAabb(from, lo, hi);
+      shape->getAabb(to, toLo, toHi);
+      lo.setMin(toLo);
+      hi.setMax(toHi);
+      lo -= btVector3(kCastReach, kCastReach, kCastReach);
+      hi += btVector3(kCastReach, kCastReach, kCastReach);
+      if (std::none_of(triggers.begin(), triggers.end(),
+                       [&](const BroadphaseBox& t) { return TestAabbAgainstAabb2(lo, hi, t.min, t.max); }))
+        return;
+    }
+    SweepAllCallback cb(b, isTrigger, static_cast<Collider*>(shape->getUserPointer()), out);
+    world.convexSweepTest(shape, from, to, cb);
   };
   for (size_t i = 0; i < b.parts.size(); ++i)
     sweep(b.parts[i].get(), b.partPoses[i], false, MinExtent(b.partDims[i]));

@@ -45,7 +45,9 @@ void FindTriggerOverlaps(btCollisionWorld& world, ColliderEntry& t, const Overla
                          const std::vector<BroadphaseBox>& movers, std::vector<TriggerTracker::Pair>& out);
 
 // Trigger pairs crossed by `b`'s colliders on the way from the step's start to its end, so that a thin
-// trigger between two steps' positions is not skipped.
-void SweepForTriggers(btCollisionWorld& world, const BodyEntry& b, std::vector<TriggerTracker::Pair>& out);
+// trigger between two steps' positions is not skipped. `triggers` holds the boxes of every trigger in
+// the world: a solid collider whose path passes near none of them is not swept.
+void SweepForTriggers(btCollisionWorld& world, const BodyEntry& b, const std::vector<BroadphaseBox>& triggers,
+                      std::vector<TriggerTracker::Pair>& out);
 
 }  // namespace ft

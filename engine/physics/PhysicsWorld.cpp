@@ -62,6 +62,7 @@ struct PhysicsWorld::Impl {
   std::vector<TriggerTracker::Pair> touching;
   std::vector<const BodyEntry*> moving;
   std::vector<BroadphaseBox> movers;
+  std::vector<BroadphaseBox> triggerBoxes;
   // Counts every change to which collision objects are in the world and what their shapes are (what
   // the triggers' remembered overlaps depend on besides poses).
   uint64_t layout = 0;
@@ -282,19 +283,23 @@ struct PhysicsWorld::Impl {
     }
     // What a trigger without a body can pair with: the bodies and the triggers they carry.
     movers.clear();
-    auto addBox = [this](btCollisionObject& o) {
+    triggerBoxes.clear();
+    auto addBox = [](std::vector<BroadphaseBox>& to, btCollisionObject& o) {
       if (const btBroadphaseProxy* p = o.getBroadphaseHandle())
-        movers.push_back({&o, p->m_aabbMin, p->m_aabbMax});
+        to.push_back({&o, p->m_aabbMin, p->m_aabbMax});
     };
     for (auto& b : bodies)
-      if (b->inWorld) addBox(*b->body);
+      if (b->inWorld) addBox(movers, *b->body);
     for (auto& c : colliders)
-      if (c->role == ColliderEntry::Role::Trigger && c->owner && c->object) addBox(*c->object);
+      if (c->role == ColliderEntry::Role::Trigger && c->object) {
+        if (c->owner) addBox(movers, *c->object);
+        addBox(triggerBoxes, *c->object);
+      }
     for (auto& c : colliders)
       if (c->role == ColliderEntry::Role::Trigger && c->object)
         FindTriggerOverlaps(*world, *c, {layout, stillMoves}, movers, touching);
     for (auto& b : bodies)
-      if (b->inWorld) SweepForTriggers(*world, *b, touching);
+      if (b->inWorld) SweepForTriggers(*world, *b, triggerBoxes, touching);
     triggers.Update(touching);
   }
 };
