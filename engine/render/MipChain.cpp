@@ -23,9 +23,9 @@ MipLevel HalfLevel(const uint8_t* rgba, int width, int height) {
   return out;
 }
 
-std::vector<MipLevel> MipChain(const uint8_t* rgba, int width, int height) {
+std::vector<MipLevel> MipChain(const uint8_t* rgba, int width, int height, int deepest) {
   std::vector<MipLevel> levels;
-  while (width > 1 || height > 1) {
+  while ((width > 1 || height > 1) && int(levels.size()) < deepest) {
     levels.push_back(HalfLevel(rgba, width, height));
     rgba = levels.back().rgba.data();
     width = levels.back().width;

@@ -16,7 +16,8 @@ struct MipLevel {
 // each pixel the mean of the 2 x 2 pixels it covers (of the 1 or 2 there are on a side of 1).
 MipLevel HalfLevel(const uint8_t* rgba, int width, int height);
 
-// Every level below the picture's own, largest first; none for a 1 x 1 picture.
-std::vector<MipLevel> MipChain(const uint8_t* rgba, int width, int height);
+// The levels below the picture's own, largest first, down to 1 x 1 or to level `deepest` (the
+// picture being level 0); none for a 1 x 1 picture.
+std::vector<MipLevel> MipChain(const uint8_t* rgba, int width, int height, int deepest = 1000);
 
 }  // namespace ft

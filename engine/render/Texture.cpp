@@ -63,6 +63,7 @@ Texture& Texture::Painted() const {
   self.filterMode = m.filterMode;
   self.wrapMode = m.wrapMode;
   self.mipmaps = m.mipmaps;
+  self.maxMipLevel = m.maxMipLevel;
   return self;
 }
 

@@ -24,7 +24,7 @@ class Texture {
   static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<uint8_t> rgba);
   // A 1 x 1 texture of one colour (components 0..1).
   static std::shared_ptr<Texture> Solid(const glm::vec4& color);
-  // A texture that takes the pixels, size, filter, wrap and mipmaps of what `paint` makes, running it
+  // A texture that takes the pixels, size, filter, wrap and mip levels of what `paint` makes, running it
   // once, when first asked for any of those (or for its version); `name` is its name until then.
   static std::shared_ptr<Texture> Deferred(std::string name, std::function<std::shared_ptr<Texture>()> paint);
 
@@ -52,6 +52,9 @@ class Texture {
   FilterMode filterMode = FilterMode::Bilinear;
   WrapMode2D wrapMode = WrapMode2D::Repeat;
   bool mipmaps = true;
+  // With mipmaps, the smallest level made and sampled (0 is the picture itself, 1 half its size, ...):
+  // a texture seen smaller is filtered from that level.
+  int maxMipLevel = 1000;
 
  private:
   // This texture, painted first if it was deferred.

@@ -97,7 +97,7 @@ const Makers<ft::Mesh>& MeshMakers() {
          return Transformed(*ft::Mesh::Quad(6.0f, 0.9f), Trs({0, 0.45f, 0}), "hoarding");
        }},
       {"terrace", [] { return TerraceMesh(60.0f, 14); }},
-      {"cloud", [] { return Renamed(ft::Mesh::Quad(2.0f, 1.0f), "cloud"); }},
+      {"cloud", CloudBankMesh},
       {"sliotar", [] { return Renamed(ft::Mesh::Sphere(0.5f, 24, 16), "sliotar"); }},
       {"football", [] { return Renamed(ft::Mesh::Sphere(0.5f, 28, 18), "football"); }},
       {"sliotar_ridge", [] { return SliotarRidgeMesh(0.5f); }},

@@ -12,7 +12,8 @@
 //   "bonus_<0..6>" (the bonus marks' faces).
 // Meshes (metres): "ground", "pitch_lines_hurling", "pitch_lines_football", "post" (upright from
 //   y = 0 to its height), "crossbar" (along x, centred), "goal_net", "hoarding" (a 6 x 0.9 board
-//   standing on y = 0, its face towards -z), "terrace", "cloud" (2 x 1, facing -z), "sliotar", "football"
+//   standing on y = 0, its face towards -z), "terrace", "cloud" (the part of a 2 x 1 quad facing -z where
+//   the clouds show), "sliotar", "football"
 //   (both 1 m across, to be scaled to the ball), "sliotar_ridge", "hurley", "hurley_band", "boot",
 //   "boot_sole", "boot_sock", "flag_pole", "flag_cloth".
 // Materials: "grass", "line", "post", "net", "clouds", "crowd", "stand", "roof", "sky", "sliotar",

@@ -6,6 +6,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "game/assets/MeshBuilder.h"
+#include "game/assets/PitchTextures.h"
 
 namespace game::assets {
 
@@ -21,6 +22,20 @@ std::shared_ptr<ft::Mesh> GroundMesh() {
   for (auto& p : m->positions) p += shift;
   // Stripes run across the pitch: one texture repeat is 10 m along z; across x a repeat is 10 m too.
   for (auto& uv : m->uvs) uv *= glm::vec2(kGroundWidth / 10.0f, kGroundDepth / 10.0f);
+  return m;
+}
+
+std::shared_ptr<ft::Mesh> CloudBankMesh() {
+  auto m = ft::Mesh::Quad(2.0f, 1.0f);
+  m->name = "cloud";
+  // The quad's corners moved in to the shown part; a point of the quad at (u, v) lies at
+  // (2u - 1, v - 1/2), so the texture sits on what is left as on the whole quad.
+  const glm::vec2 lo(kCloudShownUv.x, kCloudShownUv.y), hi(kCloudShownUv.z, kCloudShownUv.w);
+  for (size_t i = 0; i < m->positions.size(); ++i) {
+    const glm::vec2 uv = glm::mix(lo, hi, m->uvs[i]);
+    m->uvs[i] = uv;
+    m->positions[i] = {2.0f * uv.x - 1.0f, uv.y - 0.5f, 0.0f};
+  }
   return m;
 }
 

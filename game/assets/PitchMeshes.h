@@ -21,6 +21,9 @@ inline constexpr float kLineWidth = 0.12f;
 // The grass beyond the touchlines included: a plane centred on the goal's middle at z = -kLength/2
 // with room behind the goal, texture coordinates in 10 m repeats (two mown stripes each).
 std::shared_ptr<ft::Mesh> GroundMesh();
+// A bank of cloud: the part of a 2 x 1 quad facing -z (as ft::Mesh::Quad(2, 1), its texture
+// coordinates placed the same) where the cloud texture can show (kCloudShownUv).
+std::shared_ptr<ft::Mesh> CloudBankMesh();
 // Every white line of the near half as one mesh lying just above the ground: goal line,
 // touchlines, halfway line, the lines across at 13, 20 (hurling) or 21 (football), 45 and 65 m,
 // the small and large rectangles and the arc on the 20/21 m line.

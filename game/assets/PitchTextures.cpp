@@ -186,6 +186,9 @@ std::shared_ptr<ft::Texture> CloudTexture(uint64_t seed) {
     return glm::vec4(glm::vec3(shade, shade, std::min(1.0f, shade + 0.03f)), a * 0.92f);
   });
   t->wrapMode = ft::WrapMode2D::Clamp;
+  // The banks are seen larger than the picture: deeper levels would serve only a tiny window, and
+  // their blur would spread the clouds past kCloudShownUv.
+  t->maxMipLevel = 1;
   t->Apply();
   return t;
 }

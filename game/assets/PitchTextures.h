@@ -28,8 +28,13 @@ std::shared_ptr<ft::Texture> HoardingAtlas(bool hurling);
 glm::vec2 HoardingAtlasUv(int design, glm::vec2 uv);
 // Vertical sky gradient: horizon haze at the bottom, deep blue at the top.
 std::shared_ptr<ft::Texture> SkyTexture();
-// Soft white clouds on a transparent background (a few puffs merged into one bank).
+// Soft white clouds on a transparent background (a few puffs merged into one bank), with mip levels
+// 0 and 1 only.
 std::shared_ptr<ft::Texture> CloudTexture(uint64_t seed = 3);
+// Where the clouds of CloudTexture() can show, in texture coordinates {u0, v0, u1, v1}: outside it
+// every texel of both its levels is fully transparent, and so is every bilinear sample, with a texel
+// of level 1 to spare. A cloud bank drawn only over this part looks the same and costs a third.
+inline constexpr glm::vec4 kCloudShownUv{15.5f / 128, 11.5f / 64, 113.5f / 128, 40.5f / 64};
 // Supporters on terraces: rows of coloured dots over dark seating, tiled sideways.
 std::shared_ptr<ft::Texture> CrowdTexture(uint64_t seed = 7);
 

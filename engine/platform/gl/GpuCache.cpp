@@ -67,9 +67,10 @@ void Upload(const Texture& t, unsigned& name) {
   GLint min = mag;
   if (t.mipmaps) {
     int level = 1;
-    for (const MipLevel& m : MipChain(t.pixels().data(), t.width(), t.height()))
+    for (const MipLevel& m : MipChain(t.pixels().data(), t.width(), t.height(), t.maxMipLevel))
       glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, m.width, m.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    m.rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level - 1);
     min = point ? GL_NEAREST_MIPMAP_NEAREST
                 : GL_LINEAR_MIPMAP_NEAREST;  // one mip level a pixel: cheaper in software
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "engine/render/Camera.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -332,6 +334,22 @@ TEST_F(WindowFixture, SkyAboveTheHorizonFollowsTheHeightOfEachPixelsDirection) {
       for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(seen[c], expected[c], 1.01f / 255) << x << "," << y << " channel " << c;
     }
+}
+
+// A texture made with fewer mip levels is still whole: seen far smaller than its picture (here about
+// eight texels a pixel) it shows its colour, where a texture lacking levels it samples shows black.
+TEST_F(WindowFixture, TexturesWithFewerMipLevelsShowTheirColourSeenSmall) {
+  for (const int deepest : {0, 1, 1000}) {
+    auto texture = ft::Texture::FromPixels(64, 64, std::vector<uint8_t>(64 * 64 * 4, 255));
+    texture->maxMipLevel = deepest;
+    auto tiled = Material::Make({1, 1, 0, 1}, ShaderKind::Unlit);  // yellow times the white picture
+    tiled->mainTexture = texture;
+    tiled->textureScale = glm::vec2(32.0f);  // 32 x 64 texels across the quad's 270 pixels
+    LoadScene("render mip levels " + std::to_string(deepest),
+              [tiled](Scene& s) { BuildQuadScene(s, tiled, 0); });
+    Frames(2);
+    EXPECT_GT(Grab().Share(0.3f, 0.45f, 0.7f, 0.55f, Yellow), 0.99) << "down to level " << deepest;
+  }
 }
 
 TEST_F(WindowFixture, TransparentMaterialsBlendOverWhatIsBehind) {

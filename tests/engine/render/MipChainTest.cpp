@@ -30,25 +30,29 @@ TEST(MipChain, EachLevelAveragesTheBlockItCovers) {
   EXPECT_EQ(ft::HalfLevel(two.data(), 2, 2).rgba, (std::vector<uint8_t>{1, 0, 0, 0}));
 }
 
-TEST(MipChain, ThinAndOddPicturesHalveTheLongSideOnly) {
+TEST(MipChain, ThinAndOddPicturesHalveTheLongSideOnlyDownToTheDeepestLevelAsked) {
   struct Case {
     int w, h;
     std::vector<std::pair<int, int>> sizes;
+    int deepest = 1000;  // the chain stops at this level
   };
   const Case cases[] = {
       {256, 64, {{128, 32}, {64, 16}, {32, 8}, {16, 4}, {8, 2}, {4, 1}, {2, 1}, {1, 1}}},
       {96, 64, {{48, 32}, {24, 16}, {12, 8}, {6, 4}, {3, 2}, {1, 1}}},
       {1, 4, {{1, 2}, {1, 1}}},
       {1, 1, {}},
+      {256, 64, {{128, 32}, {64, 16}}, 2},
+      {1, 4, {{1, 2}, {1, 1}}, 2},
+      {4, 4, {}, 0},
   };
   for (const Case& c : cases) {
     const std::vector<uint8_t> px = Ramp(c.w, c.h);
     std::vector<std::pair<int, int>> sizes;
-    for (const MipLevel& m : MipChain(px.data(), c.w, c.h)) {
+    for (const MipLevel& m : MipChain(px.data(), c.w, c.h, c.deepest)) {
       sizes.emplace_back(m.width, m.height);
       EXPECT_EQ(m.rgba.size(), size_t(m.width) * m.height * 4);
     }
-    EXPECT_EQ(sizes, c.sizes) << c.w << "x" << c.h;
+    EXPECT_EQ(sizes, c.sizes) << c.w << "x" << c.h << " down to level " << c.deepest;
   }
   // A column averages along its length: rows 0-1 and 2-3 of the 1 x 4 ramp.
   const std::vector<uint8_t> column = Ramp(1, 4);

@@ -5,6 +5,7 @@
 
 #include "game/assets/Catalogue.h"
 #include "game/assets/PitchMeshes.h"
+#include "game/assets/PitchTextures.h"
 
 namespace game::assets {
 namespace {
@@ -25,6 +26,34 @@ TEST(Meshes, EveryNamedMeshIsWellFormed) {
       ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
   }
   EXPECT_EQ(Mesh("no such mesh"), nullptr);
+}
+
+// A cloud bank is the part of a 2 x 1 quad under the clouds' shown part, the texture lying on it as
+// on the whole quad (each texture coordinate at the same place), facing -z as the quad does.
+TEST(Meshes, ACloudBankIsTheShownPartOfItsQuad) {
+  const auto quad = ft::Mesh::Quad(2.0f, 1.0f);
+  glm::vec3 origin{}, alongU{}, alongV{};  // the quad's points at uv (0, 0), (1, 0), (0, 1)
+  for (size_t i = 0; i < quad->positions.size(); ++i) {
+    if (quad->uvs[i] == glm::vec2(0, 0)) origin = quad->positions[i];
+    if (quad->uvs[i] == glm::vec2(1, 0)) alongU = quad->positions[i];
+    if (quad->uvs[i] == glm::vec2(0, 1)) alongV = quad->positions[i];
+  }
+  const auto bank = Mesh("cloud");
+  glm::vec2 lo(1.0f), hi(0.0f);
+  for (size_t i = 0; i < bank->positions.size(); ++i) {
+    const glm::vec2 uv = bank->uvs[i];
+    lo = glm::min(lo, uv);
+    hi = glm::max(hi, uv);
+    const glm::vec3 onQuad = origin + uv.x * (alongU - origin) + uv.y * (alongV - origin);
+    EXPECT_LT(glm::length(bank->positions[i] - onQuad), 1e-6f) << "corner " << i;
+    EXPECT_EQ(bank->normals[i], glm::vec3(0, 0, -1));
+  }
+  EXPECT_EQ(glm::vec4(lo, hi), kCloudShownUv);
+  for (size_t i = 0; i < bank->indices.size(); i += 3) {
+    const glm::vec3 a = bank->positions[bank->indices[i]], b = bank->positions[bank->indices[i + 1]],
+                    c = bank->positions[bank->indices[i + 2]];
+    EXPECT_LT(glm::cross(b - a, c - a).z, 0.0f) << "triangle " << i / 3 << " faces away";
+  }
 }
 
 // Triangles face the way their normals say (the renderer culls back faces).

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/device/Debug.h"
+#include "engine/render/MipChain.h"
 #include "game/assets/Catalogue.h"
 #include "game/assets/Counties.h"
 #include "game/assets/PitchTextures.h"
@@ -70,6 +73,35 @@ TEST(Textures, NetIsMostlyHolesWithOpaqueWhiteCords) {
   const glm::vec4 cord = t.GetPixel(1, t.height() / 2);
   EXPECT_GT(cord.a, 0.9f);
   EXPECT_GT(cord.r, 0.9f);
+}
+
+// Outside the clouds' shown part every texel of each level the renderer makes is fully transparent,
+// with a texel to spare beyond the reach of a bilinear sample: a sample at u weighs texels of
+// centres within one texel of u, the texel x of a level w wide for u in ((x - 0.5) / w, (x + 1.5) / w).
+TEST(Textures, CloudsAreTransparentOutsideTheirShownPartAtEveryLevel) {
+  const auto& t = *Texture("clouds");
+  std::vector<ft::MipLevel> levels{{t.width(), t.height(), t.pixels()}};
+  EXPECT_EQ(t.wrapMode, ft::WrapMode2D::Clamp);  // no sample reaches round to the other side
+  for (ft::MipLevel& m : ft::MipChain(t.pixels().data(), t.width(), t.height(), t.maxMipLevel))
+    levels.push_back(std::move(m));
+  for (size_t level = 0; level < levels.size(); ++level) {
+    const ft::MipLevel& m = levels[level];
+    const float w = float(m.width), h = float(m.height);
+    int shown = 0, outside = 0;
+    std::string first;
+    for (int y = 0; y < m.height; ++y)
+      for (int x = 0; x < m.width; ++x) {
+        if (m.rgba[(size_t(y) * m.width + x) * 4 + 3] == 0) continue;
+        ++shown;
+        if ((x - 1.5f) / w < kCloudShownUv.x || (y - 1.5f) / h < kCloudShownUv.y ||
+            (x + 2.5f) / w > kCloudShownUv.z || (y + 2.5f) / h > kCloudShownUv.w) {
+          if (!outside++) first = std::to_string(x) + "," + std::to_string(y);
+        }
+      }
+    EXPECT_GT(shown, 0) << "level " << level;
+    EXPECT_EQ(outside, 0) << "level " << level << ": texels showing too near the edge of the part, first "
+                          << first;
+  }
 }
 
 TEST(Textures, CountyFlagsShowTheirColoursInBands) {
