@@ -2,6 +2,13 @@
 
 namespace ft::shaders {
 
+// Starts the shaders whose corners all have w = 1 (the sky's and the interface's): values passed on
+// with SCREEN_LINEAR are interpolated linearly on the screen, which for such triangles gives what a
+// perspective-correct interpolation gives, bit for bit, and costs the software rasteriser far less.
+// GLSL ES 3.00 has no such qualifier: there it is left out.
+#define SCREEN_LINEAR_PRELUDE \
+  "#ifdef GL_ES\n#define SCREEN_LINEAR\n#else\n#define SCREEN_LINEAR noperspective\n#endif\n"
+
 // Meshes, in variants chosen by defines: LIT (one directional light plus ambient), TWO_SIDED (lit
 // meshes whose back faces show too: the light of both faces), FLAT_LIGHT (lit meshes whose
 // triangles each have one normal: the light is the same at a triangle's corners, so it is passed on
@@ -124,9 +131,9 @@ void main() {
 // the far plane, so it is interpolated from the corners exactly and each pixel takes its colour from
 // the height of its own direction: one pass of simple arithmetic, and the rasteriser sets up a single
 // triangle.
-const char* const kSkyVertex = R"(
+const char* const kSkyVertex = SCREEN_LINEAR_PRELUDE R"(
 uniform mat4 uInvViewProj;
-out vec3 vDirection;
+SCREEN_LINEAR out vec3 vDirection;
 void main() {
   vec2 ndc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
   vec4 p = uInvViewProj * vec4(ndc, 1.0, 1.0);
@@ -135,8 +142,8 @@ void main() {
 }
 )";
 
-const char* const kSkyFragment = R"(
-in vec3 vDirection;
+const char* const kSkyFragment = SCREEN_LINEAR_PRELUDE R"(
+SCREEN_LINEAR in vec3 vDirection;
 out vec4 fragColor;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
@@ -153,13 +160,13 @@ void main() {
 )";
 
 // Interface quads in screen pixels; uAlphaOnly reads a one-channel glyph atlas as coverage.
-const char* const kUiVertex = R"(
+const char* const kUiVertex = SCREEN_LINEAR_PRELUDE R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
+SCREEN_LINEAR out vec2 vUv;
+SCREEN_LINEAR out vec4 vColor;
 void main() {
   vUv = aUv;
   vColor = aColor;
@@ -167,9 +174,9 @@ void main() {
 }
 )";
 
-const char* const kUiFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
+const char* const kUiFragment = SCREEN_LINEAR_PRELUDE R"(
+SCREEN_LINEAR in vec2 vUv;
+SCREEN_LINEAR in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uTexture;
 uniform float uAlphaOnly;
