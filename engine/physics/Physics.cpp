@@ -25,6 +25,13 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3
   return Engine::Current().scene().physics().RaycastAll(origin, direction, maxDistance, includeTriggers);
 }
 
+std::vector<RaycastHit> Physics::RaycastAllNamed(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, std::string_view objectName,
+                                                 bool includeTriggers) {
+  return Engine::Current().scene().physics().RaycastAll(origin, direction, maxDistance, includeTriggers,
+                                                        objectName);
+}
+
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       bool includeTriggers) {
   auto hits = RaycastAll(origin, direction, maxDistance, includeTriggers);

@@ -1,5 +1,6 @@
 #pragma once
 // Scene-wide physics queries and settings; they act on the running engine's active scene.
+#include <string_view>
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
@@ -16,6 +17,11 @@ struct Physics {
   // collider that contains the origin is not reported.
   static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                             float maxDistance, bool includeTriggers = true);
+  // RaycastAll's hits on the colliders of objects named `objectName` only, in the same order; the
+  // other colliders are not tested at all, so a ray looking for one named thing costs little.
+  static std::vector<RaycastHit> RaycastAllNamed(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, std::string_view objectName,
+                                                 bool includeTriggers = true);
   // The nearest such hit; false (and `hit` untouched) when there is none.
   static bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       bool includeTriggers = true);

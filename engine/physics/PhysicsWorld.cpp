@@ -321,7 +321,8 @@ void PhysicsWorld::DispatchTriggerEvents() {
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
-                                                 float maxDistance, bool includeTriggers) const {
+                                                 float maxDistance, bool includeTriggers,
+                                                 std::optional<std::string_view> objectName) const {
   std::vector<RaycastHit> hits;
   const float length = glm::length(direction);
   const bool finite =
@@ -330,7 +331,10 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
   const Vector3 dir = direction / length;
   for (auto& e : impl_->colliders) {
     const Collider& c = *e->collider;
-    if (!c.isActiveAndEnabled() || (c.isTrigger && !includeTriggers)) continue;
+    // isActiveAndEnabled, read inline: every registered collider is looked at.
+    const GameObject* o = c.gameObject();
+    if (!o || (objectName && o->name != *objectName)) continue;
+    if (!c.enabled || !o->activeInHierarchy() || (c.isTrigger && !includeTriggers)) continue;
     if (!e->rayStamp.Holds(c)) e->rayShape = RayShapeOf(c);
     if (!RayMayMeet(e->rayShape, origin, dir, maxDistance)) continue;
     RaycastHit hit;

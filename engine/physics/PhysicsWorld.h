@@ -2,6 +2,8 @@
 // The rigid-body simulation of one scene (Bullet underneath). The frame loop calls Step then
 // DispatchTriggerEvents once per fixed step; the physics components register themselves.
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/physics/RaycastHit.h"
@@ -26,9 +28,10 @@ class PhysicsWorld {
   // Runs OnTriggerEnter for the entries found by the last step.
   void DispatchTriggerEvents();
 
-  // See Physics::RaycastAll.
+  // See Physics::RaycastAll and Physics::RaycastAllNamed (objectName set).
   std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                                     bool includeTriggers) const;
+                                     bool includeTriggers,
+                                     std::optional<std::string_view> objectName = std::nullopt) const;
 
   // Registration, by the components themselves (Awake / OnDestroy).
   void Add(Rigidbody* body);

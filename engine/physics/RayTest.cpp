@@ -67,17 +67,6 @@ RayShape RayShapeOf(const Collider& c) {
   return s;
 }
 
-bool RayMayMeet(const RayShape& s, const Vector3& origin, const Vector3& dir, float maxDistance) {
-  const Vector3 m = origin - s.center;
-  const float along = std::clamp(-glm::dot(m, dir), 0.0f, maxDistance);
-  const Vector3 nearest = m + along * dir;
-  // Padded by a thousandth of the bound and a ten-thousandth of the distance (summed over the axes: at
-  // least the distance), far beyond what rounding can move a point. Anything not finite compares false
-  // and is tested exactly.
-  const float limit = s.reach * 1.001f + 1e-4f * (1.0f + std::abs(m.x) + std::abs(m.y) + std::abs(m.z));
-  return !(glm::dot(nearest, nearest) > limit * limit);
-}
-
 bool RayTest(const Collider& c, const RayShape& s, const Vector3& origin, const Vector3& dir,
              float maxDistance, RaycastHit& hit) {
   float t = 0.0f;

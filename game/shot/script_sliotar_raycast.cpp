@@ -27,9 +27,9 @@ void script_sliotar_raycast::RayCast() {
   const ft::Vector3 d = now - from;
   const float length = glm::length(d);
   if (length <= kMinimumMove) return;  // a ray of zero length records nothing
-  // Every hit along the segment, triggers included; with several plane hits the last one wins.
-  for (const ft::RaycastHit& hit : ft::Physics::RaycastAll(from, d / length, length)) {
-    if (!hit.collider || hit.collider->gameObject()->name != kPlaneName) continue;
+  // Every hit on the plane along the segment, triggers included; with several the last one wins.
+  for (const ft::RaycastHit& hit : ft::Physics::RaycastAllNamed(from, d / length, length, kPlaneName)) {
+    if (!hit.collider) continue;
     signals::kRaycastX.Set(hit.point.x);
     signals::kRaycastY.Set(hit.point.y);
     signals::kRaycastHasFoundPoint.Set(true);

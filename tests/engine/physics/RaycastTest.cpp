@@ -80,6 +80,47 @@ TEST_F(Raycasts, InactiveAndDisabledCollidersAreNotHit) {
             (std::vector<std::string>{"plane", "far"}));
 }
 
+// A ray for the colliders of objects of one name reports exactly RaycastAll's hits on them, in the same
+// order: names shared by several objects (a trigger among them, one at the same distance), disabled and
+// inactive ones, a name that is another's prefix, triggers left out or not.
+TEST_F(Raycasts, NamedRaysReportRaycastAllsHitsOnObjectsOfThatName) {
+  Box("plane", {0, 0, 12}, {4, 4, 0.1f});        // a second plane, solid, at the box's distance
+  Box("plane", {0, 0, 12}, {3, 3, 0.1f}, true);  // and a trigger beside it
+  Box("plane", {0, 0, 15}, {4, 4, 0.1f})->enabled = false;
+  Box("plane", {0, 0, 16}, {4, 4, 0.1f})->gameObject()->SetActive(false);
+  Box("planes", {0, 0, 17}, {4, 4, 0.1f});
+  Step();
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+  int found = 0;
+  for (int i = 0; i < 300; ++i) {
+    // Mostly along z, from either side of the row of objects.
+    const Vector3 origin(3.0f * unit(rng), 3.0f * unit(rng), i % 2 ? -5.0f + 5.0f * unit(rng) : 30.0f);
+    const Vector3 direction(0.1f * unit(rng), 0.1f * unit(rng), i % 2 ? 1.0f : -1.0f);
+    const float length = 40.0f * std::abs(unit(rng));
+    for (const char* name : {"plane", "ball", "box", "planes", "plan", "nothing", ""})
+      for (const bool triggers : {true, false}) {
+        std::vector<RaycastHit> expected;
+        for (const RaycastHit& h : Physics::RaycastAll(origin, direction, length, triggers))
+          if (h.collider->gameObject()->name == name) expected.push_back(h);
+        const std::vector<RaycastHit> named =
+            Physics::RaycastAllNamed(origin, direction, length, name, triggers);
+        ASSERT_EQ(named.size(), expected.size()) << i << " " << name;
+        for (size_t k = 0; k < named.size(); ++k) {
+          EXPECT_EQ(named[k].collider, expected[k].collider) << i << " " << name << " " << k;
+          EXPECT_EQ(named[k].distance, expected[k].distance);
+          EXPECT_EQ(named[k].point, expected[k].point);
+          EXPECT_EQ(named[k].normal, expected[k].normal);
+          EXPECT_EQ(named[k].transform, expected[k].transform);
+        }
+        found += static_cast<int>(named.size());
+      }
+  }
+  EXPECT_GT(found, 300) << "many rays meet some of them";
+  const auto straight = Physics::RaycastAllNamed({0, 0, 0}, {0, 0, 1}, 30.0f, "plane");
+  EXPECT_EQ(Names(straight), (std::vector<std::string>{"plane", "plane", "plane"}));
+}
+
 // A ray from or along a NaN, or a collider whose transform a script set to NaN, reports no hit (a
 // sphere reported one at NaN distance, and NaN distances break the nearest-first order).
 TEST_F(Raycasts, NonFiniteRaysAndCollidersReportNothing) {
