@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/EditStampedVector.h"
 #include "engine/scene/Transform.h"
 
 namespace ft {
@@ -40,7 +41,7 @@ struct AnimationClip {
   std::string name;
   float length = 0.0f;  // seconds
   bool loop = false;
-  std::vector<AnimationCurveSet> curves;
+  EditStampedVector<AnimationCurveSet> curves;  // stamps its edits: a binding to it can tell it is unchanged
   std::vector<AnimationEvent> events;
 
   // Poses `root` and its children as at time `t` (clamped to 0..length).

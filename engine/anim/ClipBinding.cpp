@@ -5,18 +5,16 @@
 namespace ft {
 
 bool ClipBinding::Holds(const AnimationClip& clip, const Transform& root) const {
-  if (clip_ != &clip || root_ != &root || hierarchyChanges_ != Transform::hierarchyChanges() ||
-      curves_.size() != clip.curves.size())
-    return false;
-  for (size_t i = 0; i < curves_.size(); ++i)
-    if (curves_[i].path != clip.curves[i].path) return false;
-  return true;
+  return clip_ == &clip && root_ == &root && hierarchyChanges_ == Transform::hierarchyChanges() &&
+         curvesStamp_ == clip.curves.stamp();
 }
 
 void ClipBinding::Bind(const AnimationClip& clip, Transform& root) {
   clip_ = &clip;
   root_ = &root;
   hierarchyChanges_ = Transform::hierarchyChanges();
+  curvesStamp_ = clip.curves.stamp();
+  sampled_ = false;
   curves_.resize(clip.curves.size());
   for (size_t i = 0; i < curves_.size(); ++i) {
     Curve& c = curves_[i];
@@ -28,22 +26,33 @@ void ClipBinding::Bind(const AnimationClip& clip, Transform& root) {
 void ClipBinding::Sample(const AnimationClip& clip, Transform& root, float t) {
   if (!Holds(clip, root)) Bind(clip, root);
   t = clip.Clamped(t);
+  const bool held = sampled_ && std::memcmp(&t, &sampledAt_, sizeof t) == 0;
   for (size_t i = 0; i < curves_.size(); ++i) {
     Curve& c = curves_[i];
     const AnimationCurveSet& set = clip.curves[i];
     if (!c.target) continue;
-    if (!set.position.empty()) c.target->SetLocalPosition(ValueAt(set.position, t));
+    if (!set.position.empty()) {
+      if (!held) c.position = ValueAt(set.position, t);
+      c.target->SetLocalPosition(c.position);
+    }
     if (!set.euler.empty()) {
-      const Vector3 euler = ValueAt(set.euler, t);
-      if (!c.turned || std::memcmp(&euler, &c.euler, sizeof(Vector3)) != 0) {
-        c.euler = euler;
-        c.rotation = EulerToQuaternion(euler);
-        c.turned = true;
+      if (!held) {
+        const Vector3 euler = ValueAt(set.euler, t);
+        if (!c.turned || std::memcmp(&euler, &c.euler, sizeof(Vector3)) != 0) {
+          c.euler = euler;
+          c.rotation = EulerToQuaternion(euler);
+          c.turned = true;
+        }
       }
       c.target->SetLocalRotation(c.rotation);
     }
-    if (!set.scale.empty()) c.target->SetLocalScale(ValueAt(set.scale, t));
+    if (!set.scale.empty()) {
+      if (!held) c.scale = ValueAt(set.scale, t);
+      c.target->SetLocalScale(c.scale);
+    }
   }
+  sampled_ = true;
+  sampledAt_ = t;
 }
 
 }  // namespace ft

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -22,8 +23,16 @@ std::string scriptdisplaywindspeed::WindText(float w) {
 }
 
 void scriptdisplaywindspeed::Update() {
-  if (auto* label = gameObject()->GetComponent<ft::Text>())
-    label->text = WindText(signals::kWindDirection.Get());
+  auto* label = gameObject()->GetComponent<ft::Text>();
+  if (!label) return;
+  // The text is made again only for another wind (bit for bit); it is shown every frame.
+  const float w = signals::kWindDirection.Get();
+  if (!shown_ || std::memcmp(&w, &shownWind_, sizeof w) != 0) {
+    shownText_ = WindText(w);
+    shownWind_ = w;
+    shown_ = true;
+  }
+  label->text = shownText_;
 }
 
 }  // namespace game

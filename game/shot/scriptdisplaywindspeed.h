@@ -24,6 +24,11 @@ class scriptdisplaywindspeed : public ft::Component {
   static float WindValue(float w);
   // The label text of a wind w: |value| in the shortest form ("0", "2.5", "5") and the unit.
   static std::string WindText(float w);
+
+ private:
+  bool shown_ = false;  // shownText_ is WindText(shownWind_)
+  float shownWind_ = 0.0f;
+  std::string shownText_;
 };
 
 }  // namespace game

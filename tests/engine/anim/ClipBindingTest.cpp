@@ -115,5 +115,40 @@ TEST(PosedPart, IsFoundAgainAfterEveryChangeThatCanMoveIt) {
   }
 }
 
+// A pose sampled again at the same time is not worked out again but still set again, over whatever moved
+// the part meanwhile; an edit of the clip's keys, or another time, gives the new pose.
+TEST(PosedPart, AHeldPoseIsSetAgainAndFollowsTheClip) {
+  Harness h;
+  GameObject* root = h.scene().CreateObject("keeper");
+  Transform& arm = h.scene().CreateObject("arm", &root->transform())->transform();
+  AnimationClip clip;
+  clip.length = 1.0f;
+  clip.curves.push_back({"arm",
+                         {{0.0f, Vector3(0.0f)}, {1.0f, kPose}},
+                         {{0.0f, Vector3(0.0f)}, {1.0f, kTurn}},
+                         {{0.0f, Vector3(1.0f)}, {1.0f, Vector3(2.0f)}}});
+  ClipBinding binding;
+  const auto expectPose = [&](const char* when, Vector3 position, Vector3 euler, Vector3 scale) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(arm.localPosition(), position);
+    EXPECT_EQ(arm.localRotation(), EulerToQuaternion(euler));
+    EXPECT_EQ(arm.localScale(), scale);
+  };
+  binding.Sample(clip, root->transform(), 1.0f);
+  expectPose("sampled", kPose, kTurn, Vector3(2.0f));
+  arm.SetLocalPosition(Vector3(9.0f));
+  arm.SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+  arm.SetLocalScale(Vector3(9.0f));
+  binding.Sample(clip, root->transform(), 1.0f);
+  expectPose("held, the part moved meanwhile", kPose, kTurn, Vector3(2.0f));
+  clip.curves[0].position[1].value = 2.0f * kPose;
+  clip.curves[0].euler[1].value = 0.5f * kTurn;
+  clip.curves[0].scale[1].value = Vector3(3.0f);
+  binding.Sample(clip, root->transform(), 1.0f);
+  expectPose("the keys edited", 2.0f * kPose, 0.5f * kTurn, Vector3(3.0f));
+  binding.Sample(clip, root->transform(), 0.5f);
+  expectPose("another time", kPose, 0.25f * kTurn, Vector3(2.0f));
+}
+
 }  // namespace
 }  // namespace ft

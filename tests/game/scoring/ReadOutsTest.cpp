@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/assets/Catalogue.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/SceneNames.h"
@@ -201,6 +202,10 @@ TEST_F(ScoringSceneTest, WindReadOutsRoundHalvesToEvenAndTurnTheArrowForAWindToT
     EXPECT_EQ(Label(*h, names::kTextWindSpeed), c.text);
     EXPECT_NEAR(Find(names::kImageWindDirection)->transform().eulerAngles().z, c.arrow, 1e-3f);
   }
+  // The text is shown again every frame, the wind unchanged, over whatever was written on the label.
+  Find(names::kTextWindSpeed)->GetComponent<ft::Text>()->text = "stale";
+  h->Frames(1);
+  EXPECT_EQ(Label(*h, names::kTextWindSpeed), "0km\\h");
 }
 
 // A small scene of the read-outs that need no game: the progress camera, the spinner and the meter.
