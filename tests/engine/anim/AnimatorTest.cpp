@@ -114,6 +114,21 @@ TEST_F(AnimatorTest, PlayJumpsAndTimeScaleZeroFreezes) {
   EXPECT_FALSE(a->GetBool("unset"));
 }
 
+// The state of a keeper's animator one frame after `change`, made once it has stood in "Idle" for two frames
+// with the parameters `setUp` gave it.
+std::string StateAfterChange(const std::function<void(Animator&)>& setUp,
+                             const std::function<void(Animator&, Harness&)>& change) {
+  Harness h;
+  auto* a = h.scene().CreateObject("keeper")->AddComponent<Animator>();
+  a->controller = KeeperController();
+  setUp(*a);
+  h.Frames(2);
+  EXPECT_EQ(a->currentState(), "Idle");
+  change(*a, h);
+  h.Frames(1);
+  return a->currentState();
+}
+
 // What an animator remembers of where its conditions found their parameters follows every change between
 // frames: parameters added, and the controller's conditions, transitions and states edited in place.
 TEST(AnimatorChangeTest, SeesParametersAndTheControllerChangedBetweenFrames) {
@@ -158,18 +173,13 @@ TEST(AnimatorChangeTest, SeesParametersAndTheControllerChangedBetweenFrames) {
        },
        "Extra"},
   };
+  const auto setUp = [](Animator& a) {
+    a.SetInteger("AnimParam2", 0);
+    a.SetBool("AnimParam2", true);  // a bool of the same name, apart from the int
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
-    Harness h;
-    auto* a = h.scene().CreateObject("keeper")->AddComponent<Animator>();
-    a->controller = KeeperController();
-    a->SetInteger("AnimParam2", 0);
-    a->SetBool("AnimParam2", true);  // a bool of the same name, apart from the int
-    h.Frames(2);
-    ASSERT_EQ(a->currentState(), "Idle");
-    c.apply(*a, *a->controller);
-    h.Frames(1);
-    EXPECT_EQ(a->currentState(), c.state);
+    EXPECT_EQ(StateAfterChange(setUp, [&](Animator& a, Harness&) { c.apply(a, *a.controller); }), c.state);
   }
 }
 
@@ -223,19 +233,14 @@ TEST(AnimatorChangeTest, AnyChangeAfterFramesWithoutATransitionIsSeenAtTheNextFr
        },
        "Save"},
   };
+  const auto setUp = [](Animator& a) {
+    a.SetInteger("AnimParam2", 0);
+    a.SetInteger("AnimPar", 3);
+    a.SetBool("waving", false);
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.change);
-    Harness h;
-    auto* a = h.scene().CreateObject("keeper")->AddComponent<Animator>();
-    a->controller = KeeperController();
-    a->SetInteger("AnimParam2", 0);
-    a->SetInteger("AnimPar", 3);
-    a->SetBool("waving", false);
-    h.Frames(3);
-    ASSERT_EQ(a->currentState(), "Idle");
-    c.apply(*a, h);
-    h.Frames(1);
-    EXPECT_EQ(a->currentState(), c.state);
+    EXPECT_EQ(StateAfterChange(setUp, c.apply), c.state);
   }
 }
 
