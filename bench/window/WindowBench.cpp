@@ -19,8 +19,11 @@
 #include "BenchScene.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/GameWindow.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #if FREETAKER_BENCH_GAME_SCENE && __has_include("game/scenes/Scenes.h")
 #include "game/scenes/Scenes.h"
 #define FREETAKER_HAS_GAME_SCENE 1
@@ -58,10 +61,10 @@ ft::Result<ft::GameWindow*> Window() {
   return window.get();
 }
 
-// Runs `scene` in the window; `input`, when given, replaces the window's input and `beforeFrame` is
-// called with it before every frame.
+// Runs `scene` in the window; `input`, when given, replaces the window's input, and `beforeFrame` is
+// called before every frame.
 void RunScene(benchmark::State& state, const std::string& scene, ft::ScriptedInput* input = nullptr,
-              const std::function<void(ft::ScriptedInput&)>& beforeFrame = {}) {
+              const std::function<void(ft::Engine&)>& beforeFrame = {}) {
   const ft::Result<ft::GameWindow*> opened = Window();
   if (!opened) {
     state.SkipWithError(opened.error().message.c_str());
@@ -79,7 +82,7 @@ void RunScene(benchmark::State& state, const std::string& scene, ft::ScriptedInp
   }
   engine.LoadScene(scene);
   const auto before = [&] {
-    if (input && beforeFrame) beforeFrame(*input);
+    if (beforeFrame) beforeFrame(engine);
   };
   for (int i = 0; i < 10; ++i) {  // warm-up: uploads, glyphs
     before();
@@ -136,17 +139,30 @@ void BM_WindowFrame_GameScene(benchmark::State& state) {
 BENCHMARK(BM_WindowFrame_GameScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 // The game scene while balls are in play: every frame asks to raise the ball (R) or to strike it (S),
-// in turn, so that shot follows shot and the camera follows most of the frames' balls in flight.
+// in turn, so that shot follows shot (the camera stays put during a flight and moves to the next ball's
+// spot between shots).
 void BM_WindowFrame_GameSceneShots(benchmark::State& state) {
   game::RegisterScenes();
   ft::ScriptedInput input;
   bool strike = false;
-  RunScene(state, "game scene", &input, [&strike](ft::ScriptedInput& in) {
-    in.PressKey(strike ? ft::KeyCode::S : ft::KeyCode::R);
+  RunScene(state, "game scene", &input, [&](ft::Engine&) {
+    input.PressKey(strike ? ft::KeyCode::S : ft::KeyCode::R);
     strike = !strike;
   });
 }
 BENCHMARK(BM_WindowFrame_GameSceneShots)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The game scene with the camera turning a little every frame (the ball waiting): what a frame costs
+// when no part of the picture stays the same.
+void BM_WindowFrame_GameSceneTurning(benchmark::State& state) {
+  game::RegisterScenes();
+  int frame = 0;
+  RunScene(state, "game scene", nullptr, [&frame](ft::Engine&) {
+    if (ft::Camera* camera = ft::Camera::main())
+      camera->transform().Rotate({0.0f, (frame++ % 2) ? 0.05f : -0.05f, 0.0f});
+  });
+}
+BENCHMARK(BM_WindowFrame_GameSceneTurning)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 #endif
 
 }  // namespace
