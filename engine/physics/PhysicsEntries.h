@@ -106,6 +106,7 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> object;  // Static, Trigger
   OverlapMemo overlaps;                       // Trigger
   ColliderInputs inputs;
+  bool settled = false;  // the last step found its role, body, size and local pose as the one before
   // The entry of the collider's attached rigid body (null: none, or one not in the world), as found
   // under the hierarchy and the set of bodies counted here; found again when either count moves.
   BodyEntry* attached = nullptr;

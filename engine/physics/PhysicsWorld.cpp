@@ -135,10 +135,13 @@ struct PhysicsWorld::Impl {
   }
 
   // A collider's size and poses, worked out again only when something they come from has changed.
-  static const ColliderInputs& Inputs(ColliderEntry& e, const BodyEntry* owner) {
+  // `fresh` tells whether they were.
+  static const ColliderInputs& Inputs(ColliderEntry& e, const BodyEntry* owner, bool& fresh) {
     const Collider& c = *e.collider;
     ColliderInputs& in = e.inputs;
+    fresh = false;
     if (in.stamp.Holds(c) && in.owner == owner) return in;
+    fresh = true;
     in.owner = owner;
     in.dims = c.dims();
     in.local = owner ? LocalPoseIn(c, owner->rb->transform()) : Pose{};
@@ -177,30 +180,39 @@ struct PhysicsWorld::Impl {
         role = c.isTrigger ? Role::Trigger : (owner ? Role::Part : Role::Static);
       }
       const ColliderInputs* in = nullptr;
+      bool fresh = false;
       if (role == Role::None)
         e.inputs.stamp.valid = false;
       else
-        in = &Inputs(e, owner);
-      const ColliderDims dims = in ? in->dims : e.dims;
-      const Pose local = owner ? in->local : Pose{};
-
-      const bool wasPart = e.role == Role::Part, isPart = role == Role::Part;
-      if ((wasPart || isPart) &&
-          (wasPart != isPart || e.owner != owner || !(e.dims == dims) || !(e.local == local))) {
-        if (wasPart && e.owner) e.owner->shapeDirty = true;
-        if (isPart) owner->shapeDirty = true;
-      }
-      const bool ownBefore = e.object != nullptr;
+        in = &Inputs(e, owner, fresh);
+      const bool isPart = role == Role::Part;
       const bool ownNow = role == Role::Static || role == Role::Trigger;
-      if (ownBefore &&
-          (!ownNow || role != e.role || !(dims == e.dims) || (e.owner == nullptr) != (owner == nullptr)))
-        DropObject(e);
-      e.role = role;
-      e.owner = owner;
-      e.dims = dims;
-      e.local = local;
+      // The same role and body, the inputs as they were, and the last step found nothing changed:
+      // it would find the same again.
+      if (!(e.settled && !fresh && role == e.role && owner == e.owner)) {
+        const ColliderDims dims = in ? in->dims : e.dims;
+        const Pose local = owner ? in->local : Pose{};
+        const bool wasPart = e.role == Role::Part;
+        const bool reshaped = (wasPart || isPart) && (wasPart != isPart || e.owner != owner ||
+                                                      !(e.dims == dims) || !(e.local == local));
+        if (reshaped) {
+          if (wasPart && e.owner) e.owner->shapeDirty = true;
+          if (isPart) owner->shapeDirty = true;
+        }
+        const bool dropped = e.object != nullptr && (!ownNow || role != e.role || !(dims == e.dims) ||
+                                                     (e.owner == nullptr) != (owner == nullptr));
+        if (dropped) DropObject(e);
+        // Settled when nothing differed, compared as above (a value unequal to itself never settles).
+        e.settled = !reshaped && !dropped && role == e.role && owner == e.owner && dims == e.dims &&
+                    local == e.local && (e.object != nullptr) == ownNow;
+        e.role = role;
+        e.owner = owner;
+        e.dims = dims;
+        e.local = local;
+      }
       if (isPart) owner->solid.push_back(&e);
       if (!ownNow) continue;
+      const Pose& local = e.local;
       const Pose pose = owner ? Compose(BodyPose(*owner->rb), local) : in->world;
       if (!e.object) {
         e.world = pose;
@@ -368,6 +380,7 @@ void PhysicsWorld::Remove(Rigidbody* rb) {
       if (c->role == ColliderEntry::Role::Trigger) impl_->DropObject(*c);
       c->owner = nullptr;
       c->role = ColliderEntry::Role::None;
+      c->settled = false;
     }
   }
   RigidbodyAccess::SetBody(*rb, nullptr);
