@@ -20,6 +20,17 @@ class Triggers : public PhysicsTest {
     BoxCollider* box = Box(name, {0, 0, z}, {4, 4, thickness}, true);
     return box->gameObject()->AddComponent<TriggerProbe>();
   }
+  // A small trigger sphere carried 3 m along x from the origin of a kinematic body at rest.
+  GameObject* CarriedSensor() {
+    GameObject* carrier = scene().CreateObject("carrier");
+    carrier->AddComponent<Rigidbody>()->isKinematic = true;
+    GameObject* sensor = scene().CreateObject("sensor", &carrier->transform());
+    sensor->transform().SetLocalPosition({3, 0, 0});
+    auto* sphere = sensor->AddComponent<SphereCollider>();
+    sphere->radius = 0.2f;
+    sphere->isTrigger = true;
+    return sensor;
+  }
   // A ball moving along +z with a probe.
   std::pair<Rigidbody*, TriggerProbe*> Runner(float z, float speed, float radius = 0.055f) {
     Rigidbody* rb = Ball("ball", {0, 0, z}, radius, 0.114f);
@@ -163,14 +174,7 @@ TEST_F(Triggers, AGateMovedOntoATriggerCarriedByABodyAtRestEnters) {
   std::vector<std::string> log;
   TriggerProbe* gate = Gate("gate", 10, 1);
   gate->gameObject()->AddComponent<EntryLog>()->log = &log;
-  GameObject* carrier = scene().CreateObject("carrier");
-  carrier->AddComponent<Rigidbody>()->isKinematic = true;
-  GameObject* sensor = scene().CreateObject("sensor", &carrier->transform());
-  sensor->transform().SetLocalPosition({3, 0, 0});
-  auto* sphere = sensor->AddComponent<SphereCollider>();
-  sphere->radius = 0.2f;
-  sphere->isTrigger = true;
-  sensor->AddComponent<EntryLog>()->log = &log;
+  CarriedSensor()->AddComponent<EntryLog>()->log = &log;
   Step(30);
   EXPECT_TRUE(log.empty());
   gate->transform().SetPosition({3, 0, 0});
@@ -181,14 +185,7 @@ TEST_F(Triggers, AGateMovedOntoATriggerCarriedByABodyAtRestEnters) {
 // A solid collider without a body moved onto a trigger carried by a body at rest, after many still steps:
 // only the carried trigger's search can find it (a solid collider searches for nothing).
 TEST_F(Triggers, AWallMovedOntoATriggerCarriedByABodyAtRestEnters) {
-  GameObject* carrier = scene().CreateObject("carrier");
-  carrier->AddComponent<Rigidbody>()->isKinematic = true;
-  GameObject* sensor = scene().CreateObject("sensor", &carrier->transform());
-  sensor->transform().SetLocalPosition({3, 0, 0});
-  auto* sphere = sensor->AddComponent<SphereCollider>();
-  sphere->radius = 0.2f;
-  sphere->isTrigger = true;
-  auto* probe = sensor->AddComponent<TriggerProbe>();
+  auto* probe = CarriedSensor()->AddComponent<TriggerProbe>();
   BoxCollider* wall = Box("wall", {10, 0, 0}, {1, 1, 1});
   Step(30);
   EXPECT_TRUE(probe->others.empty());
