@@ -5,9 +5,10 @@
 
 namespace ft {
 namespace {
+// Never destroyed: objects that outlive main (a window kept in a static) still log as they close.
 std::vector<std::string>& Storage() {
-  static std::vector<std::string> lines;
-  return lines;
+  static auto* lines = new std::vector<std::string>;
+  return *lines;
 }
 constexpr size_t kMaxLines = 10000;  // a long session keeps the newest lines only
 }  // namespace

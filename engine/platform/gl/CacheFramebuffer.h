@@ -21,8 +21,10 @@ class CacheFramebuffer {
 
   // Makes the framebuffer for `window` (the framebuffer bound for drawing) of `width` x `height`
   // pixels, or keeps the one made; false when the window's cannot take an exact copy or making it
-  // failed: then nothing is cached (and it is not tried again for this window).
+  // failed: then nothing is cached, and usable() says so from then on.
   bool Prepare(unsigned window, int width, int height);
+  // False once the window was found unable to take an exact copy: then nothing need be planned.
+  bool usable() const { return !unusable_; }
   // Whether its copy was found exact (else CheckCopy must come first).
   bool checked() const { return checked_; }
   // Binds it for drawing, the right way up for the window; rows of rects drawn into it go through Row.

@@ -212,12 +212,12 @@ RenderStats SceneRenderer::Render(Scene& scene, int width, int height, float tim
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   GLint window = 0;
-  if (cacheOn_) glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+  if (cacheOn_ && still_.usable()) glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
   for (size_t i = 0; i < cameras.size(); ++i) {
     // The first camera's pixels in its rect are its own alone, when it clears them.
     const CameraClearFlags clears = cameras[i]->clearFlags;
-    const bool cacheable =
-        cacheOn_ && i == 0 && (clears == CameraClearFlags::Skybox || clears == CameraClearFlags::SolidColor);
+    const bool cacheable = cacheOn_ && still_.usable() && i == 0 &&
+                           (clears == CameraClearFlags::Skybox || clears == CameraClearFlags::SolidColor);
     DrawCamera(scene, *cameras[i], width, height, frame, unsigned(window), cacheable);
   }
   glDisable(GL_SCISSOR_TEST);
