@@ -154,8 +154,10 @@ void main() {
   // third of a colour level at most): a power costs the software rasteriser several times as much.
   float t = sqrt(max(h, 0.0));
   float k = clamp(((-0.1466155 * t + 0.3511337) * t + 0.7954802) * t - 0.0018417, 0.0, 1.0);
-  vec3 c = h >= 0.0 ? mix(uHorizon, uZenith, k) : mix(uHorizon, uGround, clamp(-h * 6.0, 0.0, 1.0));
-  fragColor = vec4(c, 1.0);
+  // Below the horizon the ground's share grows to 1 at h = -1/6. One mix of the chosen colour and
+  // share: the same sums, pixel for pixel, as mixing both and choosing, with one mix fewer.
+  bool above = h >= 0.0;
+  fragColor = vec4(mix(uHorizon, above ? uZenith : uGround, above ? k : clamp(-h * 6.0, 0.0, 1.0)), 1.0);
 }
 )";
 
